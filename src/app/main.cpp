@@ -1,0 +1,65 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/Launch.h"
+#include "engine/content/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
+
+using namespace engine;
+
+namespace {
+
+struct Options {
+    std::string size = "1280x720";
+    bool isFullscreen = false;
+    std::string scene;
+    std::string dataFolder;
+    std::string settingsFile;
+};
+
+void Declare(CLI::App& commandLine, Options& options) {
+    commandLine.add_option("--size", options.size, "The window's size")
+        ->option_text("WxH")
+        ->check([](const std::string& text) { return app::ParseSize(text) ? "" : "expected a size such as 1280x720"; });
+    commandLine.add_flag("--fullscreen", options.isFullscreen, "Fill the screen");
+    commandLine.add_option("--scene", options.scene, "Open this scene after start-up")->option_text("NAME");
+    commandLine.add_option("--data-dir", options.dataFolder, "Keep saves and caches here")->option_text("DIR");
+    commandLine.add_option("--settings", options.settingsFile, "Override settings from this YAML file")
+        ->option_text("FILE")
+        ->check(CLI::ExistingFile);
+}
+
+EngineOptions EngineOptionsFor(const Options& options) {
+    EngineOptions result{.contentFolder = Device::DefaultContentFolder(app::kName),
+                         .settingsFile = options.settingsFile,
+                         .dataFolder = options.dataFolder,
+                         .seed = std::random_device()(),
+                         .usesDevices = true};
+    if (result.dataFolder.empty()) result.dataFolder = Device::DefaultDataFolder(app::kName);
+    const std::filesystem::path usersSettings = result.dataFolder / "settings.yaml";
+    std::error_code ignored;
+    if (result.settingsFile.empty() && exists(usersSettings, ignored)) result.settingsFile = usersSettings;
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Stonelay, a driving game for small children", app::kName);
+    Declare(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const glm::ivec2 size = *app::ParseSize(options.size);
+    const auto window = Window::Open({"Stonelay", size.x, size.y, options.isFullscreen});
+    if (!window) return EXIT_FAILURE;
+
+    Engine engine(EngineOptionsFor(options));
+    Screen::Resize(size.x, size.y);
+    if (!app::Launch(options.scene)) return EXIT_FAILURE;
+    window->Run({});
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,154 @@
+#include "engine/content/Node.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+const Node kMissing;
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool isWhole = error == std::errc() && end == text.data() + text.size();
+    return isWhole && value == value ? std::optional(value) : std::nullopt;
+}
+
+template <class Number>
+Number ReadNumber(const Node& node, Number fallback, const char* expected) {
+    if (!node) return fallback;
+    const auto number = node.IsScalar() ? ParseNumber<Number>(node.Text()) : std::nullopt;
+    if (!number) node.Error("expected {}", expected);
+    return number.value_or(fallback);
+}
+
+}  // namespace
+
+/// Copies the parser's tree, in which aliases may form loops.
+class NodeBuilder {
+public:
+    explicit NodeBuilder(std::string file) : m_file(std::make_shared<const std::string>(std::move(file))) {}
+
+    Node Build(const YAML::Node& yaml, const std::string& key, int depth) {
+        if (depth > kDeepest || ++m_count > kMostNodes) throw YAML::Exception(yaml.Mark(), "too deep or too large");
+        Node node;
+        node.m_file = m_file;
+        node.m_line = yaml.Mark().line + 1;
+        node.m_key = key;
+        node.m_children.reserve(yaml.size());
+        if (yaml.IsScalar()) {
+            node.m_kind = Node::Kind::Scalar;
+            node.m_text = yaml.Scalar();
+        } else if (yaml.IsSequence()) {
+            node.m_kind = Node::Kind::List;
+            for (const auto& item : yaml) node.m_children.push_back(Build(item, key, depth + 1));
+        } else if (yaml.IsMap()) {
+            node.m_kind = Node::Kind::Map;
+            for (const auto& entry : yaml) AddEntry(node, Build(entry.second, entry.first.Scalar(), depth + 1));
+        }
+        return node;
+    }
+
+private:
+    static constexpr int kDeepest = 100;
+    static constexpr int kMostNodes = 1'000'000;
+
+    /// `<<: *anchor` brings in another map's entries, which later keys replace.
+    static void AddEntry(Node& map, Node entry) {
+        if (entry.m_key == "<<") {
+            for (Node& merged : entry.m_children) AddEntry(map, std::move(merged));
+            return;
+        }
+        std::erase_if(map.m_children, [&](const Node& earlier) { return earlier.m_key == entry.m_key; });
+        map.m_children.push_back(std::move(entry));
+    }
+
+    std::shared_ptr<const std::string> m_file;
+    int m_count = 0;
+};
+
+Node Node::Load(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        Log::Error("{}: cannot be read", file.string());
+        return {};
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+Node Node::Parse(const std::string& text, std::string fileName) {
+    try {
+        return NodeBuilder(fileName).Build(YAML::Load(text), {}, 0);
+    } catch (const YAML::Exception& error) {
+        Log::Error("{}:{}: {}", fileName, error.mark.line + 1, error.msg);
+        return {};
+    }
+}
+
+Node Node::Scalar(std::string key, std::string text) {
+    Node node;
+    node.m_kind = Kind::Scalar;
+    node.m_key = std::move(key);
+    node.m_text = std::move(text);
+    return node;
+}
+
+bool Node::IsNumber() const {
+    return IsScalar() && ParseNumber<double>(m_text);
+}
+
+const std::string& Node::Text() const {
+    if (IsList() || IsMap()) Error("expected a single value");
+    return m_text;
+}
+
+float Node::Float(float fallback) const {
+    return ReadNumber(*this, fallback, "a number");
+}
+double Node::Double(double fallback) const {
+    return ReadNumber(*this, fallback, "a number");
+}
+int Node::Int(int fallback) const {
+    return ReadNumber(*this, fallback, "a whole number");
+}
+
+bool Node::Bool(bool fallback) const {
+    if (m_text == "true" || m_text == "false") return m_text == "true";
+    if (*this) Error("expected true or false");
+    return fallback;
+}
+
+const Node& Node::operator[](std::string_view key) const {
+    const auto found = IsMap() ? std::ranges::find(m_children, key, &Node::m_key) : end();
+    return found == end() ? kMissing : *found;
+}
+
+const Node& Node::At(std::size_t index) const {
+    return index < size() ? m_children[index] : kMissing;
+}
+
+void Node::ExpectKeys(std::initializer_list<std::string_view> keys) const {
+    if (*this && !IsMap()) return Error("expected named fields");
+    for (const Node& entry : m_children) {
+        if (std::ranges::find(keys, entry.m_key) == keys.end()) entry.Error("unknown field");
+    }
+}
+
+void Node::Report(fmt::string_view format, fmt::format_args args) const {
+    Log::Error("{}:{}: {}{}{}", m_file ? *m_file : "<unknown>", m_line, m_key, m_key.empty() ? "" : ": ",
+               fmt::vformat(format, args));
+}
+
+}  // namespace engine

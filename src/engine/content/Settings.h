@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The values of content/settings.yaml, overridden by the user's settings file. Nested keys are joined with dots:
+/// "device.dpi". A value of the wrong kind is reported and gives the fallback.
+namespace engine::Settings {
+
+bool Has(std::string_view key);
+std::string String(std::string_view key, std::string_view fallback = {});
+int Int(std::string_view key, int fallback = 0);
+float Float(std::string_view key, float fallback = 0.0f);
+bool Bool(std::string_view key, bool fallback = false);
+
+void Set(std::string_view key, std::string_view value);
+/// Lays a file over what is set.
+void Merge(const std::filesystem::path& file);
+
+}  // namespace engine::Settings

@@ -1,0 +1,112 @@
+#include "engine/core/Engine.h"
+
+#include <cstdlib>
+
+#include "engine/content/AssetStore.h"
+#include "engine/content/Settings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+using detail::Clock;
+using detail::Scheduler;
+using Phase = detail::Wait::Phase;
+
+Engine* g_current = nullptr;
+
+}  // namespace
+
+void detail::AdoptService(System* system, void (*destroy)()) {
+    Engine& engine = Engine::Current();
+    engine.m_serviceDestructors.push_back(destroy);
+    if (system) engine.m_newSystems.push_back(system);
+}
+
+Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
+    g_current = this;
+    Service<Clock>().wallClockAtLaunch = m_options.wallClockAtLaunch;
+    Random::Stream() = RandomStream(m_options.seed);
+    if (!m_options.contentFolder.empty()) {
+        Assets::Mount(m_options.contentFolder);
+        Layers::Load(Node::Load(m_options.contentFolder / "layers.yaml"));
+        Settings::Merge(m_options.contentFolder / "settings.yaml");
+    }
+    if (!m_options.settingsFile.empty()) Settings::Merge(m_options.settingsFile);
+}
+
+Engine::~Engine() {
+    World& world = Service<World>();
+    world.AnnounceQuit();
+    while (!world.LoadedScenes().empty()) {
+        world.LoadedScenes().back()->Unload();
+        world.Reap();
+    }
+    Service<Scheduler>().Clear();
+    Service<AssetStore>().ReleaseAll();
+    while (!m_serviceDestructors.empty()) {
+        const auto destroy = m_serviceDestructors.back();
+        m_serviceDestructors.pop_back();
+        destroy();
+    }
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        Log::Error("A service was used while no engine runs");
+        std::abort();
+    }
+    return *g_current;
+}
+
+void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
+    World& world = Service<World>();
+    Scheduler& routines = Service<Scheduler>();
+
+    const int physicsSteps = Service<Clock>().Advance(realSeconds);
+    world.StartPending();
+    RunSystems(&System::OnFrameBegin);
+    for (int i = 0; i < physicsSteps; ++i) PhysicsStep();
+
+    world.Update();
+    routines.ResumeDue(Phase::Update);
+    RunSystems(&System::OnUpdate);
+    world.LateUpdate();
+    RunSystems(&System::OnLateUpdate);
+    if (draw) draw();
+
+    routines.ResumeDue(Phase::EndOfFrame);
+    world.Reap();
+    routines.Sweep();
+    RunSystems(&System::OnFrameEnd);
+}
+
+void Engine::PhysicsStep() {
+    Service<Clock>().isInPhysicsStep = true;
+    Service<World>().PhysicsStep();
+    RunSystems(&System::OnPhysicsStep);
+    Service<Scheduler>().ResumeDue(Phase::PhysicsStep);
+    Service<Clock>().isInPhysicsStep = false;
+}
+
+void Engine::RunSystems(void (System::*phase)()) {
+    for (System* system : m_newSystems) {
+        m_systems.insert(std::ranges::upper_bound(m_systems, system->Order(), {}, &System::Order), system);
+    }
+    m_newSystems.clear();
+    for (System* system : m_systems) (system->*phase)();
+}
+
+void Engine::SetPaused(bool isPaused) {
+    if (std::exchange(m_isPaused, isPaused) == isPaused) return;
+    Service<World>().AnnouncePause(isPaused);
+    for (System* system : m_systems) system->OnPause(isPaused);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::Log {
+
+enum class Level { Info, Warning, Error };
+
+struct Line {
+    Level level = Level::Info;
+    std::string filter;
+    std::string text;
+};
+
+using Sink = std::function<void(const Line&)>;
+
+/// Sends all lines to `sink` from now on and returns the sink it replaces. The first one is Print.
+Sink SetSink(Sink sink);
+/// Writes the line to the standard error stream.
+void Print(const Line& line);
+void Write(Level level, std::string_view filter, fmt::string_view format, fmt::format_args args);
+
+/// `filter` names the topic, such as "Sounds".
+template <class... Args>
+void Info(std::string_view filter, fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, filter, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, {}, format, fmt::make_format_args(args...));
+}
+
+/// An error that nobody expects fails the test or scenario it happens in.
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, {}, format, fmt::make_format_args(args...));
+}
+
+}  // namespace engine::Log

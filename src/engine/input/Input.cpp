@@ -1,0 +1,108 @@
+#include "engine/input/Input.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Service.h"
+
+namespace engine::Input {
+namespace {
+
+/// A finger as the device reports it, which may be ahead of what the frames have shown.
+struct Contact {
+    std::int64_t pointer = 0;
+    Vec2 landing{0.0f};
+    Vec2 position{0.0f};
+    std::optional<TouchPhase> ending = {};
+    std::optional<Touch> shown = {};
+};
+
+class InputSystem final : public System {
+public:
+    Contact* FindDown(std::int64_t pointer) {
+        const auto found =
+            std::ranges::find_if(contacts, [&](const Contact& c) { return c.pointer == pointer && !c.ending; });
+        return found == contacts.end() ? nullptr : &*found;
+    }
+
+    std::vector<Contact> contacts;
+    std::vector<Touch> touches;
+    bool isBackDown = false;
+    bool hasBackGoneDown = false;
+    bool isBackHeld = false;
+    bool wasBackPressed = false;
+
+private:
+    SystemOrder Order() const override { return SystemOrder::Input; }
+
+    void OnFrameBegin() override {
+        std::erase_if(contacts, [](const Contact& contact) { return contact.shown && contact.shown->IsOver(); });
+        touches.clear();
+        for (Contact& contact : contacts) {
+            contact.shown = contact.shown ? Continued(contact) : Touch{FreeId(), TouchPhase::Began, contact.landing};
+            touches.push_back(*contact.shown);
+        }
+        wasBackPressed = std::exchange(hasBackGoneDown, false);
+        isBackHeld = isBackDown || wasBackPressed;
+    }
+
+    static Touch Continued(const Contact& contact) {
+        const Vec2 delta = contact.position - contact.shown->position;
+        const TouchPhase held = delta == Vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
+        return {contact.shown->id, contact.ending.value_or(held), contact.position, delta};
+    }
+
+    int FreeId() const {
+        int id = 0;
+        while (std::ranges::any_of(contacts, [&](const Contact& c) { return c.shown && c.shown->id == id; })) ++id;
+        return id;
+    }
+};
+
+InputSystem& State() {
+    return Service<InputSystem>();
+}
+
+}  // namespace
+
+std::span<const Touch> Touches() {
+    return State().touches;
+}
+
+const Touch* FindTouch(int id) {
+    const auto found = std::ranges::find(State().touches, id, &Touch::id);
+    return found == State().touches.end() ? nullptr : &*found;
+}
+
+bool IsBackHeld() {
+    return State().isBackHeld;
+}
+bool WasBackPressed() {
+    return State().wasBackPressed;
+}
+
+void Press(std::int64_t pointer, Vec2 position) {
+    Release(pointer);
+    if (std::ssize(State().contacts) < kMaxTouches) State().contacts.push_back({pointer, position, position});
+}
+
+void Move(std::int64_t pointer, Vec2 position) {
+    if (Contact* contact = State().FindDown(pointer)) contact->position = position;
+}
+
+void Release(std::int64_t pointer) {
+    if (Contact* contact = State().FindDown(pointer)) contact->ending = TouchPhase::Ended;
+}
+
+void CancelAll() {
+    for (Contact& contact : State().contacts) contact.ending = contact.ending.value_or(TouchPhase::Cancelled);
+    State().isBackDown = false;
+}
+
+void SetBackKey(bool isDown) {
+    State().hasBackGoneDown |= isDown && !State().isBackDown;
+    State().isBackDown = isDown;
+}
+
+}  // namespace engine::Input

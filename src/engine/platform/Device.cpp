@@ -1,0 +1,52 @@
+#include "engine/platform/Device.h"
+
+#include <SDL.h>
+
+#include "engine/content/Settings.h"
+#include "engine/core/Engine.h"
+
+namespace engine::Device {
+namespace {
+
+std::filesystem::path TakePath(char* text) {
+    const std::filesystem::path path = text ? text : ".";
+    SDL_free(text);
+    return path;
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder() {
+    return Engine::Current().Options().dataFolder;
+}
+std::filesystem::path ContentFolder() {
+    return Engine::Current().Options().contentFolder;
+}
+float Dpi() {
+    return Settings::Float("device.dpi", 160.0f);
+}
+std::string Model() {
+    return Settings::String("device.model");
+}
+std::string OperatingSystem() {
+    return Settings::String("device.operatingSystem");
+}
+std::string InstallerName() {
+    return Settings::String("device.installer");
+}
+std::string PackageId() {
+    return Settings::String("app.packageId");
+}
+std::string AppVersion() {
+    return Settings::String("app.version");
+}
+
+std::filesystem::path DefaultDataFolder(const std::string& appName) {
+    return TakePath(SDL_GetPrefPath("", appName.c_str()));
+}
+
+std::filesystem::path DefaultContentFolder(const std::string& appName) {
+    return std::filesystem::weakly_canonical(TakePath(SDL_GetBasePath()) / ".." / "share" / appName / "content");
+}
+
+}  // namespace engine::Device

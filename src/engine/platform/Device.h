@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// What the game may ask about the device. It reports itself as an Android one, described by the settings.
+namespace engine::Device {
+
+/// Where saves and caches go. It may not exist yet.
+std::filesystem::path DataFolder();
+std::filesystem::path ContentFolder();
+/// Pixels per inch.
+float Dpi();
+std::string Model();
+std::string OperatingSystem();
+/// The package of the store that installed the game.
+std::string InstallerName();
+std::string PackageId();
+std::string AppVersion();
+
+/// The desktop's place for this program's saves.
+std::filesystem::path DefaultDataFolder(const std::string& appName);
+/// The content that was built or installed with this program, whatever the working folder.
+std::filesystem::path DefaultContentFolder(const std::string& appName);
+
+}  // namespace engine::Device

@@ -1,0 +1,137 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kMousePointer = -1;
+constexpr int kSmallestSide = 240;
+
+bool StartVideo(bool isOffscreen) {
+    if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // SDL falls back to its offscreen driver by itself, and the game would run unseen.
+    const bool isUnseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    return !isUnseen || SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_SetError("there is no display") == 0;
+}
+
+/// From fractions of the window, counted from its top left.
+Vec2 ToPixels(float x, float y) {
+    return Vec2(x, 1.0f - y) * Screen::Size();
+}
+
+Vec2 MousePixels(SDL_Window* window, int x, int y) {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window, &width, &height);
+    return ToPixels(static_cast<float>(x) / width, static_cast<float>(y) / height);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::CancelAll();
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) Engine::Current().SetPaused(true);
+    if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        Engine::Current().SetPaused(false);
+    }
+}
+
+void HandleEvent(SDL_Window* window, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return Engine::Current().Quit();
+        case SDL_WINDOWEVENT:
+            return HandleWindowEvent(event.window);
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Engine::Current().SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK) return;
+            return Input::SetBackKey(event.type == SDL_KEYDOWN);
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return Input::Press(kMousePointer, MousePixels(window, event.button.x, event.button.y));
+        case SDL_MOUSEMOTION:
+            return Input::Move(kMousePointer, MousePixels(window, event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return Input::Release(kMousePointer);
+        case SDL_FINGERDOWN:
+            return Input::Press(event.tfinger.fingerId, ToPixels(event.tfinger.x, event.tfinger.y));
+        case SDL_FINGERMOTION:
+            return Input::Move(event.tfinger.fingerId, ToPixels(event.tfinger.x, event.tfinger.y));
+        case SDL_FINGERUP:
+            return Input::Release(event.tfinger.fingerId);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    std::unique_ptr<Window> window(new Window);
+    if (StartVideo(options.isOffscreen)) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            options.width, options.height, flags);
+    }
+    if (window->m_window) window->m_context = SDL_GL_CreateContext(window->m_window);
+    if (!window->m_context) {
+        Log::Error("Cannot open a window with OpenGL ES 3: {}", SDL_GetError());
+        return nullptr;
+    }
+    if (!options.isOffscreen) SDL_SetWindowMinimumSize(window->m_window, kSmallestSide, kSmallestSide);
+    SDL_GL_SetSwapInterval(1);
+    return window;
+}
+
+Window::~Window() {
+    if (m_context) SDL_GL_DeleteContext(m_context);
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(m_window, event);
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    Screen::Resize(width, height);
+}
+
+void Window::Run(const std::function<void()>& draw) {
+    using Clock = std::chrono::steady_clock;
+    // A little under a step, so that a 60 Hz display's own rhythm sets the pace.
+    constexpr std::chrono::microseconds kShortestFrame(16'400);
+
+    Engine& engine = Engine::Current();
+    for (auto last = Clock::now(); !engine.WantsToQuit();) {
+        std::this_thread::sleep_until(last + kShortestFrame);
+        const auto now = Clock::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
+        PollEvents();
+        if (engine.IsPaused()) continue;
+        engine.Frame(elapsed.count(), draw);
+        SDL_GL_SwapWindow(m_window);
+    }
+}
+
+}  // namespace engine

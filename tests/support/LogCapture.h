@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Log.h"
+
+/// Collects the log while it lives. With STONELAY_LOG set in the environment it prints it too.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+
+    /// Whether any line, of any level, contains the text.
+    bool Contains(std::string_view text) const;
+    int Count(std::string_view text) const;
+    /// Marks the errors that contain the text as expected, and tells whether there was one.
+    bool TakeError(std::string_view text);
+    /// The errors that nobody took.
+    const std::vector<std::string>& Errors() const { return m_errors; }
+
+private:
+    engine::Log::Sink m_previous;
+    std::vector<std::string> m_lines;
+    std::vector<std::string> m_errors;
+};
