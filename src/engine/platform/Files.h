@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file access for saves and caches. Nothing here throws.
+namespace engine::Files {
+
+/// True for a regular file.
+bool Exists(const std::string& path);
+
+/// The bytes of a regular file; nothing when it is missing or unreadable.
+std::optional<std::string> Read(const std::string& path);
+
+/// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.
+/// On failure `error` gets the reason.
+bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+/// Makes the folder and those above it. True when it exists afterwards.
+bool MakeFolder(const std::string& path);
+
+/// Removes a file, or a folder with all in it. Refuses whatever is not inside the data folder.
+bool Remove(const std::string& path);
+
+/// True when the text names an entry of a folder and nothing else, so that it may come from a server.
+bool IsSafeName(std::string_view name);
+
+/// True when the path, with its ".." steps taken, lies below the folder.
+bool IsInside(const std::string& path, const std::string& folder);
+
+}  // namespace engine::Files

@@ -1,0 +1,62 @@
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+using StorageTest = EngineFixture;
+
+TEST_F(StorageTest, PreferencesSurviveARestart) {
+    Preferences::SetInt("age", 3);
+    Preferences::SetFloat("volume", 0.3f);
+    Preferences::SetString("name", "Zoë\n");
+    Preferences::SetInt("gone", 1);
+    Preferences::Delete("gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("age"), 3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë\n");
+    EXPECT_EQ(Preferences::GetInt("name", -1), -1);
+    EXPECT_FALSE(Preferences::Has("gone"));
+}
+
+TEST_F(StorageTest, PreferencesReachTheDiskWithoutACleanEnd) {
+    Preferences::SetInt("age", 3);
+    Run(1.1f);
+    EXPECT_THAT(Files::Read(Preferences::FilePath()).value_or(""), testing::HasSubstr("age"));
+}
+
+TEST_F(StorageTest, DamagedPreferencesGiveTheDefaults) {
+    for (const char* damaged : {"", "{\"age\": 3", "[3]", "\xFF\xFE"}) {
+        const int reports = log.Count("preferences.json is damaged");
+        Files::Write(Preferences::FilePath(), damaged);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("age", -1), -1);
+        EXPECT_EQ(log.Count("preferences.json is damaged"), reports + 1);
+    }
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
+    const std::string path = DataFolder() / "new" / "save";
+    ASSERT_TRUE(Files::Write(path, "old"));
+    Files::MakeFolder(path + ".part");
+
+    std::string error;
+    EXPECT_FALSE(Files::Write(path, "new", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Files::Read(path), "old");
+}
+
+TEST_F(StorageTest, NamesAndRemovalsStayInTheirFolder) {
+    for (const char* name : {"", "..", "../a", "/etc/a", "a\\b", "a\n"}) EXPECT_FALSE(Files::IsSafeName(name)) << name;
+    EXPECT_TRUE(Files::IsSafeName("th_3..é.png"));
+    EXPECT_TRUE(Files::IsInside("/data/cache//a/../b", "/data/cache/"));
+    EXPECT_FALSE(Files::IsInside("/data/cache2/b", "/data/cache"));
+
+    const TempFolder elsewhere;
+    const std::string outside = elsewhere.Write("keep", "me");
+    EXPECT_FALSE(Files::Remove(DataFolder() / std::filesystem::relative(outside, DataFolder())));
+    EXPECT_FALSE(Files::Remove(DataFolder()));
+    EXPECT_TRUE(Files::Exists(outside));
+}
