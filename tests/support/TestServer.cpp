@@ -85,7 +85,9 @@ void TestServer::Redirect(const std::string& path, std::string location) {
     m_state->SetAnswer(path, {kFound, {}, std::move(location)});
 }
 
-void TestServer::Ignore(const std::string& path) { m_state->SetAnswer(path, {kNoAnswer, {}, {}}); }
+void TestServer::Ignore(const std::string& path) {
+    m_state->SetAnswer(path, {kNoAnswer, {}, {}});
+}
 
 std::vector<std::string> TestServer::Requests() const {
     const std::lock_guard lock(m_state->mutex);

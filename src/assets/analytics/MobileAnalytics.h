@@ -27,14 +27,19 @@ namespace MobileAnalytics {
 struct Screen {
     std::string name;
 };
-inline std::string& currentAnalyticsScreen() { return engine::Service<Screen>().name; }
+inline std::string& currentAnalyticsScreen() {
+    return engine::Service<Screen>().name;
+}
 
-inline engine::Routine SceneManagerAnalyticsInit() { co_await engine::NextFrame(); }
+inline engine::Routine SceneManagerAnalyticsInit() {
+    co_await engine::NextFrame();
+}
 inline void InitializeAnalytics() {}
 inline void SetAnalyticsCollectionEnabled(bool /*isEnabled*/) {}
 inline void LogEvent(std::string_view /*name*/) {}
 inline void LogEvent(std::string_view /*name*/, std::string_view /*parameterName*/, int /*parameterValue*/) {}
-inline void LogEvent(std::string_view /*name*/, std::string_view /*parameterName*/, std::string_view /*parameterValue*/) {}
+inline void LogEvent(std::string_view /*name*/, std::string_view /*parameterName*/,
+                     std::string_view /*parameterValue*/) {}
 inline void LogEvent(std::string_view /*name*/, std::initializer_list<Parameter> /*parameters*/) {}
 inline void SetCurrentScreen(std::string_view /*screenName*/, std::string_view /*screenType*/) {}
 inline void SetUserProperty(std::string_view /*property*/, std::string_view /*value*/) {}

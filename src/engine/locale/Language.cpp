@@ -21,7 +21,9 @@ constexpr std::pair<std::string_view, Language> kIsoCodes[] = {
 
 }  // namespace
 
-std::string_view LanguageName(Language language) { return EnumName(language); }
+std::string_view LanguageName(Language language) {
+    return EnumName(language);
+}
 
 std::optional<Language> LanguageFromName(std::string_view name) {
     return name.empty() ? std::nullopt : ParseEnum<Language>(name);

@@ -56,9 +56,13 @@ struct Table {
 
 }  // namespace
 
-bool Has(std::string_view key) { return Service<Table>().texts.contains(key); }
+bool Has(std::string_view key) {
+    return Service<Table>().texts.contains(key);
+}
 
-bool IsKey(const Object&, std::string_view key) { return Has(key); }
+bool IsKey(const Object&, std::string_view key) {
+    return Has(key);
+}
 
 std::string Get(std::string_view key) {
     const Table& table = Service<Table>();
@@ -71,11 +75,17 @@ std::string Get(std::string_view key) {
     return std::string(key);
 }
 
-std::span<const Language> SupportedLanguages() { return kSupported; }
+std::span<const Language> SupportedLanguages() {
+    return kSupported;
+}
 
-Language Selected() { return Service<Table>().selected; }
+Language Selected() {
+    return Service<Table>().selected;
+}
 
-int SelectedIndex() { return static_cast<int>(std::ranges::find(kSupported, Selected()) - kSupported); }
+int SelectedIndex() {
+    return static_cast<int>(std::ranges::find(kSupported, Selected()) - kSupported);
+}
 
 void Select(Language language) {
     if (std::ranges::count(kSupported, language) == 0) language = Language::English;
@@ -84,7 +94,9 @@ void Select(Language language) {
     Changed().Invoke();
 }
 
-Signal<>& Changed() { return Service<Table>().changed; }
+Signal<>& Changed() {
+    return Service<Table>().changed;
+}
 
 std::optional<Language> DeviceLanguage() {
     const DeviceLocale locale = DeviceLocale::Current();
@@ -98,6 +110,8 @@ void Import(std::string_view tsv) {
     }
 }
 
-std::vector<std::string> Problems() { return Service<Table>().problems; }
+std::vector<std::string> Problems() {
+    return Service<Table>().problems;
+}
 
 }  // namespace engine::Localization

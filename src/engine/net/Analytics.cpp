@@ -1,8 +1,8 @@
 #include "engine/net/Analytics.h"
 
+#include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "engine/content/Settings.h"
 
 namespace engine::Analytics {
 namespace {

@@ -112,11 +112,14 @@ std::string Json::Write(bool indented) const {
                                            JsonWriter::Tree::error_handler_t::replace);
 }
 
-bool Json::AsBool(bool fallback) const { return IsBool() ? std::get<bool>(m_value) : fallback; }
+bool Json::AsBool(bool fallback) const {
+    return IsBool() ? std::get<bool>(m_value) : fallback;
+}
 
 int Json::AsInt(int fallback) const {
     if (!IsNumber()) return fallback;
-    const double number = IsInteger() ? static_cast<double>(std::get<std::int64_t>(m_value)) : std::get<double>(m_value);
+    const double number =
+        IsInteger() ? static_cast<double>(std::get<std::int64_t>(m_value)) : std::get<double>(m_value);
     const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
     return fits ? static_cast<int>(number) : fallback;
 }
@@ -146,7 +149,9 @@ const Json& Json::operator[](std::string_view key) const {
     return member != Fields().end() ? member->second : kNull;
 }
 
-const Json& Json::operator[](size_t index) const { return index < Items().size() ? Items()[index] : kNull; }
+const Json& Json::operator[](size_t index) const {
+    return index < Items().size() ? Items()[index] : kNull;
+}
 
 Json& Json::Set(std::string_view key, Json value) {
     Members& members = IsObject() ? std::get<Members>(m_value) : m_value.emplace<Members>();
@@ -169,6 +174,8 @@ Json& Json::Add(Json item) {
     return *this;
 }
 
-bool Json::operator==(const Json& other) const { return m_value == other.m_value; }
+bool Json::operator==(const Json& other) const {
+    return m_value == other.m_value;
+}
 
 }  // namespace engine

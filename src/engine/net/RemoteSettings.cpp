@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Service.h"
 #include "engine/content/Settings.h"
+#include "engine/core/Service.h"
 
 namespace engine::RemoteSettings {
 namespace {
@@ -28,10 +28,16 @@ std::string String(std::string_view key, std::string_view fallback) {
     return Settings::String("remote." + std::string(key), fallback);
 }
 
-void Update() { Service<Updater>().isRequested = true; }
+void Update() {
+    Service<Updater>().isRequested = true;
+}
 
-bool WasUpdated() { return Service<Updater>().wasUpdated; }
+bool WasUpdated() {
+    return Service<Updater>().wasUpdated;
+}
 
-Signal<>& Completed() { return Service<Updater>().completed; }
+Signal<>& Completed() {
+    return Service<Updater>().completed;
+}
 
 }  // namespace engine::RemoteSettings

@@ -8,11 +8,21 @@
 namespace engine::Url {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSchemeCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '+' || c == '-' || c == '.'; }
-bool IsUnreserved(char c) { return IsLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
-bool IsVisibleAscii(char c) { return c > ' ' && c <= '~'; }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSchemeCharacter(char c) {
+    return IsLetter(c) || IsDigit(c) || c == '+' || c == '-' || c == '.';
+}
+bool IsUnreserved(char c) {
+    return IsLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+bool IsVisibleAscii(char c) {
+    return c > ' ' && c <= '~';
+}
 
 std::string EscapeAllBut(std::string_view text, bool (*isKept)(char)) {
     std::string escaped;
@@ -36,9 +46,13 @@ std::string Lowered(std::string_view text) {
 
 }  // namespace
 
-std::string Escape(std::string_view text) { return EscapeAllBut(text, IsUnreserved); }
+std::string Escape(std::string_view text) {
+    return EscapeAllBut(text, IsUnreserved);
+}
 
-std::string EscapeIllegal(std::string_view address) { return EscapeAllBut(address, IsVisibleAscii); }
+std::string EscapeIllegal(std::string_view address) {
+    return EscapeAllBut(address, IsVisibleAscii);
+}
 
 std::string Unescape(std::string_view text) {
     std::string plain;

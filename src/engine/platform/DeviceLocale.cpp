@@ -5,8 +5,8 @@
 #include <locale>
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/content/Settings.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {

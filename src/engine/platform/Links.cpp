@@ -19,7 +19,9 @@ struct State {
 
 }  // namespace
 
-bool IsAllowed(const std::string& link) { return std::ranges::count(kAllowedSchemes, Url::Scheme(link)) > 0; }
+bool IsAllowed(const std::string& link) {
+    return std::ranges::count(kAllowedSchemes, Url::Scheme(link)) > 0;
+}
 
 bool Open(const std::string& link) {
     const std::string escaped = Url::EscapeIllegal(link);
@@ -37,6 +39,8 @@ bool Open(const std::string& link) {
     return true;
 }
 
-void Intercept(std::function<void(const std::string&)> receiver) { Service<State>().receiver = std::move(receiver); }
+void Intercept(std::function<void(const std::string&)> receiver) {
+    Service<State>().receiver = std::move(receiver);
+}
 
 }  // namespace engine::Links

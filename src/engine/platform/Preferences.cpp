@@ -61,7 +61,9 @@ private:
     std::optional<float> m_saveTime;
 };
 
-const Json& Value(std::string_view key) { return Service<Store>().Values()[key]; }
+const Json& Value(std::string_view key) {
+    return Service<Store>().Values()[key];
+}
 
 void Set(std::string_view key, Json value) {
     if (Value(key) != value) Service<Store>().Edit().Set(key, std::move(value));
@@ -69,21 +71,43 @@ void Set(std::string_view key, Json value) {
 
 }  // namespace
 
-bool Has(std::string_view key) { return !Value(key).IsNull(); }
+bool Has(std::string_view key) {
+    return !Value(key).IsNull();
+}
 
-int GetInt(std::string_view key, int fallback) { return Value(key).AsInt(fallback); }
-float GetFloat(std::string_view key, float fallback) { return Value(key).AsFloat(fallback); }
-std::string GetString(std::string_view key, std::string_view fallback) { return Value(key).AsString(fallback); }
+int GetInt(std::string_view key, int fallback) {
+    return Value(key).AsInt(fallback);
+}
+float GetFloat(std::string_view key, float fallback) {
+    return Value(key).AsFloat(fallback);
+}
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Value(key).AsString(fallback);
+}
 
-void SetInt(std::string_view key, int value) { Set(key, value); }
-void SetFloat(std::string_view key, float value) { Set(key, value); }
-void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
 
-void Delete(std::string_view key) { Service<Store>().Edit().Remove(key); }
-void DeleteAll() { Service<Store>().Edit() = Json::Members(); }
+void Delete(std::string_view key) {
+    Service<Store>().Edit().Remove(key);
+}
+void DeleteAll() {
+    Service<Store>().Edit() = Json::Members();
+}
 
-void Save() { Service<Store>().Save(); }
+void Save() {
+    Service<Store>().Save();
+}
 
-std::string FilePath() { return Service<Store>().Path(); }
+std::string FilePath() {
+    return Service<Store>().Path();
+}
 
 }  // namespace engine::Preferences

@@ -7,7 +7,9 @@ using namespace engine;
 
 using LocalizationTest = EngineFixture;
 
-TEST_F(LocalizationTest, TheGamesTablesAreComplete) { EXPECT_THAT(Localization::Problems(), testing::IsEmpty()); }
+TEST_F(LocalizationTest, TheGamesTablesAreComplete) {
+    EXPECT_THAT(Localization::Problems(), testing::IsEmpty());
+}
 
 TEST_F(LocalizationTest, TitledColumnsComeInAnyOrderAndFallBackToEnglish) {
     Localization::Import("Key\tSpanish\tNote\tEnglish\r\n# A\tcomment\r\nENDING\tFin\tx\tThe\\nend\r\n");
@@ -20,7 +22,8 @@ TEST_F(LocalizationTest, TitledColumnsComeInAnyOrderAndFallBackToEnglish) {
 }
 
 TEST_F(LocalizationTest, AServersTableRunsFromBeginToEndAndReplacesKeys) {
-    Localization::Import("EARLY\t\tx\nBEGIN\nA\tnote\tone\tun\teins\nLONE\n\t\tx\nA\t\ttwo\tdeux\tzwei\nEND\nLATE\t\tx");
+    Localization::Import(
+        "EARLY\t\tx\nBEGIN\nA\tnote\tone\tun\teins\nLONE\n\t\tx\nA\t\ttwo\tdeux\tzwei\nEND\nLATE\t\tx");
     Localization::Select(Language::German);
     EXPECT_EQ(Localization::Get("A"), "zwei");
     EXPECT_TRUE(log.Contains("The key 'A' already exist, but is now overwritten"));
