@@ -46,7 +46,9 @@ void RigidBody::Describe(Schema<RigidBody>& schema) {
 }
 
 void RigidBody::SetType(BodyType type) {
-    if (std::exchange(m_type, type) != type) InvalidateMass();
+    if (std::exchange(m_type, type) == type) return;
+    if (type != BodyType::Dynamic) Stop();
+    InvalidateMass();
 }
 
 void RigidBody::SetSimulated(bool isSimulated) {
@@ -82,9 +84,15 @@ void RigidBody::SetGravityScale(float scale) {
     if (Accepts(Vec2(scale))) m_gravityScale = scale;
 }
 
-Vec2 RigidBody::Position() const { return GetTransform().Position2D(); }
-void RigidBody::SetPosition(Vec2 position) { GetTransform().SetPosition2D(position); }
-float RigidBody::Angle() const { return PlanarAngle(GetTransform()); }
+Vec2 RigidBody::Position() const {
+    return GetTransform().Position2D();
+}
+void RigidBody::SetPosition(Vec2 position) {
+    GetTransform().SetPosition2D(position);
+}
+float RigidBody::Angle() const {
+    return PlanarAngle(GetTransform());
+}
 
 void RigidBody::SetAngle(float degrees) {
     GetTransform().SetRotation(AboutZ(degrees - Angle()) * GetTransform().Rotation());
@@ -107,6 +115,11 @@ void RigidBody::SetAngularVelocity(float degreesPerSecond) {
     if (Accepts(Vec2(degreesPerSecond))) m_angularVelocity = IsRotationFrozen() ? 0.0f : degreesPerSecond;
 }
 
+void RigidBody::Stop() {
+    m_velocity = Vec2(0.0f);
+    m_angularVelocity = 0.0f;
+}
+
 void RigidBody::AddImpulse(Vec2 impulse) {
     if (PrepareForPush()) SetVelocity(m_velocity + impulse / m_handle->GetMass());
 }
@@ -123,8 +136,12 @@ void RigidBody::AddAngularImpulse(float impulse) {
     SetAngularVelocity(m_angularVelocity + impulse / inertia * kRadToDeg);
 }
 
-void RigidBody::AddForce(Vec2 force) { AddImpulse(force * Time::kPhysicsStep); }
-void RigidBody::AddTorque(float torque) { AddAngularImpulse(torque * Time::kPhysicsStep); }
+void RigidBody::AddForce(Vec2 force) {
+    AddImpulse(force * Time::kPhysicsStep);
+}
+void RigidBody::AddTorque(float torque) {
+    AddAngularImpulse(torque * Time::kPhysicsStep);
+}
 
 bool RigidBody::PrepareForPush() {
     if (!IsLive()) return false;

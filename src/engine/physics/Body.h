@@ -16,8 +16,12 @@ enum class BodyType {
 /// The motions a body is denied. Combine them with `|`.
 enum class Freeze { None = 0, X = 1, Y = 2, Position = X | Y, Rotation = 4, All = Position | Rotation };
 
-constexpr Freeze operator|(Freeze a, Freeze b) { return Freeze(static_cast<int>(a) | static_cast<int>(b)); }
-constexpr Freeze operator&(Freeze a, Freeze b) { return Freeze(static_cast<int>(a) & static_cast<int>(b)); }
+constexpr Freeze operator|(Freeze a, Freeze b) {
+    return Freeze(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr Freeze operator&(Freeze a, Freeze b) {
+    return Freeze(static_cast<int>(a) & static_cast<int>(b));
+}
 
 /// What Body and Body3D share. A body owns the colliders on and below its object, down to the next body. Writing
 /// its transform, or one above it, moves it at once and keeps its velocity. Angles are degrees, counter-clockwise.
@@ -27,6 +31,7 @@ public:
     static void Describe(Schema<RigidBody>& schema);
 
     BodyType Type() const { return m_type; }
+    /// A body that ceases to be dynamic stops.
     void SetType(BodyType type);
     bool IsKinematic() const { return m_type == BodyType::Kinematic; }
     void SetKinematic(bool isKinematic) { SetType(isKinematic ? BodyType::Kinematic : BodyType::Dynamic); }
@@ -64,6 +69,8 @@ public:
     void SetVelocity(Vec2 velocity);
     float AngularVelocity() const { return m_angularVelocity; }
     void SetAngularVelocity(float degreesPerSecond);
+    /// Takes away both velocities.
+    void Stop();
 
     // These act on a simulated dynamic body only. A force or torque lasts for one step.
     void AddImpulse(Vec2 impulse);

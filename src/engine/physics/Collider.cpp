@@ -80,7 +80,7 @@ struct FixtureBuilder {
     void AddLine(std::span<const Vec2> points) {
         if (points.size() < 2) return;
         std::vector<b2Vec2> line;
-        for (const Vec2 point : points) line.push_back(ToBox2D(point));
+        for (const Vec2& point : points) line.push_back(ToBox2D(point));
         for (int side = 0; side < 2; ++side) {
             b2ChainShape chain;
             chain.CreateChain(line.data(), static_cast<int>(line.size()), 2.0f * line[0] - line[1],
@@ -94,7 +94,7 @@ struct FixtureBuilder {
 /// Leaves out the points that end up too near the one before.
 std::vector<Vec2> Placed(std::span<const Vec2> points, Vec2 offset, const Placement2D& placement) {
     std::vector<Vec2> placed;
-    for (const Vec2 local : points) {
+    for (const Vec2& local : points) {
         const Vec2 point = placement * Vec3(local + offset, 1.0f);
         const bool isApart = placed.empty() || glm::distance(point, placed.back()) > kShortestSide;
         if (IsFinite(point) && isApart) placed.push_back(point);
@@ -116,7 +116,9 @@ void Shape::Describe(Schema<Shape>& schema) {
         .Field("bounciness", &Shape::m_bounciness);
 }
 
-int Shape::Layer() const { return GetObject().Layer(); }
+int Shape::Layer() const {
+    return GetObject().Layer();
+}
 
 Bounds Shape::WorldBounds() const {
     const Geometry geometry = GetGeometry();
@@ -126,7 +128,7 @@ Bounds Shape::WorldBounds() const {
         return Bounds::Around(inWorld(Vec2(0.0f)), {diameter, diameter, 0.0f});
     }
     Bounds bounds = Bounds::Around(inWorld(geometry.points.front()), Vec3(0.0f));
-    for (const Vec2 point : geometry.points) bounds.Include(inWorld(point));
+    for (const Vec2& point : geometry.points) bounds.Include(inWorld(point));
     return bounds;
 }
 
@@ -150,14 +152,18 @@ RigidBody* Shape::FindBody() const {
     return nullptr;
 }
 
-bool Shape::IsInWorld() const { return IsRunning() && !GetObject().IsDoomed() && (!m_body || m_body->IsLive()); }
+bool Shape::IsInWorld() const {
+    return IsRunning() && !GetObject().IsDoomed() && (!m_body || m_body->IsLive());
+}
 
 void Shape::OnWake() {
     m_firstStep = GetSpace().StepCount();
     WatchTransform();
 }
 
-void Shape::OnDestroy() { GetSpace().Forget(*this); }
+void Shape::OnDestroy() {
+    GetSpace().Forget(*this);
+}
 
 void Shape::Reattach() {
     Detach();
@@ -235,7 +241,9 @@ void Shape::RemoveFixtures() {
     if (m_body) m_body->InvalidateMass();
 }
 
-Body* Collider::AttachedBody() const { return static_cast<Body*>(FindBody()); }
+Body* Collider::AttachedBody() const {
+    return static_cast<Body*>(FindBody());
+}
 
 bool Collider::Contains(Vec2 worldPoint) const {
     const Geometry geometry = GetGeometry();
@@ -252,7 +260,9 @@ std::array<Vec2, 4> BoxCorners(Vec2 size) {
     return {-half, Vec2(half.x, -half.y), half, Vec2(-half.x, half.y)};
 }
 
-void BoxCollider::Describe(Schema<BoxCollider>& schema) { schema.Base<Shape>().Field("size", &BoxCollider::m_size); }
+void BoxCollider::Describe(Schema<BoxCollider>& schema) {
+    schema.Inherit<Shape>().Field("size", &BoxCollider::m_size);
+}
 
 Shape::Geometry BoxCollider::GetGeometry() const {
     m_corners = BoxCorners(m_size);
@@ -260,11 +270,11 @@ Shape::Geometry BoxCollider::GetGeometry() const {
 }
 
 void CircleCollider::Describe(Schema<CircleCollider>& schema) {
-    schema.Base<Shape>().Field("radius", &CircleCollider::m_radius);
+    schema.Inherit<Shape>().Field("radius", &CircleCollider::m_radius);
 }
 
 void PathCollider::Describe(Schema<PathCollider>& schema) {
-    schema.Base<Shape>().Field("points", &PathCollider::m_points);
+    schema.Inherit<Shape>().Field("points", &PathCollider::m_points);
 }
 
 }  // namespace engine

@@ -36,14 +36,18 @@ void Joint::Describe(Schema<Joint>& schema) {
     schema.Field("connectedBody", &Joint::connectedBody).Field("collideConnected", &Joint::collideConnected);
 }
 
-void Joint::OnEnable() { GetSpace().Add(*this); }
+void Joint::OnEnable() {
+    GetSpace().Add(*this);
+}
 
 void Joint::OnDisable() {
     Release();
     GetSpace().Remove(*this);
 }
 
-void Joint::Release() { GetSpace().DestroyJoint(m_handle); }
+void Joint::Release() {
+    GetSpace().DestroyJoint(m_handle);
+}
 
 void Joint::BeginStep() {
     if (!m_body) m_body = Get<RigidBody>();
@@ -51,6 +55,7 @@ void Joint::BeginStep() {
     const RigidBody* connected = connectedBody;
     const auto isUsable = [this](const RigidBody* body) { return body->IsLive() && &body->GetSpace() == &GetSpace(); };
     if (!own || !isUsable(own) || own == connected || (connected && !isUsable(connected))) return Release();
+    if (!connected && m_boundTo && !m_boundTo->IsAlive()) return;  // Its partner was destroyed.
 
     const Lifetime partner = connected ? connected->Life() : Lifetime::Forever();
     if (std::exchange(m_boundTo, partner) != partner) {
@@ -89,7 +94,7 @@ void Motor::Describe(Schema<Motor>& schema) {
 }
 
 void WheelJoint::Describe(Schema<WheelJoint>& schema) {
-    schema.Base<Joint>()
+    schema.Inherit<Joint>()
         .Field("anchor", &WheelJoint::anchor)
         .Field("frequency", &WheelJoint::frequency)
         .Field("damping", &WheelJoint::damping)
@@ -118,7 +123,7 @@ void WheelJoint::Tune(b2Joint& joint) {
 }
 
 void Hinge::Describe(Schema<Hinge>& schema) {
-    schema.Base<Joint>()
+    schema.Inherit<Joint>()
         .Field("anchor", &Hinge::anchor)
         .Field("connectedAnchor", &Hinge::connectedAnchor)
         .Field("limits", &Hinge::limits)
@@ -161,7 +166,7 @@ void Hinge::Tune(b2Joint& joint) {
 }
 
 void DistanceJoint::Describe(Schema<DistanceJoint>& schema) {
-    schema.Base<Joint>()
+    schema.Inherit<Joint>()
         .Field("anchor", &DistanceJoint::anchor)
         .Field("connectedAnchor", &DistanceJoint::connectedAnchor)
         .Field("distance", &DistanceJoint::distance)
@@ -191,7 +196,9 @@ void TargetJoint::Describe(Schema<TargetJoint>& schema) {
         .Field("maxForce", &TargetJoint::maxForce);
 }
 
-Vec2 TargetJoint::Target() const { return m_target.value_or(GetTransform().TransformPoint(WithZ(anchor, 0.0f))); }
+Vec2 TargetJoint::Target() const {
+    return m_target.value_or(GetTransform().TransformPoint(WithZ(anchor, 0.0f)));
+}
 
 void TargetJoint::SetTarget(Vec2 target) {
     if (!IsFinite(target)) return Log::Error("Ignored a target that is not finite on {}", GetObject().Path());

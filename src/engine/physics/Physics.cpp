@@ -7,9 +7,13 @@ namespace {
 
 constexpr float kLongestRay = 1e5f;
 
-Space& Flat() { return Service<Space2D>(); }
+Space& Flat() {
+    return Service<Space2D>();
+}
 
-bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+bool IsLayer(int layer) {
+    return layer >= 0 && layer < kLayerCount;
+}
 
 class NearestHit : public b2RayCastCallback {
 public:
@@ -36,7 +40,9 @@ std::span<Shape* const> InBox(Vec2 center, Vec2 size, LayerMask mask) {
     return Flat().Overlap(box, mask);
 }
 
-Collider* First(std::span<Shape* const> shapes) { return shapes.empty() ? nullptr : static_cast<Collider*>(shapes[0]); }
+Collider* First(std::span<Shape* const> shapes) {
+    return shapes.empty() ? nullptr : static_cast<Collider*>(shapes[0]);
+}
 
 std::vector<Collider*> All(std::span<Shape* const> shapes) {
     std::vector<Collider*> colliders;
@@ -46,13 +52,17 @@ std::vector<Collider*> All(std::span<Shape* const> shapes) {
 
 }  // namespace
 
-Vec2 Gravity() { return ToVec2(Flat().World().GetGravity()); }
+Vec2 Gravity() {
+    return ToVec2(Flat().World().GetGravity());
+}
 
 void SetGravity(Vec2 gravity) {
     if (IsFinite(gravity)) Flat().World().SetGravity(ToBox2D(gravity));
 }
 
-LayerMask LayerCollisionMask(int layer) { return IsLayer(layer) ? Flat().CollisionMask(layer) : LayerMask(); }
+LayerMask LayerCollisionMask(int layer) {
+    return IsLayer(layer) ? Flat().CollisionMask(layer) : LayerMask();
+}
 
 void SetLayerCollisionMask(int layer, LayerMask mask) {
     if (IsLayer(layer)) Flat().SetCollisionMask(layer, mask);
@@ -70,20 +80,28 @@ std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMa
     return nearest.hit;
 }
 
-Collider* OverlapPoint(Vec2 point, LayerMask mask) { return OverlapCircle(point, 0.0f, mask); }
+Collider* OverlapPoint(Vec2 point, LayerMask mask) {
+    return OverlapCircle(point, 0.0f, mask);
+}
 
 Collider* OverlapCircle(Vec2 center, float radius, LayerMask mask) {
     return First(Flat().OverlapCircle(center, radius, mask));
 }
 
-Collider* OverlapBox(Vec2 center, Vec2 size, LayerMask mask) { return First(InBox(center, size, mask)); }
+Collider* OverlapBox(Vec2 center, Vec2 size, LayerMask mask) {
+    return First(InBox(center, size, mask));
+}
 
-std::vector<Collider*> OverlapPointAll(Vec2 point, LayerMask mask) { return OverlapCircleAll(point, 0.0f, mask); }
+std::vector<Collider*> OverlapPointAll(Vec2 point, LayerMask mask) {
+    return OverlapCircleAll(point, 0.0f, mask);
+}
 
 std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, LayerMask mask) {
     return All(Flat().OverlapCircle(center, radius, mask));
 }
 
-std::vector<Collider*> OverlapBoxAll(Vec2 center, Vec2 size, LayerMask mask) { return All(InBox(center, size, mask)); }
+std::vector<Collider*> OverlapBoxAll(Vec2 center, Vec2 size, LayerMask mask) {
+    return All(InBox(center, size, mask));
+}
 
 }  // namespace engine::Physics

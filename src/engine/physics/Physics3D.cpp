@@ -9,9 +9,15 @@ ENGINE_TYPE(Body3D);
 ENGINE_TYPE(BoxCollider3D);
 ENGINE_TYPE(HingeJoint3D);
 
-Space& Body3D::GetSpace() const { return Service<Space3D>(); }
-Space& BoxCollider3D::GetSpace() const { return Service<Space3D>(); }
-Space& HingeJoint3D::GetSpace() const { return Service<Space3D>(); }
+Space& Body3D::GetSpace() const {
+    return Service<Space3D>();
+}
+Space& BoxCollider3D::GetSpace() const {
+    return Service<Space3D>();
+}
+Space& HingeJoint3D::GetSpace() const {
+    return Service<Space3D>();
+}
 
 void Body3D::AddExplosionForce(float force, Vec3 center, float radius, float lift) {
     const auto* box = GetInChildren<BoxCollider3D>();
@@ -25,10 +31,12 @@ void Body3D::AddExplosionForce(float force, Vec3 center, float radius, float lif
 }
 
 void BoxCollider3D::Describe(Schema<BoxCollider3D>& schema) {
-    schema.Base<Shape>().Field("size", &BoxCollider3D::m_size);
+    schema.Inherit<Shape>().Field("size", &BoxCollider3D::m_size);
 }
 
-Body3D* BoxCollider3D::AttachedBody() const { return static_cast<Body3D*>(FindBody()); }
+Body3D* BoxCollider3D::AttachedBody() const {
+    return static_cast<Body3D*>(FindBody());
+}
 
 Vec2 BoxCollider3D::ClosestPoint(Vec2 worldPoint) const {
     const Transform& transform = GetTransform();

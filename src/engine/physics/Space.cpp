@@ -31,7 +31,9 @@ bool Overlaps(const b2Shape& shape, int child, const b2Transform& pose, const b2
     return b2TestOverlap(&shape, child, other.GetShape(), otherChild, pose, other.GetBody()->GetTransform());
 }
 
-int Depth(const Transform& transform) { return transform.Parent() ? 1 + Depth(*transform.Parent()) : 0; }
+int Depth(const Transform& transform) {
+    return transform.Parent() ? 1 + Depth(*transform.Parent()) : 0;
+}
 
 }  // namespace
 
@@ -40,7 +42,9 @@ float PlanarAngle(const Transform& transform) {
     return AngleOf({up.y, -up.x});
 }
 
-Space& PhysicsPart::GetSpace() const { return Service<Space2D>(); }
+Space& PhysicsPart::GetSpace() const {
+    return Service<Space2D>();
+}
 
 void PhysicsPart::Invalidate() {
     if (HasWoken() && !std::exchange(m_isPending, true)) GetSpace().Enqueue(*this);
@@ -55,7 +59,9 @@ Space::Space() : m_world({0.0f, kGravity}) {
     m_matrix.fill(LayerMask::All());
 }
 
-void Space::Enqueue(PhysicsPart& part) { (part.IsBody() ? m_pendingBodies : m_pendingShapes).emplace_back(&part); }
+void Space::Enqueue(PhysicsPart& part) {
+    (part.IsBody() ? m_pendingBodies : m_pendingShapes).emplace_back(&part);
+}
 
 void Space::Sync() {
     RefreshAll(m_pendingBodies);
@@ -154,7 +160,9 @@ void Space::DestroyJoint(b2Joint*& handle) {
     if (handle) m_world.DestroyJoint(std::exchange(handle, nullptr));
 }
 
-void Space::SayGoodbye(b2Joint* joint) { *reinterpret_cast<b2Joint**>(joint->GetUserData().pointer) = nullptr; }
+void Space::SayGoodbye(b2Joint* joint) {
+    *reinterpret_cast<b2Joint**>(joint->GetUserData().pointer) = nullptr;
+}
 
 std::span<Shape* const> Space::Overlap(const b2Shape& probe, LayerMask mask) {
     Sync();

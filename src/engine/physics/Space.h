@@ -17,9 +17,15 @@ namespace engine {
 class Joint;
 class RigidBody;
 
-inline b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 ToVec2(b2Vec2 v) { return {v.x, v.y}; }
-inline Shape& ShapeOf(b2Fixture& fixture) { return *reinterpret_cast<Shape*>(fixture.GetUserData().pointer); }
+inline b2Vec2 ToBox2D(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 ToVec2(b2Vec2 v) {
+    return {v.x, v.y};
+}
+inline Shape& ShapeOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Shape*>(fixture.GetUserData().pointer);
+}
 
 /// The direction of a transform in the picture's plane, in -180..180 degrees.
 float PlanarAngle(const Transform& transform);
