@@ -1,14 +1,13 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <array>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace engine {
 

@@ -21,7 +21,8 @@ constexpr float kFullScale = 32767.0f;
 
 class SoundFile {
 public:
-    explicit SoundFile(const std::filesystem::path& path) : m_file(sf_open(path.c_str(), SFM_READ, &m_info), &sf_close) {}
+    explicit SoundFile(const std::filesystem::path& path)
+        : m_file(sf_open(path.c_str(), SFM_READ, &m_info), &sf_close) {}
 
     bool IsPlayable() const { return m_file && m_info.channels <= 2 && Seconds() > 0.0f && Seconds() < kMaxSeconds; }
     bool IsStereo() const { return m_info.channels == 2; }

@@ -14,7 +14,9 @@ constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 8.0f;
 
 /// Unlike Clamp this turns NaN into the low bound.
-float Limit(float value, float low, float high) { return value > low ? std::min(value, high) : low; }
+float Limit(float value, float low, float high) {
+    return value > low ? std::min(value, high) : low;
+}
 
 ALint StateOf(ALuint voice) {
     ALint state = AL_STOPPED;
@@ -62,10 +64,16 @@ void SoundSource::Stop() {
     m_isPaused = false;
 }
 
-void SoundSource::Pause() { m_isPaused = true; }
-void SoundSource::Resume() { m_isPaused = false; }
+void SoundSource::Pause() {
+    m_isPaused = true;
+}
+void SoundSource::Resume() {
+    m_isPaused = false;
+}
 
-bool SoundSource::IsPlaying() const { return !IsStopped() && !m_isPaused && (ignoresPause || !Audio::IsPaused()); }
+bool SoundSource::IsPlaying() const {
+    return !IsStopped() && !m_isPaused && (ignoresPause || !Audio::IsPaused());
+}
 
 void SoundSource::Commit(Mixer& mixer) {
     if (IsStopped()) return;
@@ -95,7 +103,7 @@ void SoundSource::StartVoice() {
     if (!m_voice) return;
     alSourcei(m_voice, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(m_voice, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcei(m_voice, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+    alSourcei(m_voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcef(m_voice, AL_MAX_GAIN, kMaxGain);
     alSourcef(m_voice, AL_SEC_OFFSET, m_time);
 }
