@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Body;
+}
+
+namespace SL {
+
+class WheelCollision;
+class WheelJointCarMovement;
+
+/// Keeps a vehicle upright and playable: levels it when an end is off the ground, pushes it over ramps, and rescues
+/// the player's truck when it has sunk or fallen out of the world. It sits on the vehicle's "Body".
+class CarBodyCollision final : public engine::Component {
+public:
+    enum class WheelsCollisions { NoWheels, BackWheel, FrontWheel, BothWheels };
+
+    engine::Ref<WheelCollision> frontWheelCollisionsInfo;
+    engine::Ref<WheelCollision> backWheelCollisionsInfo;
+    float groundedAngleRepositionSpeed = 80.0f;  ///< Degrees per second.
+    float liftedAngleRepositionSpeed = 40.0f;
+    float rampAccelerationForce = 60.0f;  ///< An impulse for each step.
+
+    static void Describe(engine::Schema<CarBodyCollision>& schema);
+
+    /// The car wash holds the vehicle, and its constraints are left alone.
+    bool IsWashing() const { return m_isWashing; }
+    void SetIsWashing(bool isWashing) { m_isWashing = isWashing; }
+
+private:
+    struct Contact {
+        WheelsCollisions wheels = WheelsCollisions::NoWheels;
+        bool bodyColliding = false;
+        bool touchingRampWithBody = false;
+        bool touchingRampWithWheels = false;
+        bool isLifted = false;
+
+        bool operator==(const Contact&) const = default;
+    };
+
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnUpdate() override;
+    void OnCollisionEnter(const engine::Collision& collision) override { NoteBodyContact(collision, true); }
+    void OnCollisionStay(const engine::Collision& collision) override { NoteBodyContact(collision, true); }
+    void OnCollisionExit(const engine::Collision& collision) override { NoteBodyContact(collision, false); }
+
+    engine::Body& CarBody() const;
+    void NoteBodyContact(const engine::Collision& collision, bool isTouching);
+    void ReadContact();
+    void OnContactChanged();
+    void RestoreWheels();
+    void RememberContact();
+    void SetNotToWait() { m_waitToReposition = false; }
+    void SetReturnToStartingGravity() { m_returnToStartingGravity = true; }
+
+    bool IsOutsideAngle() const;
+    void PushOverRamp();
+    void HandleNoWheels();
+    void HandleBackWheel();
+    void HandleFrontWheel();
+    void CorrectAngleInAir();
+    void CorrectLiftedWheelContact(bool frontWheel);
+    void SlackenWheelsExcept(std::size_t groundedWheel);
+    void Tilt(float degreesPerSecond);
+    void Rescue();
+
+    engine::Ref<WheelJointCarMovement> m_car;
+    Contact m_contact;
+    Contact m_lastContact;
+    bool m_lastCarIsGrounded = false;
+    bool m_isFirstGrounded = true;
+    bool m_waitToReposition = false;
+    bool m_returnToStartingGravity = false;
+    bool m_isWashing = false;
+    engine::Vec2 m_angleWindow{0.0f};  ///< The lowest and the highest angle that is left uncorrected.
+    engine::Vec3 m_targetVector{0.0f};
+    engine::Vec3 m_zVelocity{0.0f};
+    float m_outsideScopeTimer = 0.0f;
+};
+
+}  // namespace SL
