@@ -7,5 +7,6 @@ find_package(nlohmann_json REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile libcurl yaml-cpp)
 
-find_file(STONELAY_FONT NAMES Andika-Bold.ttf Andika-Regular.ttf Andika-R.ttf REQUIRED
-  PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/andika andika TTF)
+set(FONT_PLACES PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/andika andika TTF)
+find_file(REGULAR_FONT NAMES Andika-Regular.ttf Andika-R.ttf REQUIRED ${FONT_PLACES})
+find_file(BOLD_FONT NAMES Andika-Bold.ttf Andika-Regular.ttf Andika-R.ttf REQUIRED ${FONT_PLACES})

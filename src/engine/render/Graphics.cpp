@@ -1,0 +1,147 @@
+#include "engine/render/Graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <utility>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Service.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPicture.h"
+#include "engine/render/Stage.h"
+#include "engine/render/backend/DrawOrder.h"
+#include "engine/render/backend/Painter.h"
+
+namespace engine {
+namespace {
+
+/// Renderers near the view take turns to have their pictures got ready.
+constexpr int kPrefetchInterval = 6;
+/// What a camera draws off screen is soft anyway.
+constexpr int kCaptureShrink = 3;
+
+/// Draws the stage, and holds all GL state. A service.
+class FrameDrawer {
+public:
+    void Draw() {
+        m_screenSize = Screen::Size();
+        m_followsOn = std::exchange(m_lastFrame, Time::Frame()) == Time::Frame() - 1;
+        m_rasters.BeginFrame(m_screenSize, m_followsOn);
+        m_drawCalls = 0;
+        m_captures.clear();
+
+        m_cameras = Service<Stage>().cameras;
+        std::ranges::sort(m_cameras, {},
+                          [](const Camera* camera) { return std::pair(camera->depth, camera->InstanceId()); });
+        for (const Camera* camera : m_cameras) {
+            if (IsCaptured(*camera)) Capture(*camera);
+        }
+        std::erase_if(m_cameras, [](const Camera* camera) { return IsCaptured(*camera); });
+        const Color background = SkipHiddenCameras();
+        for (const Camera* camera : m_cameras) PaintView(*camera);
+        PaintOverlays();
+        m_drawCalls += m_batcher.Flush(m_screenSize, nullptr, background);
+    }
+
+    int DrawCalls() const { return m_drawCalls; }
+
+private:
+    static bool IsCaptured(const Camera& camera) {
+        return std::ranges::count(Service<Stage>().cameraPictures, &camera, &CameraPicture::Source) > 0;
+    }
+
+    /// Drops the cameras that a later one paints over, and returns the colour that the frame starts from.
+    Color SkipHiddenCameras() {
+        const auto last =
+            std::find_if(m_cameras.rbegin(), m_cameras.rend(), [](const Camera* camera) { return camera->clear; });
+        if (last == m_cameras.rend()) return kBlack;
+        m_cameras.erase(m_cameras.begin(), std::prev(last.base()));
+        return m_cameras.front()->background.WithAlpha(1.0f);
+    }
+
+    void Capture(const Camera& camera) {
+        PaintView(camera);
+        const std::optional<Area> covered = m_batcher.Covered();
+        if (!covered) return;
+        const glm::ivec2 size = glm::max(glm::ivec2(m_screenSize) / kCaptureShrink, 1);
+        if (m_targets.size() == m_captures.size()) m_targets.emplace_back();
+        std::optional<RenderTarget>& target = m_targets[m_captures.size()];
+        if (!target || target->GetTexture().Size() != size) target.emplace(size);
+        m_drawCalls += m_batcher.Flush(m_screenSize, &*target, kClear);
+        m_captures.push_back({&camera, &target->GetTexture(), *covered});
+    }
+
+    void PaintView(const Camera& camera) {
+        m_painter.BeginView(camera.WorldToScreen(), m_screenSize, m_captures);
+        const Area visible = m_painter.VisibleRect();
+        const Area nearby = m_painter.NearbyRect();
+        Paint([&](const Renderer& renderer) {
+            if (renderer.IsOverlay() || !renderer.IsDrawnBy(camera)) return false;
+            const bool looksAhead = m_followsOn && (renderer.InstanceId() + m_lastFrame) % kPrefetchInterval == 0;
+            return renderer.Placement().Enclose(renderer.LocalBounds()).Overlaps(looksAhead ? nearby : visible);
+        });
+    }
+
+    void PaintOverlays() {
+        m_painter.BeginView({}, m_screenSize, m_captures);
+        Paint([](const Renderer& renderer) { return renderer.IsOverlay(); });
+    }
+
+    void Paint(auto isWanted) {
+        m_order.Clear();
+        for (Renderer* renderer : Service<Stage>().Renderers()) {
+            if (isWanted(*renderer)) m_order.Add(*renderer);
+        }
+        m_order.ForEach([&](Renderer& renderer) {
+            m_painter.SetStyle(renderer.Style());
+            renderer.Draw(m_painter);
+        });
+    }
+
+    RasterCache m_rasters;
+    Batcher m_batcher;
+    Painter m_painter{m_rasters, m_batcher};
+    DrawOrder m_order;
+    std::vector<Camera*> m_cameras;
+    std::deque<std::optional<RenderTarget>> m_targets;
+    std::vector<Painter::Capture> m_captures;
+    Vec2 m_screenSize{0.0f};
+    int m_lastFrame = std::numeric_limits<int>::min();
+    bool m_followsOn = false;
+    int m_drawCalls = 0;
+};
+
+}  // namespace
+
+void Graphics::DrawFrame() {
+    Service<FrameDrawer>().Draw();
+}
+
+void Graphics::Finish() {
+    glFinish();
+}
+
+Pixels Graphics::ReadPixels() {
+    Pixels pixels(Screen::Width(), Screen::Height());
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+    for (int y = 0; y < pixels.height / 2; ++y) {
+        std::swap_ranges(&pixels.At(0, y), &pixels.At(0, y) + pixels.width, &pixels.At(0, pixels.height - 1 - y));
+    }
+    return pixels;
+}
+
+bool Graphics::SavePng(const Pixels& pixels, const std::filesystem::path& path) {
+    const std::string bytes = pixels.EncodePng();
+    return !bytes.empty() && std::ofstream(path, std::ios::binary) << bytes << std::flush;
+}
+
+int Graphics::DrawCalls() {
+    const FrameDrawer* drawer = ExistingService<FrameDrawer>();
+    return drawer ? drawer->DrawCalls() : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/Pixels.h"
+
+/// Turns the loaded scenes into a frame. Only these functions need a GL context.
+namespace engine::Graphics {
+
+/// Draws every camera and overlay into the current context, at the size of `Screen`.
+void DrawFrame();
+/// Waits until the frame is really drawn, for timing.
+void Finish();
+/// The frame drawn last.
+Pixels ReadPixels();
+bool SavePng(const Pixels& pixels, const std::filesystem::path& path);
+/// How many draw calls the last frame took.
+int DrawCalls();
+
+}  // namespace engine::Graphics

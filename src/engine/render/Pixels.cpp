@@ -1,0 +1,108 @@
+#include "engine/render/Pixels.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/render/backend/Surface.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpgSignature = "\xff\xd8\xff";
+
+std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    if (at + count > bytes.size()) return 0;
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(at, count)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+bool IsSaneSize(std::uint32_t width, std::uint32_t height) {
+    return width > 0 && height > 0 && width <= Pixels::kMaxSide && height <= Pixels::kMaxSide;
+}
+
+bool IsSanePng(std::string_view bytes) {
+    return bytes.starts_with(kPngSignature) && bytes.size() > 24 && bytes.substr(12, 4) == "IHDR" &&
+           IsSaneSize(ReadBigEndian(bytes, 16, 4), ReadBigEndian(bytes, 20, 4));
+}
+
+/// Walks the segments up to the first frame header, which holds the size.
+bool IsSaneJpg(std::string_view bytes) {
+    if (!bytes.starts_with(kJpgSignature)) return false;
+    for (std::size_t at = 2; ReadBigEndian(bytes, at, 1) == 0xFF;) {
+        const std::uint32_t marker = ReadBigEndian(bytes, at + 1, 1);
+        const bool isFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) return IsSaneSize(ReadBigEndian(bytes, at + 7, 2), ReadBigEndian(bytes, at + 5, 2));
+        // Markers without a length have no business before the frame, and would hide it from this walk.
+        if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xD9)) return false;
+        at += marker == 0xFF ? 1 : 2 + ReadBigEndian(bytes, at + 2, 2);
+    }
+    return false;
+}
+
+std::string& BytesOf(SDL_RWops* stream) {
+    return *static_cast<std::string*>(stream->hidden.unknown.data1);
+}
+
+Stream AppendTo(std::string& bytes) {
+    Stream stream(SDL_AllocRW(), SDL_FreeRW);
+    stream->hidden.unknown.data1 = &bytes;
+    stream->seek = [](SDL_RWops* self, Sint64, int) { return static_cast<Sint64>(BytesOf(self).size()); };
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        BytesOf(self).append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+std::string Encode(const Pixels& pixels, auto save) {
+    if (pixels.IsEmpty()) return {};
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data.data()), pixels.width, pixels.height, 32,
+                                           pixels.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::string bytes;
+    if (!surface || save(surface.get(), AppendTo(bytes).get()) != 0) return {};
+    return bytes;
+}
+
+}  // namespace
+
+Pixels TakeSurface(SDL_Surface* source) {
+    Surface surface(source, SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface || surface->w <= 0 || surface->h <= 0) return {};
+    Pixels pixels(surface->w, surface->h);
+    for (int y = 0; y < pixels.height; ++y) {
+        const char* row = static_cast<const char*>(surface->pixels) + y * surface->pitch;
+        std::copy_n(reinterpret_cast<const Pixel*>(row), pixels.width, &pixels.At(0, y));
+    }
+    return pixels;
+}
+
+std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
+    const char* type = IsSanePng(bytes) ? "PNG" : IsSaneJpg(bytes) ? "JPG" : nullptr;
+    if (!type) return std::nullopt;
+    Pixels pixels =
+        TakeSurface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, type));
+    if (pixels.IsEmpty()) return std::nullopt;
+    return pixels;
+}
+
+std::string Pixels::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string Pixels::EncodeJpg(int quality) const {
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <future>
+#include <list>
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include "engine/render/backend/Raster.h"
+#include "engine/render/backend/ShelfPacker.h"
+#include "engine/render/backend/Svg.h"
+#include "engine/render/backend/Texture.h"
+
+namespace engine {
+
+class Picture;
+
+/// Rasterises pictures and glyphs for the size they have on screen, and keeps them in textures: small ones share
+/// atlas pages. What is not on screen yet, and a sharper copy of what is, are made on other threads.
+class RasterCache {
+public:
+    static constexpr int kPageSide = 2048;
+    /// Every page is white here, so that plain shapes can be drawn in one go with pictures.
+    static constexpr Vec2 kWhiteUv{2.0f / kPageSide};
+
+    struct Page {
+        Texture texture{glm::ivec2(kPageSide), false};
+        ShelfPacker packer{kPageSide};
+        int users = 0;
+    };
+
+    struct Entry {
+        Raster raster;
+        float pixelsPerUnit = 0.0f;
+        /// Null when the raster shows nothing.
+        const Texture* texture = nullptr;
+        Affine texelToUv;
+
+        Page* page = nullptr;
+        std::unique_ptr<Texture> ownTexture;
+        glm::ivec2 position{0};
+        glm::ivec2 size{0};
+        int lastUsed = 0;
+    };
+
+    struct Request {
+        const Picture& picture;
+        float pixelsPerUnit;
+        std::span<const Recoloring> recolorings{};
+        bool blackenOthers = false;
+        /// Asks for an untrimmed texture of its own.
+        bool repeats = false;
+    };
+
+    /// `followsOn` tells that the frame before this one was drawn too, so that a stand-in will soon be replaced.
+    void BeginFrame(glm::ivec2 screenSize, bool followsOn);
+
+    /// Entries stay valid until the next frame begins. Null when there is nothing to see.
+    const Entry* Get(const Request& request);
+    const Entry* GetGlyph(char32_t character, bool bold, float pixelsPerEm);
+    /// Gets ready what will probably be asked for soon.
+    void Prefetch(const Request& request);
+    /// Whether these colours look like one step of a fade, which is not worth a raster of its own.
+    bool IsFleeting(const Request& request);
+
+private:
+    struct Key {
+        const void* source;
+        std::uint64_t variant;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return std::hash<const void*>{}(key.source) ^ key.variant; }
+    };
+    /// The sizes of one picture in one set of colours, or of one glyph.
+    struct Family {
+        /// Tells when the picture is gone, and keeps its address from being reused until then.
+        std::weak_ptr<const void> source;
+        bool repeats = false;
+        std::list<Entry> entries;
+        std::future<Raster> pending;
+        float pendingPixelsPerUnit = 0.0f;
+    };
+    struct Miss {
+        Key key;
+        int frame;
+    };
+
+    static Key KeyOf(const Request& request);
+    static Entry* Nearest(Family& family, float pixelsPerUnit);
+    Family& FamilyOf(const Request& request);
+    float LimitScale(const Picture& picture, float pixelsPerUnit) const;
+    void Order(Family& family, const Request& request, float pixelsPerUnit);
+    void Collect(Family& family);
+    const Entry* Use(Entry& entry) const;
+
+    Entry& Store(Family& family, Raster raster, float pixelsPerUnit);
+    void PlaceOnPage(Entry& entry);
+    void EvictUnusedFor(int frames, auto isConcerned);
+    void Release(Entry& entry);
+
+    std::list<Page> m_pages;
+    std::unordered_map<Key, Family, KeyHash> m_families;
+    std::vector<Family*> m_waiting;
+    std::vector<Miss> m_recentMisses;
+    std::size_t m_ownTexels = 0;
+    float m_screenArea = 0.0f;
+    int m_frame = 0;
+    bool m_followsOn = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/backend/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+Texture::Texture(glm::ivec2 size, bool repeats) : m_size(size) {
+    glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+Texture::~Texture() {
+    glDeleteTextures(1, &m_name);
+}
+
+void Texture::Write(glm::ivec2 position, const Pixels& pixels) {
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data.data());
+}
+
+RenderTarget::RenderTarget(glm::ivec2 size) : m_texture(size, false) {
+    glGenFramebuffers(1, &m_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.Name(), 0);
+}
+
+RenderTarget::~RenderTarget() {
+    glDeleteFramebuffers(1, &m_framebuffer);
+}
+
+}  // namespace engine

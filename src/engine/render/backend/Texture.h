@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/Pixels.h"
+
+namespace engine {
+
+/// Owns a GL texture of premultiplied pixels.
+class Texture {
+public:
+    /// Its pixels are undefined until they are written.
+    Texture(glm::ivec2 size, bool repeats);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    void Write(glm::ivec2 position, const Pixels& pixels);
+
+    unsigned Name() const { return m_name; }
+    glm::ivec2 Size() const { return m_size; }
+
+private:
+    unsigned m_name = 0;
+    glm::ivec2 m_size;
+};
+
+/// A texture that can be drawn into.
+class RenderTarget {
+public:
+    explicit RenderTarget(glm::ivec2 size);
+    ~RenderTarget();
+
+    const Texture& GetTexture() const { return m_texture; }
+    unsigned Framebuffer() const { return m_framebuffer; }
+
+private:
+    Texture m_texture;
+    unsigned m_framebuffer = 0;
+};
+
+}  // namespace engine
