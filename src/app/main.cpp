@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 
 using namespace engine;
 
@@ -60,6 +61,6 @@ int main(int argc, char** argv) {
     Engine engine(EngineOptionsFor(options));
     Screen::Resize(size.x, size.y);
     if (!app::Launch(options.scene)) return EXIT_FAILURE;
-    window->Run({});
+    window->Run(Graphics::DrawFrame);
     return EXIT_SUCCESS;
 }

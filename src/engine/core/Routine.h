@@ -24,12 +24,6 @@ struct Wait {
 
 /// What all coroutine frames share.
 struct Frame {
-    Frame() = default;
-    /// A method's frame knows its object, so that it is never resumed on a destroyed one.
-    template <class Self, class... Rest>
-    requires std::is_convertible_v<Self*, const Object*>
-    explicit Frame(Self& object, Rest&...) : self(static_cast<const Object&>(object).Life()) {}
-
     struct ReturnToCaller : std::suspend_always {
         template <class Promise>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> done) const noexcept {
@@ -50,7 +44,6 @@ struct Frame {
 
 template <class T>
 struct ResultFrame : Frame {
-    using Frame::Frame;
     void return_value(T value) { result = std::move(value); }
     T TakeResult() { return result ? std::move(*result) : T(); }
     std::optional<T> result;
@@ -58,7 +51,6 @@ struct ResultFrame : Frame {
 
 template <>
 struct ResultFrame<void> : Frame {
-    using Frame::Frame;
     void return_void() {}
     void TakeResult() {}
 };
@@ -84,7 +76,13 @@ template <class T>
 class [[nodiscard]] Task {
 public:
     struct promise_type : detail::ResultFrame<T> {
-        using detail::ResultFrame<T>::ResultFrame;
+        promise_type() = default;
+        /// A method's frame knows its object, so that it is never resumed on a destroyed one.
+        template <class First, class... Rest>
+        explicit promise_type(First&& first, Rest&&...) {
+            if constexpr (std::is_convertible_v<decltype(&first), const Object*>) this->self = first.Life();
+        }
+
         Task get_return_object() {
             this->handle = std::coroutine_handle<promise_type>::from_promise(*this);
             return Task(*this);

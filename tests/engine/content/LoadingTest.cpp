@@ -1,0 +1,139 @@
+#include "engine/content/ActionList.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Settings.h"
+#include "engine/content/Template.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Mood { Calm, Cross };
+
+struct Gadget : Component {
+    int count = 0;
+    Mood mood = Mood::Calm;
+    std::vector<Ref<Gadget>> partners;
+    Ref<SceneObject> spare;
+    ActionList<int> onUse;
+    bool sawPartnersSet = false;
+
+    static void Describe(Schema<Gadget>& schema) {
+        schema.Field("count", &Gadget::count)
+            .Field("mood", &Gadget::mood)
+            .Field("partners", &Gadget::partners)
+            .Field("spare", &Gadget::spare)
+            .Field("onUse", &Gadget::onUse)
+            .Action("Add", &Gadget::Add);
+    }
+    void Add(int amount) { count += amount; }
+    void OnWake() override { sawPartnersSet = !partners.empty() && partners[0]->count != 0; }
+};
+
+struct Gizmo : Gadget {};
+
+ENGINE_TYPE(Gadget);
+ENGINE_TYPE(Gizmo);
+
+struct Loading : EngineFixture {
+    Loading() {
+        AddContent("Kit/Pair.template", R"(
+components:
+  - Gadget:
+      count: 1
+      mood: cross
+      partners: [Twin]
+      onUse: [{target: Twin, call: Add}, {target: ., call: Add, with: 10}, {target: Twin, call: SetActive, with: false}]
+children:
+  - {name: Twin, components: [Gizmo: {count: 2}]}
+)");
+    }
+};
+
+TEST_F(Loading, ANestedTemplateTakesOverridesBeforeAnythingWakes) {
+    Gadget& gadget = Spawn<Gadget>(R"(
+template: Pair
+components: [Gadget: {count: 5}]
+overrides: {Twin: {position: [3, 4], components: [Gizmo: {count: 7}]}}
+)");
+    EXPECT_EQ(gadget.Name(), "Pair");
+    EXPECT_EQ(gadget.count, 5);
+    EXPECT_EQ(gadget.mood, Mood::Cross);
+    EXPECT_EQ(gadget.partners.at(0)->count, 7);
+    EXPECT_EQ(gadget.partners.at(0)->GetTransform().Position(), Vec3(3, 4, 0));
+    EXPECT_TRUE(gadget.sawPartnersSet);
+}
+
+TEST_F(Loading, ACloneRefersToItsOwnParts) {
+    const auto pair = Assets::Load<Template>("Kit/Pair.template");
+    const Gadget& original = *pair->Root().Get<Gadget>();
+    Gadget& copy = *Instantiate(&original);
+    copy.onUse.Invoke(100);
+
+    EXPECT_EQ(copy.Name(), "Pair(Clone)");
+    EXPECT_EQ(copy.count, 11);
+    EXPECT_EQ(copy.partners.at(0)->count, 102);
+    EXPECT_FALSE(copy.partners.at(0)->GetObject().IsActive());
+    EXPECT_EQ(original.partners.at(0)->count, 2);
+    EXPECT_FALSE(original.HasWoken());
+}
+
+TEST_F(Loading, ATemplateStaysLoadedJustWhileItIsUsed) {
+    AddContent("Room.scene", "objects: [{components: [Gadget: {spare: Pair.template}]}]");
+    Scenes::Active();
+    const int objectsBefore = Object::LiveCount();
+    Scene* room = Scenes::Load("Room");
+    const Ref<SceneObject> spare = FindFirst<Gadget>()->spare;
+    Assets::ReleaseUnused();
+    Step();
+    EXPECT_TRUE(spare);
+
+    room->Unload();
+    Assets::ReleaseUnused();
+    Step();
+    EXPECT_FALSE(spare);
+    EXPECT_EQ(Object::LiveCount(), objectsBefore);
+}
+
+TEST_F(Loading, AnErrorNamesTheFileLineAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"components:\n  - Gadget: {count: many}", ":2: count: expected a whole number"},
+        {"components:\n  - Gadget: {cuont: 1}", ":2: cuont: unknown field"},
+        {"components:\n  - Gadget: {mood: glad}", ":2: mood: 'glad' is not one"},
+        {"components:\n  - Gadget: {spare: Nobody}", ":2: spare: there is no 'Nobody'"},
+        {"components:\n  - Gadget: {onUse: [{target: ., call: Fly}]}", ":2: onUse: the target has no action 'Fly'"},
+        {"components:\n  - Gadgte", ":2: components: unknown component type"},
+        {"name: A\nlayer: Nowhere", ":2: layer: unknown layer"},
+        {"children:\n  - template: SELF", ":2: template: a template contains itself"},
+        {"name: A\nposition: [1, 2", ":2: "},
+        {"children: &loop\n  - children: *loop", ":1: too deep"},
+    };
+    int number = 0;
+    for (const auto& [yaml, message] : cases) {
+        const std::string name = fmt::format("Bad{}.template", ++number);
+        std::string text = yaml;
+        if (text.ends_with("SELF")) text = text.substr(0, text.size() - 4) + name;
+        AddContent(name, text);
+        Assets::LoadAny(name);
+        EXPECT_TRUE(log.TakeError(name + message)) << yaml;
+    }
+}
+
+TEST_F(Loading, AnAddressIsNeverAPath) {
+    for (const char* address : {"Pair", "Pair.template", "Kit/Pair"}) EXPECT_TRUE(Assets::Exists(address)) << address;
+    for (const char* address : {"Kit/../Kit/Pair.template", "/etc/passwd", "Other/Pair", "Pair.scene", ""}) {
+        EXPECT_FALSE(Assets::Exists(address)) << address;
+    }
+}
+
+TEST_F(Loading, BadSettingsAreReportedAndLeaveTheDefaults) {
+    const TempFolder folder;
+    Settings::Merge(folder.Write("broken.yaml", "app: {version: 2"));
+    Settings::Merge(folder.Write("typo.yaml", "device:\n  dpi: lots"));
+    EXPECT_TRUE(log.TakeError("broken.yaml:1"));
+    EXPECT_TRUE(Settings::Has("app.version"));
+    EXPECT_EQ(Settings::Float("device.dpi", 160), 160);
+    EXPECT_TRUE(log.TakeError("typo.yaml:2: dpi"));
+}
+
+}  // namespace

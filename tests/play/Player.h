@@ -1,0 +1,132 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/Core.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "play/FrameStats.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace play {
+
+using engine::Vec2;
+using engine::Vec3;
+
+struct Options {
+    std::uint64_t seed = 1;
+    glm::ivec2 size{1280, 720};
+    /// Game time for the open-ended scenarios.
+    std::optional<float> minutes;
+    /// Where an open-ended scenario starts.
+    std::string scene;
+    std::filesystem::path shotsFolder;
+    std::filesystem::path statsFile;
+};
+
+/// Ends a scenario that cannot go on.
+struct Stuck : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The child in a scenario: it looks at the game, and acts with fingers and the back key only. Every call that takes
+/// time steps the game until it is done. Points are pixels from the bottom left. Objects may be destroyed by any
+/// step, so keep them in a Ref.
+class Player {
+public:
+    explicit Player(Options options);
+    ~Player();
+
+    /// A line of the user's settings file for the launches that follow.
+    void Configure(const std::string& key, const std::string& value) { m_settings[key] = value; }
+    /// Starts the program, after ending the run before it, if any. The data folder is fresh only the first time.
+    /// With a scene's name, that opens in place of the main menu and this returns once it shows.
+    void Launch(const std::string& firstScene = {});
+    void Exit();
+    bool HasQuit() const;
+
+    void Step();
+    void Wait(float seconds);
+    /// Steps until the condition holds. `what` completes "waiting for ...".
+    void WaitFor(const std::string& what, const std::function<bool()>& condition, float seconds = 20.0f);
+    /// The same, but running out of time only gives false.
+    bool WaitUpTo(float seconds, const std::function<bool()>& condition);
+    /// Until that scene is the active one and the loading overlay has gone.
+    void WaitForScene(const std::string& name);
+    void Expect(bool holds, const std::string& what);
+    /// Names a moment: it is reported, and saved as a picture for --shots.
+    void Reach(const std::string& moment);
+
+    void Press(Vec2 point, int finger = 0);
+    /// Moves a finger at once, for the next step. For fingers that follow something, or move together.
+    void Place(Vec2 point, int finger = 0);
+    void Slide(Vec2 to, float seconds, int finger = 0);
+    void Release(int finger = 0);
+    void Tap(Vec2 point, int finger = 0);
+    /// Taps the middle of a widget, or an object's position, which must be on screen.
+    void Tap(const engine::SceneMember* target, int finger = 0);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.5f, int finger = 0);
+    void PressBack();
+    void Resize(glm::ivec2 size);
+
+    /// From fractions of the screen.
+    Vec2 At(float x, float y) const;
+    /// Where the main camera shows a point of the world.
+    Vec2 PointOf(Vec3 world) const;
+    Vec2 PointOf(const engine::SceneMember* target) const;
+    bool IsOnScreen(Vec2 point) const;
+
+    // A small child's hand, different for each seed.
+    /// Off by up to a fingertip.
+    Vec2 Clumsy(Vec2 point);
+    /// Somewhat faster or slower.
+    float Paced(float seconds) { return seconds * m_hand.Range(0.6f, 1.6f); }
+    bool Chance(float probability) { return m_hand.Value() < probability; }
+    engine::RandomStream& Hand() { return m_hand; }
+
+    /// Both wait for an active one to exist.
+    template <class T>
+    engine::Ref<T> Find() {
+        WaitFor(typeid(T).name(), [] { return engine::FindFirst<T>() != nullptr; });
+        return engine::FindFirst<T>();
+    }
+    engine::Ref<engine::SceneObject> Find(const std::string& path);
+
+    const Options& GetOptions() const { return m_options; }
+    const std::filesystem::path& DataFolder() const { return m_data.Path(); }
+    /// Game time over all launches.
+    float Seconds() const { return static_cast<float>(m_frames) * engine::Time::kPhysicsStep; }
+    const std::string& LastMoment() const { return m_lastMoment; }
+    const FrameStats& Stats() const { return m_stats; }
+
+    /// An error that the scenario has not taken by its end fails it.
+    LogCapture log;
+
+private:
+    void SaveShot(const std::string& name);
+
+    Options m_options;
+    TempFolder m_data;
+    std::map<std::string, std::string> m_settings;
+    std::unique_ptr<engine::Window> m_window;
+    std::optional<engine::Engine> m_engine;
+    std::map<int, Vec2> m_fingers;
+    engine::RandomStream m_hand;
+    FrameStats m_stats;
+    std::string m_lastMoment = "the start";
+    int m_frames = 0;
+    int m_shotCount = 0;
+};
+
+/// Declared at namespace scope: `const Scenario kBoot("boot", "the splash, then the main menu", &PlayBoot);`
+struct Scenario {
+    Scenario(std::string name, std::string summary, std::function<void(Player&)> play);
+    static std::map<std::string, Scenario>& All();
+
+    std::string summary;
+    std::function<void(Player&)> play;
+};
+
+}  // namespace play
