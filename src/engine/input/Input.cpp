@@ -32,6 +32,8 @@ public:
     bool hasBackGoneDown = false;
     bool isBackHeld = false;
     bool wasBackPressed = false;
+    Wheel pendingWheel;
+    Wheel wheel;
 
 private:
     SystemOrder Order() const override { return SystemOrder::Input; }
@@ -45,6 +47,7 @@ private:
         }
         wasBackPressed = std::exchange(hasBackGoneDown, false);
         isBackHeld = isBackDown || wasBackPressed;
+        wheel = std::exchange(pendingWheel, {});
     }
 
     static Touch Continued(const Contact& contact) {
@@ -81,6 +84,7 @@ bool IsBackHeld() {
 bool WasBackPressed() {
     return State().wasBackPressed;
 }
+Wheel MouseWheel() { return State().wheel; }
 
 void Press(std::int64_t pointer, Vec2 position) {
     Release(pointer);
@@ -104,5 +108,7 @@ void SetBackKey(bool isDown) {
     State().hasBackGoneDown |= isDown && !State().isBackDown;
     State().isBackDown = isDown;
 }
+
+void TurnWheel(Vec2 position, Vec2 notches) { State().pendingWheel = {position, State().pendingWheel.notches + notches}; }
 
 }  // namespace engine::Input

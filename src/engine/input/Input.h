@@ -18,6 +18,12 @@ struct Touch {
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
+/// How far the mouse wheel turned in one frame, right and up, and where the pointer was.
+struct Wheel {
+    Vec2 position{0.0f};
+    Vec2 notches{0.0f};
+};
+
 namespace Input {
 
 inline constexpr int kMaxTouches = 25;
@@ -29,6 +35,7 @@ const Touch* FindTouch(int id);
 /// A press that began and ended within one frame is held for that frame.
 bool IsBackHeld();
 bool WasBackPressed();
+Wheel MouseWheel();
 
 // For the window and for simulated fingers; it all shows from the next frame on. `pointer` is any number that tells
 // the fingers on the glass apart.
@@ -37,6 +44,7 @@ void Move(std::int64_t pointer, Vec2 position);
 void Release(std::int64_t pointer);
 void CancelAll();
 void SetBackKey(bool isDown);
+void TurnWheel(Vec2 position, Vec2 notches);
 
 }  // namespace Input
 }  // namespace engine

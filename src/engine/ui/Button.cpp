@@ -2,6 +2,9 @@
 
 #include "engine/core/Core.h"
 
+ENGINE_TYPE(engine::Button);
+ENGINE_TYPE(engine::PointerRelay);
+
 namespace engine {
 
 void Button::Describe(Schema<Button>& schema) {
@@ -24,6 +27,3 @@ void PointerRelay::Describe(Schema<PointerRelay>& schema) {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::Button);
-ENGINE_TYPE(engine::PointerRelay);

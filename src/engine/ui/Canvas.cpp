@@ -8,6 +8,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 
+ENGINE_TYPE(engine::Canvas);
+
 namespace engine {
 namespace {
 
@@ -161,7 +163,7 @@ void Canvas::OnWake() {
 
 void Canvas::OnEnable() {
     Renderer::OnEnable();
-    Service<UiSystem>().Add(*this);
+    m_showingSerial = Service<UiSystem>().Add(*this);
     Fit();
 }
 
@@ -183,5 +185,3 @@ const Camera* Canvas::ViewCamera() const {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::Canvas);

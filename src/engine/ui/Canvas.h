@@ -43,6 +43,7 @@ public:
     void Draw(DrawList& list) override;
     bool IsOverlay() const override { return ViewCamera() == nullptr; }
     bool IsDrawnBy(const Camera& camera) const override;
+    int TieBreak() const override { return m_showingSerial; }
     int WakeOrder() const override { return -25; }
 
 private:
@@ -60,6 +61,7 @@ private:
     std::optional<float> m_match;
     Ref<UiRect> m_rect;
     Ref<Canvas> m_outer;
+    int m_showingSerial = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/core/Core.h"
 
+ENGINE_TYPE(engine::CanvasGroup);
+
 namespace engine {
 
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
@@ -24,5 +26,3 @@ CanvasGroup::Effect CanvasGroup::Combined(const Transform* transform) {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::CanvasGroup);

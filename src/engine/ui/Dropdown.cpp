@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
+ENGINE_TYPE(engine::Dropdown);
+
 namespace engine {
 
 void Dropdown::Describe(Schema<Dropdown>& schema) {
@@ -69,5 +71,3 @@ void Dropdown::ShowOption(int index) {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::Dropdown);

@@ -3,6 +3,8 @@
 #include "engine/core/Core.h"
 #include "engine/ui/UiSystem.h"
 
+ENGINE_TYPE(engine::EventSystem);
+
 namespace engine {
 
 void EventSystem::Describe(Schema<EventSystem>& schema) { schema.Field("worldLayers", &EventSystem::worldLayers); }
@@ -16,5 +18,3 @@ void EventSystem::OnEnable() { Service<UiSystem>().Add(*this); }
 void EventSystem::OnDisable() { Service<UiSystem>().Remove(*this); }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::EventSystem);

@@ -3,6 +3,8 @@
 #include "engine/core/Core.h"
 #include "engine/render/DrawList.h"
 
+ENGINE_TYPE(engine::Image);
+
 namespace engine {
 namespace {
 
@@ -85,5 +87,3 @@ void Image::OnWake() {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::Image);

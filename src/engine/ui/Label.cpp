@@ -4,6 +4,8 @@
 #include "engine/locale/Localization.h"
 #include "engine/render/DrawList.h"
 
+ENGINE_TYPE(engine::Label);
+
 namespace engine {
 namespace {
 
@@ -76,5 +78,3 @@ const TextLayout& Label::Layout() const {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::Label);

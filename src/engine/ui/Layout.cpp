@@ -3,6 +3,9 @@
 #include "engine/core/Core.h"
 #include "engine/ui/UiRect.h"
 
+ENGINE_TYPE(engine::StackLayout);
+ENGINE_TYPE(engine::GridLayout);
+
 namespace engine {
 namespace {
 
@@ -115,6 +118,3 @@ void GridLayout::Place(const std::vector<UiRect*>& children) {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::StackLayout);
-ENGINE_TYPE(engine::GridLayout);

@@ -4,6 +4,8 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiRect.h"
 
+ENGINE_TYPE(engine::ScrollView);
+
 namespace engine {
 namespace {
 
@@ -201,5 +203,3 @@ void ScrollView::UpdateScrollbar(int axis, const Extents& extents) {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::ScrollView);

@@ -3,6 +3,8 @@
 #include "engine/core/Core.h"
 #include "engine/ui/UiRect.h"
 
+ENGINE_TYPE(engine::Scrollbar);
+
 namespace engine {
 
 void Scrollbar::Describe(Schema<Scrollbar>& schema) {
@@ -61,5 +63,3 @@ void Scrollbar::MoveTo(Vec2 screenPoint) {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::Scrollbar);

@@ -3,6 +3,8 @@
 #include "engine/core/Core.h"
 #include "engine/ui/UiRect.h"
 
+ENGINE_TYPE(engine::Slider);
+
 namespace engine {
 
 void Slider::Describe(Schema<Slider>& schema) {
@@ -59,5 +61,3 @@ void Slider::MoveTo(Vec2 screenPoint) {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::Slider);

@@ -3,6 +3,8 @@
 #include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
 
+ENGINE_TYPE(engine::UiRect);
+
 namespace engine {
 namespace {
 
@@ -123,5 +125,3 @@ void UiRect::Follow() {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::UiRect);

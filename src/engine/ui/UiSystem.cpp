@@ -2,6 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -32,16 +35,15 @@ void Send(SceneObject* object, void (Handler::*handle)(const Event&...), const E
 
 auto DrawingPlace(const Canvas* canvas) {
     const bool isOverlay = canvas->IsOverlay();
-    return std::tuple(isOverlay, isOverlay ? 0 : canvas->SortingLayerRank(), canvas->SortingOrder());
+    return std::tuple(isOverlay, isOverlay ? 0 : canvas->SortingLayerRank(), canvas->SortingOrder(), canvas->TieBreak());
 }
 
 }  // namespace
 
 const std::vector<SceneObject*>& UiSystem::HitsAt(Vec2 point) {
-    std::vector<Canvas*> backToFront = m_canvases;
-    std::ranges::stable_sort(backToFront, {}, &DrawingPlace);
+    std::ranges::sort(m_canvases, {}, &DrawingPlace);
     m_hits.clear();
-    for (const Canvas* canvas : backToFront) canvas->CollectHits(point, m_hits);
+    for (const Canvas* canvas : m_canvases) canvas->CollectHits(point, m_hits);
     std::ranges::reverse(m_hits);
     CollectWorldHits(point);
     return m_hits;
@@ -49,7 +51,15 @@ const std::vector<SceneObject*>& UiSystem::HitsAt(Vec2 point) {
 
 SceneObject* UiSystem::HitAt(Vec2 point) { return HitsAt(point).empty() ? nullptr : m_hits.front(); }
 
-void UiSystem::CollectWorldHits(Vec2) {}
+void UiSystem::CollectWorldHits(Vec2 point) {
+    LayerMask layers;
+    for (const EventSystem* events : m_eventSystems) layers = layers | events->worldLayers;
+    const Camera* camera = Camera::Main();
+    if (!camera || layers == LayerMask()) return;
+    for (const Collider* collider : Physics::OverlapPointAll(camera->ScreenToWorldPoint(point), layers)) {
+        m_hits.push_back(&collider->GetObject());
+    }
+}
 
 void UiSystem::Select(SceneObject* object) {
     if (object == m_selected) return;

@@ -15,7 +15,11 @@ class EventSystem;
 /// Keeps the canvases fitted to the screen, and turns touches into pointer events. Internal to the engine.
 class UiSystem final : public System {
 public:
-    void Add(Canvas& canvas) { m_canvases.push_back(&canvas); }
+    /// Returns a number that is greater with every call.
+    int Add(Canvas& canvas) {
+        m_canvases.push_back(&canvas);
+        return ++m_canvasesAdded;
+    }
     void Remove(Canvas& canvas) { std::erase(m_canvases, &canvas); }
     void Add(EventSystem& events) { m_eventSystems.push_back(&events); }
     void Remove(EventSystem& events) { std::erase(m_eventSystems, &events); }
@@ -45,7 +49,8 @@ private:
     void Lift(Finger& finger, const Touch& touch);
     void TurnWheel();
 
-    std::vector<Canvas*> m_canvases;  ///< In the order they were enabled.
+    std::vector<Canvas*> m_canvases;
+    int m_canvasesAdded = 0;
     std::vector<EventSystem*> m_eventSystems;
     std::array<Finger, Input::kMaxTouches> m_fingers;
     Ref<SceneObject> m_selected;

@@ -2,6 +2,9 @@
 
 #include "engine/core/Core.h"
 
+ENGINE_TYPE(engine::ClipRect);
+ENGINE_TYPE(engine::DropShadow);
+
 namespace engine {
 
 void Widget::Describe(Schema<Widget>& schema) {
@@ -26,6 +29,3 @@ void DropShadow::Describe(Schema<DropShadow>& schema) {
 }
 
 }  // namespace engine
-
-ENGINE_TYPE(engine::ClipRect);
-ENGINE_TYPE(engine::DropShadow);
