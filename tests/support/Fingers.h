@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiRect.h"
 
@@ -11,13 +12,14 @@ protected:
     /// The component of the active object with that name or path.
     template <class T>
     static T& Named(const std::string& path) {
-        return *engine::Ref(engine::Ref(engine::FindObject(path))->Get<T>());
+        const engine::Ref<engine::SceneObject> object = engine::FindObject(path);
+        return *engine::Ref<T>(object->Get<T>());
     }
 
     /// Lands on the first point and visits the others, one a frame.
     void Hold(const std::vector<engine::Vec2>& points) {
         engine::Input::Press(0, points.front());
-        for (const engine::Vec2 point : points) {
+        for (const engine::Vec2& point : points) {
             engine::Input::Move(0, point);
             this->Step();
         }

@@ -84,7 +84,9 @@ bool IsBackHeld() {
 bool WasBackPressed() {
     return State().wasBackPressed;
 }
-Wheel MouseWheel() { return State().wheel; }
+Wheel MouseWheel() {
+    return State().wheel;
+}
 
 void Press(std::int64_t pointer, Vec2 position) {
     Release(pointer);
@@ -109,6 +111,8 @@ void SetBackKey(bool isDown) {
     State().isBackDown = isDown;
 }
 
-void TurnWheel(Vec2 position, Vec2 notches) { State().pendingWheel = {position, State().pendingWheel.notches + notches}; }
+void TurnWheel(Vec2 position, Vec2 notches) {
+    State().pendingWheel = {position, State().pendingWheel.notches + notches};
+}
 
 }  // namespace engine::Input

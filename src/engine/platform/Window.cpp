@@ -69,7 +69,8 @@ void HandleEvent(SDL_Window* window, const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return Input::Release(kMousePointer);
         case SDL_MOUSEWHEEL:
-            return Input::TurnWheel(MousePixels(window, event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+            return Input::TurnWheel(MousePixels(window, event.wheel.mouseX, event.wheel.mouseY),
+                                    {event.wheel.preciseX, event.wheel.preciseY});
         case SDL_FINGERDOWN:
             return Input::Press(event.tfinger.fingerId, ToPixels(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERMOTION:

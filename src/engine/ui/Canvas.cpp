@@ -36,7 +36,9 @@ struct Parts {
     DropShadow* shadow = nullptr;
 };
 
-bool BelongsToOuterCanvas(const Transform& child) { return child.GetObject().IsActive() && !child.Get<Canvas>(); }
+bool BelongsToOuterCanvas(const Transform& child) {
+    return child.GetObject().IsActive() && !child.Get<Canvas>();
+}
 
 void DrawWidget(const Parts& parts, float alpha, DrawList& list) {
     const Color tint = parts.widget->ShownColor() * kWhite.WithAlpha(alpha);

@@ -23,9 +23,13 @@ void Control::Describe(Schema<Control>& schema) {
         .Action("SetInteractable", &Control::SetInteractable);
 }
 
-bool Control::IsInteractable() const { return m_isInteractable && CanvasGroup::Combined(&GetTransform()).interactable; }
+bool Control::IsInteractable() const {
+    return m_isInteractable && CanvasGroup::Combined(&GetTransform()).interactable;
+}
 
-void Control::OnPointerDown(const PointerEvent&) { ++m_fingers; }
+void Control::OnPointerDown(const PointerEvent&) {
+    ++m_fingers;
+}
 
 void Control::OnPointerUp(const PointerEvent&) {
     m_fingers = std::max(m_fingers - 1, 0);

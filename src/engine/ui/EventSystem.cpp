@@ -7,14 +7,28 @@ ENGINE_TYPE(engine::EventSystem);
 
 namespace engine {
 
-void EventSystem::Describe(Schema<EventSystem>& schema) { schema.Field("worldLayers", &EventSystem::worldLayers); }
+void EventSystem::Describe(Schema<EventSystem>& schema) {
+    schema.Field("worldLayers", &EventSystem::worldLayers);
+}
 
-std::vector<SceneObject*> EventSystem::HitsAt(Vec2 point) { return Service<UiSystem>().HitsAt(point); }
-SceneObject* EventSystem::HitAt(Vec2 point) { return Service<UiSystem>().HitAt(point); }
-SceneObject* EventSystem::Selected() { return Service<UiSystem>().Selected(); }
-void EventSystem::Select(SceneObject* object) { Service<UiSystem>().Select(object); }
+std::vector<SceneObject*> EventSystem::HitsAt(Vec2 point) {
+    return Service<UiSystem>().HitsAt(point);
+}
+SceneObject* EventSystem::HitAt(Vec2 point) {
+    return Service<UiSystem>().HitAt(point);
+}
+SceneObject* EventSystem::Selected() {
+    return Service<UiSystem>().Selected();
+}
+void EventSystem::Select(SceneObject* object) {
+    Service<UiSystem>().Select(object);
+}
 
-void EventSystem::OnEnable() { Service<UiSystem>().Add(*this); }
-void EventSystem::OnDisable() { Service<UiSystem>().Remove(*this); }
+void EventSystem::OnEnable() {
+    Service<UiSystem>().Add(*this);
+}
+void EventSystem::OnDisable() {
+    Service<UiSystem>().Remove(*this);
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ struct Fan {
     std::size_t count = 0;
 };
 
-Fan BoxFan(Vec2 min, Vec2 max) { return {{min, {max.x, min.y}, max, {min.x, max.y}}, 4}; }
+Fan BoxFan(Vec2 min, Vec2 max) {
+    return {{min, {max.x, min.y}, max, {min.x, max.y}}, 4};
+}
 
 /// Sweeps from twelve o'clock; `turn` is 1 for clockwise and -1 for the other way.
 Fan SweptFan(float fill, float turn) {
@@ -37,11 +39,16 @@ Fan SweptFan(float fill, float turn) {
 Fan FilledPart(Image::FillFrom from, float fill) {
     using enum Image::FillFrom;
     switch (from) {
-        case Left: return BoxFan({0, 0}, {fill, 1});
-        case Right: return BoxFan({1 - fill, 0}, {1, 1});
-        case Bottom: return BoxFan({0, 0}, {1, fill});
-        case Top: return BoxFan({0, 1 - fill}, {1, 1});
-        default: return SweptFan(fill, from == Clockwise ? 1.0f : -1.0f);
+        case Left:
+            return BoxFan({0, 0}, {fill, 1});
+        case Right:
+            return BoxFan({1 - fill, 0}, {1, 1});
+        case Bottom:
+            return BoxFan({0, 0}, {1, fill});
+        case Top:
+            return BoxFan({0, 1 - fill}, {1, 1});
+        default:
+            return SweptFan(fill, from == Clockwise ? 1.0f : -1.0f);
     }
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr Color kInk = Color::Hex(0x33304A);
 
-bool IsKey(const Object&, std::string_view key) { return key.empty() || Localization::Has(key); }
+bool IsKey(const Object&, std::string_view key) {
+    return key.empty() || Localization::Has(key);
+}
 
 }  // namespace
 
@@ -56,16 +58,22 @@ void Label::SetKey(std::string key) {
     m_textLanguage.reset();
 }
 
-Vec2 Label::PreferredSize() const { return TextLayout::Measure(Text(), CurrentStyle(), GetRect().Width()); }
+Vec2 Label::PreferredSize() const {
+    return TextLayout::Measure(Text(), CurrentStyle(), GetRect().Width());
+}
 
 bool Label::Fits() const {
     constexpr float kTolerance = 0.5f;
     return !GetRect().HasSize() || glm::all(glm::lessThan(Layout().Extent().Size(), GetRect().Size() + kTolerance));
 }
 
-void Label::Paint(DrawList& list, const Affine& placement, Color tint) { list.DrawText(Layout(), placement, tint); }
+void Label::Paint(DrawList& list, const Affine& placement, Color tint) {
+    list.DrawText(Layout(), placement, tint);
+}
 
-TextStyle Label::CurrentStyle() const { return {size, bold, align, verticalAlign, wrap, size * shrinkTo, lineSpacing}; }
+TextStyle Label::CurrentStyle() const {
+    return {size, bold, align, verticalAlign, wrap, size * shrinkTo, lineSpacing};
+}
 
 const TextLayout& Label::Layout() const {
     const std::string& text = Text();

@@ -12,7 +12,9 @@ namespace {
 /// Turns a step right and down into the UI's axes.
 const Vec2 kDownwards(1.0f, -1.0f);
 
-Vec2 Sum(const Padding& padding) { return {padding.left + padding.right, padding.bottom + padding.top}; }
+Vec2 Sum(const Padding& padding) {
+    return {padding.left + padding.right, padding.bottom + padding.top};
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ void Layout::Put(UiRect& child, Vec2 topLeft) {
     child.SetAnchoredPosition(topLeft * kDownwards + size * (child.Pivot() - Vec2(0.0f, 1.0f)));
 }
 
-Vec2 Layout::InnerSize() const { return GetObject().GetOrAdd<UiRect>().Size() - Sum(padding); }
+Vec2 Layout::InnerSize() const {
+    return GetObject().GetOrAdd<UiRect>().Size() - Sum(padding);
+}
 
 void Layout::OnLateUpdate() {
     if (Survey()) Place(m_children);
@@ -91,7 +95,9 @@ void StackLayout::Place(const std::vector<UiRect*>& children) {
     }
 }
 
-Vec2 StackLayout::Demand(const UiRect& child) const { return child.Size(); }
+Vec2 StackLayout::Demand(const UiRect& child) const {
+    return child.Size();
+}
 
 void GridLayout::Describe(Schema<GridLayout>& schema) {
     schema.Inherit<Layout>()

@@ -44,7 +44,9 @@ void ScrollView::Describe(Schema<ScrollView>& schema) {
         .Action("StopMovement", &ScrollView::StopMovement);
 }
 
-UiRect& ScrollView::ViewRect() const { return viewport ? *viewport : GetObject().GetOrAdd<UiRect>(); }
+UiRect& ScrollView::ViewRect() const {
+    return viewport ? *viewport : GetObject().GetOrAdd<UiRect>();
+}
 
 Vec2 ScrollView::NormalizedPosition() const {
     const Extents extents = Measure();
@@ -100,7 +102,8 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 }
 
 void ScrollView::OnEnable() {
-    if (horizontalScrollbar) horizontalScrollbar->onValueChanged.Add(this, &ScrollView::SetHorizontalNormalizedPosition);
+    if (horizontalScrollbar)
+        horizontalScrollbar->onValueChanged.Add(this, &ScrollView::SetHorizontalNormalizedPosition);
     if (verticalScrollbar) verticalScrollbar->onValueChanged.Add(this, &ScrollView::SetVerticalNormalizedPosition);
 }
 

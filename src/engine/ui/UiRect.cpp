@@ -52,9 +52,13 @@ void UiRect::Describe(Schema<UiRect>& schema) {
         .Field("anchorPoint", &UiRect::m_anchorPoint);  // For clones; content has no use for it.
 }
 
-Vec2 UiRect::AnchoredPosition() const { return Vec2(GetTransform().LocalPosition()) - m_anchorPoint; }
+Vec2 UiRect::AnchoredPosition() const {
+    return Vec2(GetTransform().LocalPosition()) - m_anchorPoint;
+}
 
-void UiRect::SetAnchoredPosition(Vec2 position) { GetTransform().SetLocalPosition2D(m_anchorPoint + position); }
+void UiRect::SetAnchoredPosition(Vec2 position) {
+    GetTransform().SetLocalPosition2D(m_anchorPoint + position);
+}
 
 void UiRect::SetSizeDelta(Vec2 sizeDelta) {
     if (std::exchange(m_sizeDelta, sizeDelta) != sizeDelta) Follow();

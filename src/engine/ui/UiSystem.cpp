@@ -35,7 +35,8 @@ void Send(SceneObject* object, void (Handler::*handle)(const Event&...), const E
 
 auto DrawingPlace(const Canvas* canvas) {
     const bool isOverlay = canvas->IsOverlay();
-    return std::tuple(isOverlay, isOverlay ? 0 : canvas->SortingLayerRank(), canvas->SortingOrder(), canvas->TieBreak());
+    return std::tuple(isOverlay, isOverlay ? 0 : canvas->SortingLayerRank(), canvas->SortingOrder(),
+                      canvas->TieBreak());
 }
 
 }  // namespace
@@ -49,7 +50,9 @@ const std::vector<SceneObject*>& UiSystem::HitsAt(Vec2 point) {
     return m_hits;
 }
 
-SceneObject* UiSystem::HitAt(Vec2 point) { return HitsAt(point).empty() ? nullptr : m_hits.front(); }
+SceneObject* UiSystem::HitAt(Vec2 point) {
+    return HitsAt(point).empty() ? nullptr : m_hits.front();
+}
 
 void UiSystem::CollectWorldHits(Vec2 point) {
     LayerMask layers;
@@ -105,7 +108,8 @@ void UiSystem::Move(Finger& finger, const Touch& touch) {
         if (glm::distance(event.position, event.pressPosition) < kDragThreshold * Screen::Size().y) return;
         event.isDragging = true;
         Send(finger.dragged, &IDragHandler::OnBeginDrag, event);
-        if (finger.pressed != finger.dragged) Send(std::exchange(finger.pressed, {}), &IPressHandler::OnPointerUp, event);
+        if (finger.pressed != finger.dragged)
+            Send(std::exchange(finger.pressed, {}), &IPressHandler::OnPointerUp, event);
     }
     Send(finger.dragged, &IDragHandler::OnDrag, event);
 }

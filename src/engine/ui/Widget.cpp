@@ -22,7 +22,9 @@ Area Widget::AreaWithAspectOf(const Picture& picture) const {
     return Area::Around(area.Center(), picture.PixelSize() * std::min(scale.x, scale.y));
 }
 
-void ClipRect::OnWake() { m_rect = &GetObject().GetOrAdd<UiRect>(); }
+void ClipRect::OnWake() {
+    m_rect = &GetObject().GetOrAdd<UiRect>();
+}
 
 void DropShadow::Describe(Schema<DropShadow>& schema) {
     schema.Field("color", &DropShadow::color).Field("offset", &DropShadow::offset);

@@ -84,12 +84,13 @@ TEST_F(Ui, TheCanvasShownLastIsOnTopForEyeAndFinger) {
     red->SetActive(true);
     Step();
     Graphics::DrawFrame();
-    EXPECT_EQ(Graphics::ReadPixels().At(30, 20), Color::Hex(0xFF0000));
+    EXPECT_EQ(Graphics::ReadPixels().At(30, 20), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(EventSystem::HitAt({30, 20}), red);
 }
 
 TEST_F(Ui, CameraCanvasesAndCollidersAreHitThroughTheCamera) {
-    Spawn(R"([{tag: MainCamera, position: [100, 50, -10], components: [Camera: {size: 10}, EventSystem: {worldLayers: all}]},
+    Spawn(
+        R"([{tag: MainCamera, position: [100, 50, -10], components: [Camera: {size: 10}, EventSystem: {worldLayers: all}]},
               {name: Crate, position: [100, 50], components: [BoxCollider: {size: 8}]},
               {components: [Canvas: {mode: Camera}], children: [{name: Dot, components: [UiRect: {size: 100}, Image]}]}])");
     Step();
@@ -98,7 +99,8 @@ TEST_F(Ui, CameraCanvasesAndCollidersAreHitThroughTheCamera) {
 }
 
 TEST_F(Ui, AScrollViewTakesOverThePressResistsAtItsEndAndSpringsBack) {
-    SpawnOnCanvas(R"({name: View, components: [UiRect: {size: 500}, ClipRect, ScrollView: {content: Row, vertical: false}],
+    SpawnOnCanvas(
+        R"({name: View, components: [UiRect: {size: 500}, ClipRect, ScrollView: {content: Row, vertical: false}],
                       children: [{name: Row, components: [UiRect: {anchor: Left, pivot: [0, 0.5], size: [2000, 500]}, Image, Button]}]})");
     const int& clicks = CountClicks("Row");
     auto& row = Named<UiRect>("Row");
@@ -120,7 +122,8 @@ TEST_F(Ui, AScrollViewTakesOverThePressResistsAtItsEndAndSpringsBack) {
 }
 
 TEST_F(Ui, WheelScrollbarAndContentStayInStep) {
-    SpawnOnCanvas(R"({name: View, components: [UiRect: {size: 500}, Image, ScrollView: {content: List, horizontal: false,
+    SpawnOnCanvas(
+        R"({name: View, components: [UiRect: {size: 500}, Image, ScrollView: {content: List, horizontal: false,
                          movementType: Clamped, scrollSensitivity: 100, verticalScrollbar: Bar, verticalScrollbarVisibility: AutoHide}],
                       children: [{name: List, components: [UiRect: {anchor: Top, pivot: [0.5, 1], size: [500, 1000]}]}]},
                      {name: Bar, position: [400, 0], components: [UiRect: {size: [40, 400]}, Image, Scrollbar: {handle: Grip, vertical: true}],
@@ -148,7 +151,8 @@ TEST_F(Ui, ASliderFollowsTheFingerWithinItsRange) {
 }
 
 TEST_F(Ui, ADropdownListsItsOptionsAndClosesOnAChoice) {
-    SpawnOnCanvas(R"({name: Menu, components: [UiRect: {size: 100}, Image, Dropdown: {options: [A, B], list: List, item: Item}],
+    SpawnOnCanvas(
+        R"({name: Menu, components: [UiRect: {size: 100}, Image, Dropdown: {options: [A, B], list: List, item: Item}],
                       children: [{name: List, active: false, position: [0, -200], components: [UiRect, StackLayout],
                                   children: [{name: Item, active: false, components: [UiRect: {size: 100}, Image, Button]}]}]})");
     Tap("Menu");
@@ -158,7 +162,8 @@ TEST_F(Ui, ADropdownListsItsOptionsAndClosesOnAChoice) {
 }
 
 TEST_F(Ui, LayoutsPlaceTheActiveChildren) {
-    SpawnOnCanvas(R"({name: Stack, components: [UiRect: {size: 300, pivot: [0.5, 1]}, StackLayout: {spacing: 10, padding: 5, fitContent: true}],
+    SpawnOnCanvas(
+        R"({name: Stack, components: [UiRect: {size: 300, pivot: [0.5, 1]}, StackLayout: {spacing: 10, padding: 5, fitContent: true}],
                       children: [{name: A, components: [UiRect: {size: 100}]}, {name: B, components: [UiRect: {size: 50}]}]},
                      {components: [UiRect: {size: 250}, GridLayout: {cellSize: 100, spacing: 20, align: [0, 1]}],
                       children: [components: [UiRect], components: [UiRect], {name: Third, components: [UiRect]}]})");

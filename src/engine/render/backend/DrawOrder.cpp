@@ -17,7 +17,7 @@ DrawOrder::Key DrawOrder::KeyOf(const auto& sortable) {
 void DrawOrder::Add(Renderer& renderer) {
     Item& item = m_items.emplace_back(Item{{KeyOf(renderer)}, &renderer});
     if (renderer.IsOverlay()) {
-        item.keys[0] = {.order = renderer.SortingOrder(), .instanceId = renderer.InstanceId()};
+        item.keys[0] = {.order = renderer.SortingOrder(), .instanceId = renderer.TieBreak()};
         return;
     }
     const auto& groups = Service<Stage>().groups;
