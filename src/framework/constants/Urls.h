@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace PW::Constants::LocalUrls {
+/// The folder of cached downloads, with a closing slash. It is made when missing.
+std::string PersistentDataPath();
+}  // namespace PW::Constants::LocalUrls
+
+/// From the settings. Folders end with a slash.
+namespace PW::Constants::RemoteUrls {
+
+std::string ContentServer();
+inline std::string NewsThumbnails() { return ContentServer() + "News-Thumbnails/"; }
+inline std::string PopupThumbnails() { return ContentServer() + "Popup-Thumbnails/"; }
+/// The page that is fetched to learn whether the device is online.
+std::string OnlineProbe();
+std::string WebSite();
+
+}  // namespace PW::Constants::RemoteUrls
