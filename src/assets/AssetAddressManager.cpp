@@ -43,12 +43,17 @@ void AssetAddressManager::OnStart() {
     ScenesManager::OnSceneLoaded().Add(this, UnloadDataOnSceneLoaded);
 }
 
-bool AssetAddressManager::IsAssetAddressInitialized() { return Service<Loader>().isInitialized; }
+bool AssetAddressManager::IsAssetAddressInitialized() {
+    return Service<Loader>().isInitialized;
+}
 
-Signal<>& AssetAddressManager::OnAssetAddressInitialized() { return Service<Loader>().onInitialized; }
+Signal<>& AssetAddressManager::OnAssetAddressInitialized() {
+    return Service<Loader>().onInitialized;
+}
 
 Routine AssetAddressManager::WaitForInitialization() {
-    for (int frames = 0; frames < kMaxFramesToInitialize && !IsAssetAddressInitialized(); ++frames) co_await NextFrame();
+    for (int frames = 0; frames < kMaxFramesToInitialize && !IsAssetAddressInitialized(); ++frames)
+        co_await NextFrame();
 }
 
 std::string AssetAddressManager::GetAssetNameFromAddress(std::string_view address) {
@@ -59,7 +64,9 @@ std::string AssetAddressManager::BuildDateFolder() {
     return Functions::Date::Format(Functions::Date::Now(), "dd-MM-yy_hh-mm");
 }
 
-void AssetAddressManager::Run(Routine routine) { engine::StartTask(Service<Loader>(), std::move(routine)); }
+void AssetAddressManager::Run(Routine routine) {
+    engine::StartTask(Service<Loader>(), std::move(routine));
+}
 
 Routine AssetAddressManager::LoadCR(Request request) {
     if (const AssetRef<Asset> registered = FindRegistered(request)) {
@@ -132,7 +139,8 @@ bool AssetAddressManager::HasLoaded(const Scene& scene) {
 }
 
 void AssetAddressManager::UnloadScene(Scene& scene) {
-    if (!Instance() || std::erase(Instance()->loadedScenes, &scene) == 0) Log::Error("Trying to unload a not loaded scene");
+    if (!Instance() || std::erase(Instance()->loadedScenes, &scene) == 0)
+        Log::Error("Trying to unload a not loaded scene");
     scene.Unload();
 }
 

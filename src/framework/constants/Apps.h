@@ -36,19 +36,29 @@ std::string GetShortAppCode(CurrentAppName app);
 std::string GetShortAppCode(std::string_view code);
 
 /// The code of the running app.
-inline std::string AppBundlesCode() { return Stonelay; }
-inline bool IsBlorvikland() { return AppBundlesCode() == Blorvikland; }
-inline std::string GetAppID() { return {}; }
+inline std::string AppBundlesCode() {
+    return Stonelay;
+}
+inline bool IsBlorvikland() {
+    return AppBundlesCode() == Blorvikland;
+}
+inline std::string GetAppID() {
+    return {};
+}
 
 namespace Ads {
 /// This game shows no adverts, and has no id with an advert service.
-inline std::string GetAppID() { return "null"; }
+inline std::string GetAppID() {
+    return "null";
+}
 }  // namespace Ads
 
 }  // namespace PW::Constants::Apps
 
 namespace PW::Constants::Blorvikland {
-inline bool IsBVL() { return Apps::IsBlorvikland(); }
+inline bool IsBVL() {
+    return Apps::IsBlorvikland();
+}
 }  // namespace PW::Constants::Blorvikland
 
 namespace PW::Constants::AssetAddresses {
@@ -58,6 +68,8 @@ inline constexpr char kVectorExtension[] = ".svg";
 
 /// Today, as dd-MM-yy.
 std::string DateFolder();
-inline std::string OnBoardingTemplate() { return Apps::AppBundlesCode() + "_onboarding"; }
+inline std::string OnBoardingTemplate() {
+    return Apps::AppBundlesCode() + "_onboarding";
+}
 
 }  // namespace PW::Constants::AssetAddresses

@@ -20,6 +20,8 @@ Camera* Main() {
     return camera;
 }
 
-void SetMain(Camera* camera) { Service<Cache>().camera = camera; }
+void SetMain(Camera* camera) {
+    Service<Cache>().camera = camera;
+}
 
 }  // namespace PW::Constants::Cam

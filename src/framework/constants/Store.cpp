@@ -17,11 +17,14 @@ constexpr char kStonelayReferrer[] =
 
 }  // namespace
 
-bool IsAmazonPlatform() { return Device::InstallerName() == kAmazonInstaller; }
+bool IsAmazonPlatform() {
+    return Device::InstallerName() == kAmazonInstaller;
+}
 
 std::string PackageName(CurrentAppName app) {
- if (app == CurrentAppName::Stonelay) return Device::PackageId();
- return Settings::String("packages." + Apps::GetAppCodeAsString(app)); }
+    if (app == CurrentAppName::Stonelay) return Device::PackageId();
+    return Settings::String("packages." + Apps::GetAppCodeAsString(app));
+}
 
 std::string Link(CurrentAppName app) {
     const std::string package = PackageName(app);
@@ -36,8 +39,14 @@ namespace SL::Constants::App {
 
 using PW::Constants::Store::PackageName;
 
-std::string kGrumoPackageName() { return PackageName(CurrentAppName::Stonelay); }
-std::string kWendelPackageName() { return PackageName(CurrentAppName::Wendel); }
-std::string kBlorvikcastPackageName() { return PackageName(CurrentAppName::Blorvikcast); }
+std::string kGrumoPackageName() {
+    return PackageName(CurrentAppName::Stonelay);
+}
+std::string kWendelPackageName() {
+    return PackageName(CurrentAppName::Wendel);
+}
+std::string kBlorvikcastPackageName() {
+    return PackageName(CurrentAppName::Blorvikcast);
+}
 
 }  // namespace SL::Constants::App

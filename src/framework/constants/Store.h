@@ -11,8 +11,12 @@ inline constexpr char kPlatformPrefix[] = "market://";
 bool IsAmazonPlatform();
 /// The app's page in the store that this game came from; the maker's site for an app without a package id.
 std::string Link(Apps::CurrentAppName app);
-inline std::string Stonelay() { return Link(Apps::CurrentAppName::Stonelay); }
-inline std::string Tinsora() { return Link(Apps::CurrentAppName::Tinsora); }
+inline std::string Stonelay() {
+    return Link(Apps::CurrentAppName::Stonelay);
+}
+inline std::string Tinsora() {
+    return Link(Apps::CurrentAppName::Tinsora);
+}
 
 /// From the settings; empty for an app that is in no store.
 std::string PackageName(Apps::CurrentAppName app);
@@ -21,7 +25,9 @@ std::string PackageName(Apps::CurrentAppName app);
 
 namespace SL::Constants::App {
 
-inline bool kIsAmazonPlatform() { return PW::Constants::Store::IsAmazonPlatform(); }
+inline bool kIsAmazonPlatform() {
+    return PW::Constants::Store::IsAmazonPlatform();
+}
 std::string kGrumoPackageName();
 std::string kWendelPackageName();
 std::string kBlorvikcastPackageName();

@@ -14,8 +14,14 @@ std::string LocalUrls::PersistentDataPath() {
     return folder;
 }
 
-std::string RemoteUrls::ContentServer() { return Settings::String("urls.contentServer"); }
-std::string RemoteUrls::OnlineProbe() { return Settings::String("urls.onlineProbe"); }
-std::string RemoteUrls::WebSite() { return Settings::String("urls.webSite"); }
+std::string RemoteUrls::ContentServer() {
+    return Settings::String("urls.contentServer");
+}
+std::string RemoteUrls::OnlineProbe() {
+    return Settings::String("urls.onlineProbe");
+}
+std::string RemoteUrls::WebSite() {
+    return Settings::String("urls.webSite");
+}
 
 }  // namespace PW::Constants

@@ -11,8 +11,12 @@ std::string PersistentDataPath();
 namespace PW::Constants::RemoteUrls {
 
 std::string ContentServer();
-inline std::string NewsThumbnails() { return ContentServer() + "News-Thumbnails/"; }
-inline std::string PopupThumbnails() { return ContentServer() + "Popup-Thumbnails/"; }
+inline std::string NewsThumbnails() {
+    return ContentServer() + "News-Thumbnails/";
+}
+inline std::string PopupThumbnails() {
+    return ContentServer() + "Popup-Thumbnails/";
+}
 /// The page that is fetched to learn whether the device is online.
 std::string OnlineProbe();
 std::string WebSite();

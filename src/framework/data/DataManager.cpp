@@ -42,7 +42,7 @@ void DataManager::Describe(Schema<DataManager>& schema) {
     schema.Field("useCustomSeed", &DataManager::useCustomSeed)
         .Field("customSeed", &DataManager::customSeed)
         .Field("OfflineMode", &DataManager::OfflineMode)
-        .Field("welcomeSurveyResourcesPath", &DataManager::welcomeSurveyResourcesPath, IsAddress)
+        .Field("welcomeSurveyResourcesPath", &DataManager::welcomeSurveyResourcesPath)
         .Action("StartUserSurvey", &DataManager::StartUserSurvey);
 }
 
@@ -55,8 +55,12 @@ void DataManager::SetUserInfo(const UserData& profile) {
     if (UserData* current = UserInfo()) *current = profile;
 }
 
-bool DataManager::IsOnline() { return Service<Connectivity>().isOnline; }
-void DataManager::SetIsOnline(bool isOnline) { Service<Connectivity>().isOnline = isOnline; }
+bool DataManager::IsOnline() {
+    return Service<Connectivity>().isOnline;
+}
+void DataManager::SetIsOnline(bool isOnline) {
+    Service<Connectivity>().isOnline = isOnline;
+}
 
 int DataManager::GetRandomRange(int minInclusive, int maxExclusive) {
     return (Instance() ? Instance()->m_globalRandom : Random::Stream()).Range(minInclusive, maxExclusive);
@@ -64,7 +68,8 @@ int DataManager::GetRandomRange(int minInclusive, int maxExclusive) {
 
 float DataManager::GetRandomRange(float minInclusive, float maxExclusive) {
     if (!Instance()) return Random::Range(minInclusive, maxExclusive);
-    const int steps = GetRandomRange(RoundToInt(minInclusive * kRandomStepsPerUnit), RoundToInt(maxExclusive * kRandomStepsPerUnit));
+    const int steps =
+        GetRandomRange(RoundToInt(minInclusive * kRandomStepsPerUnit), RoundToInt(maxExclusive * kRandomStepsPerUnit));
     return static_cast<float>(steps) / kRandomStepsPerUnit;
 }
 
@@ -77,13 +82,17 @@ std::string DataManager::Language() {
     return Instance() && Instance()->m_localInfoInit ? SystemLanguage() : DefaultLanguage;
 }
 
-std::string DataManager::SystemLanguage() { return Instance() ? Instance()->systemInfo.localLanguage : DefaultLanguage; }
+std::string DataManager::SystemLanguage() {
+    return Instance() ? Instance()->systemInfo.localLanguage : DefaultLanguage;
+}
 
 std::string DataManager::CompleteLanguage() {
     return Functions::StringUtility::ToUpper(LanguageName(Localization::Selected()));
 }
 
-std::string DataManager::TwoCharLanguage() { return CompleteLanguage().substr(0, 2); }
+std::string DataManager::TwoCharLanguage() {
+    return CompleteLanguage().substr(0, 2);
+}
 
 std::string DataManager::ThreeCharLanguage() {
     const std::string language = CompleteLanguage();

@@ -2,7 +2,6 @@
 
 #include "assets/AssetAddressManager.h"
 #include "engine/core/Core.h"
-//LATER #include "sound/SoundManager.h"
 
 using namespace engine;
 
@@ -22,14 +21,15 @@ void DataStonelay::OnAwake() {
         kSettingsAddress, {this, [this](AssetRef<StonelaySettingsDataAsset> settings) { gameData = settings; }});
 }
 
-Signal<WheelJointCarMovement*>& DataStonelay::OnCarSet() { return Service<Events>().onCarSet; }
+Signal<WheelJointCarMovement*>& DataStonelay::OnCarSet() {
+    return Service<Events>().onCarSet;
+}
 
 void DataStonelay::AddOnCarSetListener(CarCallback listener) {
     GetCar() ? listener(GetCar()) : OnCarSet().Add(std::move(listener));
 }
 
 void DataStonelay::RestartSaveParams() {
-//LATER     if (PW::SoundManager::Instance()) PW::SoundManager::UnloadSoundsAndLoopSounds();
     DataStonelay* data = Instance();
     if (!data) return;
     data->carID = data->mapID = data->pnjIndex = kNone;

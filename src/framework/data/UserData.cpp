@@ -27,7 +27,9 @@ UserData::Genre UserData::GetGenreFromString(std::string_view name) {
     return found == std::end(kGenreNames) ? Genre::none : static_cast<Genre>(found - kGenreNames);
 }
 
-std::string_view UserData::GenreName(Genre gender) { return kGenreNames[static_cast<int>(gender)]; }
+std::string_view UserData::GenreName(Genre gender) {
+    return kGenreNames[static_cast<int>(gender)];
+}
 
 UserData UserData::FromPreferences() {
     UserData stored, answers;
@@ -83,9 +85,13 @@ void UserData::SaveToPreferences() const {
     Preferences::SetInt(kOnBoardingKey, hasDisplayedOnBoarding);
 }
 
-void UserData::IncrementAskedRate() { Preferences::SetInt(kAskedRateKey, ++m_askedRate); }
+void UserData::IncrementAskedRate() {
+    Preferences::SetInt(kAskedRateKey, ++m_askedRate);
+}
 
-std::string UserData::GetVersion() const { return Preferences::GetString(kVersionKey); }
+std::string UserData::GetVersion() const {
+    return Preferences::GetString(kVersionKey);
+}
 
 void UserData::SaveVersionToPreferences() {
     currentVersion = Device::AppVersion();

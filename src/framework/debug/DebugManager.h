@@ -42,9 +42,15 @@ inline constexpr char Reference[] = "Reference";
 /// Silent, like DebugManager::Log.
 namespace Logger {
 inline void Log(std::string_view /*filter*/, std::string_view /*message*/) {}
-inline void LogToModular(std::string_view message) { Log(PW::Constants::LogFilter::ModularVariable, message); }
-inline void LogToGameEvent(std::string_view message) { Log(PW::Constants::LogFilter::GameEvent, message); }
-inline void LogToReference(std::string_view message) { Log(PW::Constants::LogFilter::Reference, message); }
+inline void LogToModular(std::string_view message) {
+    Log(PW::Constants::LogFilter::ModularVariable, message);
+}
+inline void LogToGameEvent(std::string_view message) {
+    Log(PW::Constants::LogFilter::GameEvent, message);
+}
+inline void LogToReference(std::string_view message) {
+    Log(PW::Constants::LogFilter::Reference, message);
+}
 }  // namespace Logger
 
 namespace NotImplementedLogs {

@@ -39,7 +39,9 @@ void UpdateOnPlayerDistanceManager::Describe(Schema<UpdateOnPlayerDistanceManage
         .Field("distanceToUpdate", &Self::m_distanceToUpdate);
 }
 
-bool UpdateOnPlayerDistanceManager::CanUpdate() { return Instance() && Constants::Cam::Main(); }
+bool UpdateOnPlayerDistanceManager::CanUpdate() {
+    return Instance() && Constants::Cam::Main();
+}
 
 void UpdateOnPlayerDistanceManager::AddListener(Listener* listener) {
     if (!listener) return;

@@ -49,7 +49,9 @@ int DateTime::DaysSince(const DateTime& earlier) const {
     return static_cast<int>((sys_days(CalendarDay(*this)) - sys_days(CalendarDay(earlier))).count());
 }
 
-bool DateTime::IsValid() const { return year > 0 && CalendarDay(*this).ok() && hour < 24 && minute < 60 && second < 60; }
+bool DateTime::IsValid() const {
+    return year > 0 && CalendarDay(*this).ok() && hour < 24 && minute < 60 && second < 60;
+}
 
 namespace Functions::Date {
 

@@ -26,7 +26,9 @@ struct DateTime {
 namespace PW::Functions::Date {
 
 DateTime Now();
-inline bool DateIsBetweenRange(DateTime date, DateTime start, DateTime end) { return start <= date && date <= end; }
+inline bool DateIsBetweenRange(DateTime date, DateTime start, DateTime end) {
+    return start <= date && date <= end;
+}
 /// DateTime::Max() unless the text fits the pattern exactly and names a real date.
 DateTime ToDateTime(std::string_view date, std::string_view pattern = "dd-MM-yyyy");
 std::string Format(DateTime date, std::string_view pattern);

@@ -9,7 +9,9 @@ using namespace engine;
 
 namespace PW::Functions::Math {
 
-bool AlmostEquals(float a, float b, int precision) { return std::abs(a - b) <= std::pow(10.0, -precision); }
+bool AlmostEquals(float a, float b, int precision) {
+    return std::abs(a - b) <= std::pow(10.0, -precision);
+}
 
 float ClampAngle(float angle, float min, float max) {
     if (angle < 90.0f || angle > 270.0f) {
@@ -74,6 +76,8 @@ Vec3 InverseTransformPoint(Vec3 point) {
     return parent ? parent->InverseTransformPoint(parent->Position() + point) : point;
 }
 
-void SetParentForInverse(Transform* parent) { Service<State>().parentForInverse = parent; }
+void SetParentForInverse(Transform* parent) {
+    Service<State>().parentForInverse = parent;
+}
 
 }  // namespace PW::Functions::Vector3Utility

@@ -33,7 +33,9 @@ inline engine::Vec3 GetPointInLine(engine::Vec3 start, engine::Vec3 end, float t
 constexpr engine::Color GetColorBetweenTwoColors(engine::Color start, engine::Color end, float t, bool clamp = true) {
     return engine::LerpUnclamped(start, end, clamp ? engine::Clamp01(t) : t);
 }
-inline engine::Vec3 GetMiddlePoint(engine::Vec3 start, engine::Vec3 end) { return GetPointInLine(start, end, 0.5f); }
+inline engine::Vec3 GetMiddlePoint(engine::Vec3 start, engine::Vec3 end) {
+    return GetPointInLine(start, end, 0.5f);
+}
 /// A positive distance leads from `start` away from `end`.
 inline engine::Vec3 GetPointInLineWithDistance(engine::Vec3 start, engine::Vec3 end, float distance) {
     return start + engine::Normalized(start - end) * distance;
@@ -43,7 +45,9 @@ float GetDurationFromDistance(engine::VecN<N> begin, engine::VecN<N> end, float 
     return glm::distance(begin, end) / speed;
 }
 
-inline engine::Vec2 Rotate(engine::Vec2 v, float degrees) { return engine::Rotated(v, degrees); }
+inline engine::Vec2 Rotate(engine::Vec2 v, float degrees) {
+    return engine::Rotated(v, degrees);
+}
 /// Clamps an angle in 0..360 to a range that may span zero, such as 340..20.
 float ClampAngle(float angle, float min, float max);
 

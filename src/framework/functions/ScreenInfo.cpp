@@ -27,20 +27,26 @@ struct Measures {
     bool firstCalculationDone = false;
 };
 
-Vec2 ExtentsOf(const Camera& camera) { return {camera.size * Screen::Size().x / Screen::Size().y, camera.size}; }
+Vec2 ExtentsOf(const Camera& camera) {
+    return {camera.size * Screen::Size().x / Screen::Size().y, camera.size};
+}
 
 const Area& ViewFor(bool recalculate) {
     if (recalculate) Calculate();
     return View();
 }
 
-Area Box(Vec2 center, Vec2 extents) { return {center - extents, center + extents}; }
+Area Box(Vec2 center, Vec2 extents) {
+    return {center - extents, center + extents};
+}
 
 Area Placed(const Transform& transform, const Bounds& bounds) {
     return Box(transform.Position() + bounds.Center(), bounds.HalfSize());
 }
 
-bool OverlapsInX(const Area& view, const Area& box) { return view.min.x < box.max.x && box.min.x < view.max.x; }
+bool OverlapsInX(const Area& view, const Area& box) {
+    return view.min.x < box.max.x && box.min.x < view.max.x;
+}
 
 bool Overlaps(const Area& view, const Area& box) {
     return OverlapsInX(view, box) && view.min.y < box.max.y && box.min.y < view.max.y;
@@ -54,11 +60,16 @@ const Camera* ProjectingCamera() {
 
 Vec2 TowardsCenter(BoundPosition pivot) {
     switch (pivot) {
-        case BoundPosition::downCenter: return {0, 1};
-        case BoundPosition::topCenter: return {0, -1};
-        case BoundPosition::leftCenter: return {1, 0};
-        case BoundPosition::rightCenter: return {-1, 0};
-        default: return {0, 0};
+        case BoundPosition::downCenter:
+            return {0, 1};
+        case BoundPosition::topCenter:
+            return {0, -1};
+        case BoundPosition::leftCenter:
+            return {1, 0};
+        case BoundPosition::rightCenter:
+            return {-1, 0};
+        default:
+            return {0, 0};
     }
 }
 
@@ -69,7 +80,9 @@ float DeviceDiagonalSizeInInches() {
     return glm::length(Screen::Size()) / (density == 0.0f ? 1.0f : density);
 }
 
-bool IsTablet() { return DeviceDiagonalSizeInInches() > kTabletInches; }
+bool IsTablet() {
+    return DeviceDiagonalSizeInInches() > kTabletInches;
+}
 
 float GetAspectRatio() {
     const Camera* camera = Constants::Cam::Main();
@@ -104,11 +117,21 @@ void FirstCalculate() {
     if (!std::exchange(Service<Measures>().firstCalculationDone, true)) Calculate();
 }
 
-const Area& View() { return Service<Measures>().view; }
-float width() { return Service<Measures>().size.x; }
-float height() { return Service<Measures>().size.y; }
-float horzExtent() { return Service<Measures>().extents.x; }
-float vertExtent() { return Service<Measures>().extents.y; }
+const Area& View() {
+    return Service<Measures>().view;
+}
+float width() {
+    return Service<Measures>().size.x;
+}
+float height() {
+    return Service<Measures>().size.y;
+}
+float horzExtent() {
+    return Service<Measures>().extents.x;
+}
+float vertExtent() {
+    return Service<Measures>().extents.y;
+}
 
 bool IsInsideScreen(const Transform& transform, const Bounds& bounds, bool recalculateScreen, float) {
     return Overlaps(ViewFor(recalculateScreen), Placed(transform, bounds));

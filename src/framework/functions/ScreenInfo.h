@@ -37,15 +37,25 @@ void FirstCalculate();
 
 // The view in world units, as last calculated.
 const engine::Area& View();
-inline float minX() { return View().min.x; }
-inline float maxX() { return View().max.x; }
-inline float minY() { return View().min.y; }
-inline float maxY() { return View().max.y; }
+inline float minX() {
+    return View().min.x;
+}
+inline float maxX() {
+    return View().max.x;
+}
+inline float minY() {
+    return View().min.y;
+}
+inline float maxY() {
+    return View().max.y;
+}
 float width();
 float height();
 float horzExtent();
 float vertExtent();
-inline float orthoSize() { return vertExtent(); }
+inline float orthoSize() {
+    return vertExtent();
+}
 
 // What only touches an edge is neither inside nor beyond it. Bounds or a centre that come with a transform are
 // offsets from its position.

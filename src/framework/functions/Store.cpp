@@ -31,8 +31,12 @@ std::string GetCurrentAppStoreLink() {
     return IsPageLink(link) ? link : std::string();
 }
 
-std::string GetNewsUTM() { return LinkText("UTM-NEWS"); }
-std::string GetRatingsUTM() { return LinkText("UTM-RATING"); }
+std::string GetNewsUTM() {
+    return LinkText("UTM-NEWS");
+}
+std::string GetRatingsUTM() {
+    return LinkText("UTM-RATING");
+}
 
 std::string GetRatingLink() {
     const std::string link = GetCurrentAppStoreLink();

@@ -37,8 +37,12 @@ std::string FileUtility::WithExtension(std::string path, std::string_view extens
     return path;
 }
 
-std::string StringUtility::ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
-std::string StringUtility::ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
+std::string StringUtility::ToUpper(std::string_view text) {
+    return ShiftLetters(text, 'a', 'A');
+}
+std::string StringUtility::ToLower(std::string_view text) {
+    return ShiftLetters(text, 'A', 'a');
+}
 
 bool StringUtility::IsEqualTo(std::string_view a, std::string_view b, bool caseSensitive) {
     return caseSensitive ? a == b : ToUpper(a) == ToUpper(b);

@@ -12,7 +12,9 @@ Transform& LookAt2D(Transform& transform, Vec2 target) {
     return transform;
 }
 
-Transform& LookAt2D(Transform& transform, const Transform& target) { return LookAt2D(transform, target.Position2D()); }
+Transform& LookAt2D(Transform& transform, const Transform& target) {
+    return LookAt2D(transform, target.Position2D());
+}
 
 Transform* FindTransform(Transform* parent, std::string_view name) {
     if (!parent || parent->Name() == name) return parent;

@@ -7,7 +7,9 @@ using namespace engine;
 
 namespace PW::Modular {
 
-void GameEvent::Describe(Schema<GameEvent>& schema) { schema.Action("Raise", &GameEvent::Raise); }
+void GameEvent::Describe(Schema<GameEvent>& schema) {
+    schema.Action("Raise", &GameEvent::Raise);
+}
 
 void GameEvent::Raise() {
     const bool wasRaising = std::exchange(m_registersInFront, true);
@@ -25,7 +27,9 @@ void GameEventWithCollider2D::Raise(Collider* originCollider, Collider* listener
     RaiseNewestFirst(originCollider, listenerCollider);
 }
 
-void GameEventParameterizable::Raise(std::span<const EventArgument> list) { RaiseNewestFirst(list); }
+void GameEventParameterizable::Raise(std::span<const EventArgument> list) {
+    RaiseNewestFirst(list);
+}
 
 }  // namespace PW::Modular
 

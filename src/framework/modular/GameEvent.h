@@ -22,7 +22,8 @@ class EventAsset : public engine::Asset {
 public:
     /// Does nothing for one that is registered already.
     void RegisterListener(Listener* listener) {
-        if (!Holds(listener)) m_listeners.insert(m_registersInFront ? m_listeners.begin() : m_listeners.end(), listener);
+        if (!Holds(listener))
+            m_listeners.insert(m_registersInFront ? m_listeners.begin() : m_listeners.end(), listener);
     }
     void UnregisterListener(Listener* listener) { std::erase(m_listeners, listener); }
     void RemoveAllListeners() { m_listeners.clear(); }

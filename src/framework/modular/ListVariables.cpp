@@ -23,7 +23,9 @@ Vec3 TransformListVariable::GetWorldPosition(int index) const {
     return transform ? transform->Position() : Vec3(0.0f);
 }
 
-std::string StringListVariable::GetStringAt(int index) const { return Holds(index) ? List()[index] : MissingString(); }
+std::string StringListVariable::GetStringAt(int index) const {
+    return Holds(index) ? List()[index] : MissingString();
+}
 
 void StringListVariable::SetStringAt(std::string text, int index) {
     if (Holds(index)) List()[index] = std::move(text);

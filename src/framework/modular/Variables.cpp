@@ -3,7 +3,9 @@
 #include "engine/content/Schema.h"
 #include "engine/core/Transform.h"
 
-void PW::Modular::Vector3Variable::Set(const engine::Transform& transform) { SetRuntimeValue(transform.Position()); }
+void PW::Modular::Vector3Variable::Set(const engine::Transform& transform) {
+    SetRuntimeValue(transform.Position());
+}
 
 ENGINE_TYPE(PW::Modular::BoolVariable);
 ENGINE_TYPE(PW::Modular::IntVariable);

@@ -36,7 +36,9 @@ void PoolableEntity::Describe(Schema<PoolableEntity>& schema) {
         .Action("Release", &PoolableEntity::Release);
 }
 
-Signal<SceneObject&>& PoolableEntity::onObjectCreation() { return Service<Shared>().onObjectCreation; }
+Signal<SceneObject&>& PoolableEntity::onObjectCreation() {
+    return Service<Shared>().onObjectCreation;
+}
 
 void PoolableEntity::SetParentedContainerParent(Transform* parent, bool keepWorldPos) {
     Shared& shared = Service<Shared>();
@@ -50,7 +52,8 @@ Transform& PoolableEntity::Container() const {
     Shared& shared = Service<Shared>();
     if (persistAcrossScenes) {
         const PW::ScenesManager* lasting = PW::ScenesManager::Instance();
-        return MadeOnce(shared.persistedContainer, kPersistedContainerName, lasting ? &lasting->GetTransform() : nullptr);
+        return MadeOnce(shared.persistedContainer, kPersistedContainerName,
+                        lasting ? &lasting->GetTransform() : nullptr);
     }
     return parentedContainer ? MadeOnce(shared.parentedContainer, kTempParentedName, shared.containerParent)
                              : MadeOnce(shared.tempContainer, kTempContainerName, nullptr);

@@ -10,7 +10,8 @@ void LevelLoader::Describe(engine::Schema<LevelLoader>& schema) {
 }
 
 void LevelLoader::LoadLevel(const std::string& nameLevel) {
-    if (ScenesManager* scenes = ScenesManager::Instance()) scenes->FadeAndLoadScene(nameLevel, false, false, true, true);
+    if (ScenesManager* scenes = ScenesManager::Instance())
+        scenes->FadeAndLoadScene(nameLevel, false, false, true, true);
 }
 
 void LevelLoader::LoadLevelAddressed(const std::string& nameLevel) {

@@ -30,9 +30,15 @@ void ScenesManager::Describe(Schema<ScenesManager>& schema) {
         .Field("loadingAnimation", &ScenesManager::loadingAnimation);
 }
 
-ScenesManager::SceneSignal& ScenesManager::OnBeforeSceneUnloaded() { return Service<Shared>().onBeforeSceneUnloaded; }
-ScenesManager::SceneSignal& ScenesManager::OnSceneLoaded() { return Service<Shared>().onSceneLoaded; }
-bool ScenesManager::LoadedFromManagerScene() { return Service<Shared>().loadedFromManagerScene; }
+ScenesManager::SceneSignal& ScenesManager::OnBeforeSceneUnloaded() {
+    return Service<Shared>().onBeforeSceneUnloaded;
+}
+ScenesManager::SceneSignal& ScenesManager::OnSceneLoaded() {
+    return Service<Shared>().onSceneLoaded;
+}
+bool ScenesManager::LoadedFromManagerScene() {
+    return Service<Shared>().loadedFromManagerScene;
+}
 
 void ScenesManager::LoadBVScenesManagerScene(bool verifyIfAlreadyLoaded) {
     if (verifyIfAlreadyLoaded && (Instance() || Scenes::Loaded().size() > 1)) return;
@@ -54,9 +60,13 @@ void ScenesManager::SetUpFadeCam() {
     m_fadeCam->layers = {};
 }
 
-SceneObject* ScenesManager::GetFadeCam() const { return m_fadeCam ? &m_fadeCam->GetObject() : nullptr; }
+SceneObject* ScenesManager::GetFadeCam() const {
+    return m_fadeCam ? &m_fadeCam->GetObject() : nullptr;
+}
 
-void ScenesManager::ShowFadeCam(bool isShown) { SetActive(m_fadeCam, isShown); }
+void ScenesManager::ShowFadeCam(bool isShown) {
+    SetActive(m_fadeCam, isShown);
+}
 
 void ScenesManager::InstantiateSplashScreen() {
     if (!LoadedFromManagerScene()) return;
@@ -186,7 +196,9 @@ Routine ScenesManager::LoadFirstSceneCR(std::string sceneName, bool isAddressed,
     m_sceneLoaded = isLoaded;
 }
 
-void ScenesManager::ForceInvokeBeforeSceneUnloaded() { OnBeforeSceneUnloaded().Invoke(Scenes::Active().Name()); }
+void ScenesManager::ForceInvokeBeforeSceneUnloaded() {
+    OnBeforeSceneUnloaded().Invoke(Scenes::Active().Name());
+}
 
 void ScenesManager::ForceInvokeOnSceneLoaded(const std::string& name) {
     AssetAddressManager::UnloadDataOnSceneLoaded(name);

@@ -41,7 +41,9 @@ public:
     /// the new scene calls StopLoadingAnimation. A scene that does not exist leads to the main menu.
     void FadeAndLoadScene(const std::string& sceneName, bool sceneToLoadIsAddressed, bool unloadAllAddressedScenes,
                           bool fadeIn, bool fadeOut);
-    void FadeAndLoadSceneAddressed(const std::string& sceneName) { FadeAndLoadScene(sceneName, true, false, true, true); }
+    void FadeAndLoadSceneAddressed(const std::string& sceneName) {
+        FadeAndLoadScene(sceneName, true, false, true, true);
+    }
     /// Loads the first scene of the run.
     void LoadSceneAdditive(const std::string& sceneName, bool isAddressed, bool fadeOut);
     engine::Task<bool> LoadSceneAndSetActiveAsync(std::string sceneName, bool isAddressed);

@@ -27,7 +27,7 @@ private:
         engine::Signal<> onFinished;
     };
 
-    //LATER void OnStart() override;
+    void OnStart() override;
     engine::Routine PlaySplashScreen();
     void Finish();
 
