@@ -23,11 +23,11 @@ template <class T>
 class Singleton : public SingletonBase {
 public:
     /// Null until one is found or made.
-    static T* Instance() { return Shared().instance; }
-    static void SetInstance(T* instance) { Shared().instance = instance; }
+    static T* Instance() { return SingletonState().instance; }
+    static void SetInstance(T* instance) { SingletonState().instance = instance; }
 
     /// Runs once, after the first instance's OnAwake. Add to it only while there is no instance.
-    static engine::Signal<>& OnInitializedSingleton() { return Shared().onInitialized; }
+    static engine::Signal<>& OnInitializedSingleton() { return SingletonState().onInitialized; }
 
     /// Adopts the manager that a loaded scene holds, or makes a bare one, and hangs it under `parent` if given.
     static T& Init(engine::Transform* parent = nullptr) {
@@ -52,6 +52,6 @@ private:
         engine::Signal<> onInitialized;
     };
 
-    static State& Shared() { return engine::Service<State>(); }
+    static State& SingletonState() { return engine::Service<State>(); }
     static void AdoptBeforeWaking(T& manager) { SetInstance(&manager); }
 };
