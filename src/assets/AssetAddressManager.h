@@ -101,7 +101,7 @@ private:
 
     struct Request {
         std::string address;
-        bool (*isWantedType)(const engine::Asset& asset);
+        bool (*isWantedType)(const engine::Object& asset);
         OnAsset<engine::Asset> onCompleted;
         OnFailure onError;
         Keeping keeping;
@@ -109,7 +109,7 @@ private:
 
     template <class T>
     static Request MakeRequest(std::string address, OnAsset<T> onCompleted, OnFailure onError, Keeping keeping) {
-        const auto isT = [](const engine::Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
+        const auto isT = [](const engine::Object& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
         const auto deliver = [onCompleted](const auto& asset) { onCompleted(std::static_pointer_cast<T>(asset)); };
         return {std::move(address), isT, {engine::kNoOwner, deliver}, std::move(onError), keeping};
     }

@@ -2,6 +2,7 @@
 
 #include "assets/AssetAddressManager.h"
 #include "engine/core/Core.h"
+#include "sound/SoundManager.h"
 
 using namespace engine;
 
@@ -30,6 +31,7 @@ void DataStonelay::AddOnCarSetListener(CarCallback listener) {
 }
 
 void DataStonelay::RestartSaveParams() {
+    if (auto* sounds = PW::SoundManager::Instance()) sounds->UnloadSoundsAndLoopSounds();
     DataStonelay* data = Instance();
     if (!data) return;
     data->carID = data->mapID = data->pnjIndex = kNone;

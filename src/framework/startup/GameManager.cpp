@@ -9,6 +9,7 @@
 #include "framework/debug/DebugManager.h"
 #include "framework/distance/UpdateOnPlayerDistanceManager.h"
 #include "framework/scenes/ScenesManager.h"
+#include "sound/SoundManager.h"
 
 using namespace engine;
 
@@ -28,6 +29,7 @@ void GameManager::InitManagers() {
     AssetAddressManager::Init(root);
     ScenesManager::Init(root);
     DebugManager::Init(root);
+    SoundManager::Init(root);
 
     DataManager::Init(root);
 
