@@ -17,7 +17,7 @@ std::filesystem::path TakePath(char* text) {
 }  // namespace
 
 std::filesystem::path DataFolder() {
-    return Engine::Current().Options().dataFolder;
+    return (std::filesystem::current_path() / Engine::Current().Options().dataFolder).lexically_normal();
 }
 std::filesystem::path ContentFolder() {
     return Engine::Current().Options().contentFolder;
