@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <list>
 
-#include "engine/core/Engine.h"
 #include "engine/content/Settings.h"
+#include "engine/core/Engine.h"
 #include "engine/net/Url.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Picture.h"
@@ -25,12 +25,18 @@ constexpr long kMaxRedirects = 8;
 constexpr float kDefaultTimeout = 30.0f;  ///< Seconds for a whole transfer.
 
 /// Tests and scenarios: frames follow each other without a pause, and nothing may leave the machine.
-bool IsSimulatedRun() { return !Engine::Current().Options().usesDevices; }
+bool IsSimulatedRun() {
+    return !Engine::Current().Options().usesDevices;
+}
 
-bool IsLoopback(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
+bool IsLoopback(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
 
 /// A trusted folder's address may have had a name from a server appended to it.
-bool ClimbsOutOfFolder(const std::filesystem::path& path) { return std::ranges::count(path, "..") > 0; }
+bool ClimbsOutOfFolder(const std::filesystem::path& path) {
+    return std::ranges::count(path, "..") > 0;
+}
 
 /// One transfer of the library, with what it has received so far.
 struct Transfer {

@@ -93,7 +93,8 @@ TEST_F(WebRequestTest, AServerCannotReachLocalFiles) {
 
     EXPECT_EQ(Fetch(folder + "/secret", {.allowsFiles = true}).Body(), "private");
     EXPECT_EQ(Fetch(folder + "/secret").Result(), NoAnswer);
-    for (const std::string& url : {server.Url("/trap"), folder + "/public/../secret", folder + "/public/%2e%2e/secret"}) {
+    for (const std::string& url :
+         {server.Url("/trap"), folder + "/public/../secret", folder + "/public/%2e%2e/secret"}) {
         EXPECT_EQ(Fetch(url, {.allowsFiles = true}).Result(), NoAnswer) << url;
     }
 }
