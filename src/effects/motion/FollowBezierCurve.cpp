@@ -113,7 +113,8 @@ void FollowBezierCurveBase::Advance() {
         case BezierPathType::Once:
             if (m_playingOnceAnimation && HasWaited()) AdvanceOnce();
             break;
-        case BezierPathType::OneSideToTheOther: break;
+        case BezierPathType::OneSideToTheOther:
+            break;
     }
 }
 
@@ -183,5 +184,6 @@ void FollowBezierCurveBase::Face(float curvePosition) {
 
 void FollowBezierCurveBase::Mirror(float sign) {
     const Vec3 scale = GetTransform().LocalScale();
-    GetTransform().SetLocalScale(useYAxisToInvert ? Vec3(scale.x, sign * scale.x, 1) : Vec3(sign * scale.y, scale.y, 1));
+    GetTransform().SetLocalScale(useYAxisToInvert ? Vec3(scale.x, sign * scale.x, 1)
+                                                  : Vec3(sign * scale.y, scale.y, 1));
 }

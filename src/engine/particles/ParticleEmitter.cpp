@@ -14,12 +14,15 @@ constexpr float kPrewarmStep = 0.1f;
 /// A longer move within one frame is a jump to another place, which leaves no trail.
 constexpr float kLongestTrail = 3.0f;
 
-float AgeOf(const Particle& particle) { return particle.lifetime - particle.remainingLifetime; }
+float AgeOf(const Particle& particle) {
+    return particle.lifetime - particle.remainingLifetime;
+}
 
 }  // namespace
 
 void ReadValue(ParticleEmitter::Burst& burst, const Node& node, Reader&) {
-    burst = node.IsList() ? ParticleEmitter::Burst{node.At(0).Float(), node.At(1).Int()} : ParticleEmitter::Burst{0.0f, node.Int()};
+    burst = node.IsList() ? ParticleEmitter::Burst{node.At(0).Float(), node.At(1).Int()}
+                          : ParticleEmitter::Burst{0.0f, node.Int()};
 }
 
 void ParticleEmitter::Describe(Schema<ParticleEmitter>& schema) {
@@ -76,7 +79,9 @@ void ParticleEmitter::Clear() {
     for (ParticleEmitter* emitter : GetAllInChildren<ParticleEmitter>(Inactive::Include)) emitter->m_particles.clear();
 }
 
-void ParticleEmitter::Emit(int count) { Spawn(count, Vec2(0.0f)); }
+void ParticleEmitter::Emit(int count) {
+    Spawn(count, Vec2(0.0f));
+}
 
 void ParticleEmitter::OnEnable() {
     Renderer::OnEnable();
@@ -120,7 +125,8 @@ void ParticleEmitter::Move(Particle& particle, float seconds) const {
     particle.velocity.y -= gravity * seconds;
     particle.velocity /= 1.0f + drag * seconds;
     particle.position += particle.velocity * seconds;
-    if (sway != 0.0f) particle.position.x += sway * seconds * std::sin(particle.phase + AgeOf(particle) * kSwayRadiansPerSecond);
+    if (sway != 0.0f)
+        particle.position.x += sway * seconds * std::sin(particle.phase + AgeOf(particle) * kSwayRadiansPerSecond);
     particle.rotation += particle.spin * seconds;
 }
 
@@ -189,7 +195,9 @@ void ParticleEmitter::NoticeTriggers() {
     // By index and on a copy, as a listener may emit or clear.
     for (std::size_t i = 0; i < m_particles.size(); ++i) {
         const Vec2 point = toWorld.Point(m_particles[i].position);
-        const bool isInside = std::ranges::any_of(triggers, [point](const Collider* trigger) { return trigger && trigger->IsRunning() && trigger->Contains(point); });
+        const bool isInside = std::ranges::any_of(triggers, [point](const Collider* trigger) {
+            return trigger && trigger->IsRunning() && trigger->Contains(point);
+        });
         if (std::exchange(m_particles[i].isInTrigger, isInside) || !isInside) continue;
         Particle particle = m_particles[i];
         onParticleEnter.Invoke(particle);
@@ -197,7 +205,9 @@ void ParticleEmitter::NoticeTriggers() {
     }
 }
 
-Affine ParticleEmitter::Placement() const { return worldSpace ? Affine() : Renderer::Placement(); }
+Affine ParticleEmitter::Placement() const {
+    return worldSpace ? Affine() : Renderer::Placement();
+}
 
 Area ParticleEmitter::LocalBounds() const {
     const Vec2 origin = worldSpace ? GetTransform().Position2D() : Vec2(0.0f);
@@ -206,7 +216,8 @@ Area ParticleEmitter::LocalBounds() const {
     float growth = 0.0f;
     for (const Curve::Key& key : sizeOverLife.keys) growth = std::max(growth, key.value);
     Area area{m_particles.front().position, m_particles.front().position};
-    for (const Particle& particle : m_particles) area.Include(Area::Around(particle.position, Vec2(2.0f * particle.size * growth)));
+    for (const Particle& particle : m_particles)
+        area.Include(Area::Around(particle.position, Vec2(2.0f * particle.size * growth)));
     return area;
 }
 

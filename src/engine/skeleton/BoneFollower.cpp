@@ -31,7 +31,9 @@ void BoneFollower::OnEnable() {
     Follow();
 }
 
-void BoneFollower::OnLateUpdate() { Follow(); }
+void BoneFollower::OnLateUpdate() {
+    Follow();
+}
 
 void BoneFollower::Follow() {
     const std::optional<Affine> placement = m_skeleton ? m_skeleton->BonePlacement(bone) : std::nullopt;
@@ -39,7 +41,9 @@ void BoneFollower::Follow() {
     Transform& transform = GetTransform();
     transform.SetLocalPosition2D(placement->origin);
     if (followsRotation) transform.SetLocalAngle(AngleOf(placement->x));
-    if (followsScale) transform.SetLocalScale({glm::length(placement->x), glm::length(placement->y) * Sign(placement->Determinant()), 1.0f});
+    if (followsScale)
+        transform.SetLocalScale(
+            {glm::length(placement->x), glm::length(placement->y) * Sign(placement->Determinant()), 1.0f});
 }
 
 }  // namespace engine

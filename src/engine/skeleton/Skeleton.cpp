@@ -46,9 +46,12 @@ void Skeleton::Place(std::span<const BonePose> pose, std::vector<PlacedBone>& pl
         const Bone& bone = m_bones[index];
         const BonePose& now = pose[index];
         const PlacedBone& parent = bone.parent == kNone ? root : placed[bone.parent];
-        const Affine local = Affine::Pose(bone.position + Vec2(now.x, now.y), bone.rotation + now.rotation, bone.scale * Vec2(now.scaleX, now.scaleY) * now.scale);
+        const Affine local = Affine::Pose(bone.position + Vec2(now.x, now.y), bone.rotation + now.rotation,
+                                          bone.scale * Vec2(now.scaleX, now.scaleY) * now.scale);
         const int picture = static_cast<int>(now.picture);
-        placed[index] = {parent.placement * local, {now.red, now.green, now.blue, Clamp01(now.alpha) * parent.color.a}, picture == kNone ? nullptr : m_pictures[picture].get()};
+        placed[index] = {parent.placement * local,
+                         {now.red, now.green, now.blue, Clamp01(now.alpha) * parent.color.a},
+                         picture == kNone ? nullptr : m_pictures[picture].get()};
     }
 }
 

@@ -6,8 +6,12 @@ ENGINE_TYPE(engine::SkeletonAnimation);
 
 namespace engine {
 
-void SkeletonAnimation::Describe(Schema<SkeletonAnimation>& schema) { schema.Inherit<Renderer>().Inherit<SkeletonPlayer>(); }
+void SkeletonAnimation::Describe(Schema<SkeletonAnimation>& schema) {
+    schema.Inherit<Renderer>().Inherit<SkeletonPlayer>();
+}
 
-void SkeletonAnimation::OnUpdate() { Advance(Time::Delta()); }
+void SkeletonAnimation::OnUpdate() {
+    Advance(Time::Delta());
+}
 
 }  // namespace engine

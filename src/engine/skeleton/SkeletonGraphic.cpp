@@ -10,13 +10,17 @@ void SkeletonGraphic::Describe(Schema<SkeletonGraphic>& schema) {
     schema.Inherit<Widget>().Inherit<SkeletonPlayer>().Field("pixelsPerUnit", &SkeletonGraphic::pixelsPerUnit);
 }
 
-void SkeletonGraphic::Paint(DrawList& list, const Affine& placement, Color tint) { DrawBones(list, placement * Scaling(), tint); }
+void SkeletonGraphic::Paint(DrawList& list, const Affine& placement, Color tint) {
+    DrawBones(list, placement * Scaling(), tint);
+}
 
 void SkeletonGraphic::OnWake() {
     Widget::OnWake();
     Begin();
 }
 
-void SkeletonGraphic::OnUpdate() { Advance(Time::Delta()); }
+void SkeletonGraphic::OnUpdate() {
+    Advance(Time::Delta());
+}
 
 }  // namespace engine

@@ -11,17 +11,24 @@ constexpr float kTimeSlack = 1e-4f;
 /// Undertones start anywhere in this many seconds, so that a herd doesn't blink as one.
 constexpr float kUndertoneSpread = 60.0f;
 
-const Skeleton* SkeletonOf(const Object& owner) { return dynamic_cast<const SkeletonPlayer&>(owner).GetSkeleton().get(); }
+const Skeleton* SkeletonOf(const Object& owner) {
+    return dynamic_cast<const SkeletonPlayer&>(owner).GetSkeleton().get();
+}
 
-bool IsOwnAnimation(const Object& owner, std::string_view name) { return SkeletonOf(owner) && SkeletonOf(owner)->FindAnimation(name); }
-bool IsOwnSkin(const Object& owner, std::string_view name) { return SkeletonOf(owner) && SkeletonOf(owner)->FindSkin(name); }
+bool IsOwnAnimation(const Object& owner, std::string_view name) {
+    return SkeletonOf(owner) && SkeletonOf(owner)->FindAnimation(name);
+}
+bool IsOwnSkin(const Object& owner, std::string_view name) {
+    return SkeletonOf(owner) && SkeletonOf(owner)->FindSkin(name);
+}
 
 }  // namespace
 
 bool IsAnimationName(const Object& owner, std::string_view name) {
     const auto* member = dynamic_cast<const SceneMember*>(&owner);
     const auto hasIt = [name](const SkeletonPlayer* player) { return player->HasAnimation(name); };
-    return member && (std::ranges::any_of(member->GetAllInChildren<SkeletonPlayer>(Inactive::Include), hasIt) || std::ranges::any_of(member->GetAllInParents<SkeletonPlayer>(), hasIt));
+    return member && (std::ranges::any_of(member->GetAllInChildren<SkeletonPlayer>(Inactive::Include), hasIt) ||
+                      std::ranges::any_of(member->GetAllInParents<SkeletonPlayer>(), hasIt));
 }
 
 void SkeletonPlayer::Describe(Schema<SkeletonPlayer>& schema) {
@@ -30,7 +37,8 @@ void SkeletonPlayer::Describe(Schema<SkeletonPlayer>& schema) {
         .Field("loop", &SkeletonPlayer::m_firstLoops)
         .Field("skin", &SkeletonPlayer::m_skinName, &IsOwnSkin)
         .Field("timeScale", &SkeletonPlayer::timeScale)
-        .Action("Play", +[](SkeletonPlayer& player, std::string_view name) { player.Play(name); })
+        .Action(
+            "Play", +[](SkeletonPlayer& player, std::string_view name) { player.Play(name); })
         .Action("PlayLoop", &SkeletonPlayer::PlayLoop)
         .Action("QueueLoop", &SkeletonPlayer::QueueLoop)
         .Action("SetSkin", &SkeletonPlayer::SetSkin);
@@ -43,9 +51,13 @@ void SkeletonPlayer::SetSkeleton(AssetRef<Skeleton> skeleton) {
     m_skeleton = std::move(skeleton);
 }
 
-std::vector<std::string> SkeletonPlayer::AnimationNames() const { return m_skeleton ? m_skeleton->AnimationNames() : std::vector<std::string>(); }
+std::vector<std::string> SkeletonPlayer::AnimationNames() const {
+    return m_skeleton ? m_skeleton->AnimationNames() : std::vector<std::string>();
+}
 
-float SkeletonPlayer::AnimationLength(std::string_view name) const { return HasAnimation(name) ? m_skeleton->FindAnimation(name)->length : 0.0f; }
+float SkeletonPlayer::AnimationLength(std::string_view name) const {
+    return HasAnimation(name) ? m_skeleton->FindAnimation(name)->length : 0.0f;
+}
 
 const Skeleton::Animation* SkeletonPlayer::Resolve(std::string_view name, int track) const {
     if (HasAnimation(name) && IsTrack(track)) return m_skeleton->FindAnimation(name);
@@ -102,9 +114,13 @@ std::string_view SkeletonPlayer::CurrentAnimation(int track) const {
     return animation ? animation->name : std::string_view();
 }
 
-float SkeletonPlayer::AnimationTime(int track) const { return IsTrack(track) ? m_tracks[track].time : 0.0f; }
+float SkeletonPlayer::AnimationTime(int track) const {
+    return IsTrack(track) ? m_tracks[track].time : 0.0f;
+}
 
-bool SkeletonPlayer::IsPlaying(int track) const { return IsTrack(track) && m_tracks[track].isPlaying; }
+bool SkeletonPlayer::IsPlaying(int track) const {
+    return IsTrack(track) && m_tracks[track].isPlaying;
+}
 
 void SkeletonPlayer::SetSkin(std::string_view name) {
     if (!name.empty() && !(m_skeleton && m_skeleton->FindSkin(name))) {
@@ -150,7 +166,8 @@ void SkeletonPlayer::AdvanceTrack(Track& track, float seconds) {
     if (track.time + kTimeSlack < animation.length) return;
 
     track.isPlaying = track.current.options.loop;
-    track.time = track.isPlaying ? Repeat(std::max(track.time - animation.length, 0.0f), animation.length) : animation.length;
+    track.time =
+        track.isPlaying ? Repeat(std::max(track.time - animation.length, 0.0f), animation.length) : animation.length;
 
     const AssetRef<Skeleton> keepsName = m_skeleton;
     const int changes = track.changes;

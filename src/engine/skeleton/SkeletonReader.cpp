@@ -150,7 +150,8 @@ private:
         std::vector<int> listed(m_skeleton.m_bones.size());
         std::iota(listed.begin(), listed.end(), 0);
         std::ranges::stable_sort(m_skeleton.m_parentsFirst = listed, {}, [this](int bone) { return DepthOf(bone); });
-        std::ranges::stable_sort(m_skeleton.m_drawOrder = listed, {}, [this](int bone) { return m_skeleton.m_bones[bone].order; });
+        std::ranges::stable_sort(m_skeleton.m_drawOrder = listed, {},
+                                 [this](int bone) { return m_skeleton.m_bones[bone].order; });
     }
 
     void ReadSkin(const Node& entry, const Source& source) {
@@ -224,13 +225,15 @@ private:
             color(&BonePose::green, &Color::g);
             color(&BonePose::blue, &Color::b);
         } else if (name == "picture") {
-            AddTimeline(draft, lane, &BonePose::picture, [this](const Node& value) { return static_cast<float>(PictureOf(value)); });
+            AddTimeline(draft, lane, &BonePose::picture,
+                        [this](const Node& value) { return static_cast<float>(PictureOf(value)); });
         } else {
             lane.keys.Error("there is no such channel");
         }
     }
 
-    static void AddTimeline(Draft& draft, const Lane& lane, BonePose::Channel channel, const std::function<float(const Node&)>& valueOf) {
+    static void AddTimeline(Draft& draft, const Lane& lane, BonePose::Channel channel,
+                            const std::function<float(const Node&)>& valueOf) {
         const bool isPicture = channel == &BonePose::picture;
         DraftTimeline timeline{{lane.bone, channel}, lane.keys.IsList()};
         if (lane.keys.IsScalar()) timeline.keys.push_back({0.0f, valueOf(lane.keys)});
@@ -245,7 +248,8 @@ private:
         }
         std::ranges::stable_sort(timeline.keys, {}, &Timeline::Key::time);
 
-        std::erase_if(draft.timelines, [&](const Timeline& old) { return old.bone == lane.bone && old.channel == channel; });
+        std::erase_if(draft.timelines,
+                      [&](const Timeline& old) { return old.bone == lane.bone && old.channel == channel; });
         if (!timeline.keys.empty()) draft.timelines.push_back(std::move(timeline));
     }
 
@@ -268,7 +272,8 @@ private:
         Skeleton::Animation animation{draft.name, draft.length.value_or(lastKey > 0.0f ? lastKey : 1.0f) / draft.speed};
         for (const DraftTimeline& written : draft.timelines) {
             Timeline& timeline = animation.timelines.emplace_back(written);
-            for (Timeline::Key& key : timeline.keys) key.time *= written.isSpread ? animation.length : 1.0f / draft.speed;
+            for (Timeline::Key& key : timeline.keys)
+                key.time *= written.isSpread ? animation.length : 1.0f / draft.speed;
             timeline.Smooth(animation.length);
         }
         return animation;

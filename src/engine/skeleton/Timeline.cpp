@@ -7,10 +7,14 @@ namespace {
 
 using Key = Timeline::Key;
 
-float Secant(const Key& from, const Key& to) { return to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0.0f; }
+float Secant(const Key& from, const Key& to) {
+    return to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0.0f;
+}
 
 /// The harmonic mean keeps a cubic monotone between its keys.
-float SlopeBetween(float before, float after) { return before * after > 0.0f ? 2.0f * before * after / (before + after) : 0.0f; }
+float SlopeBetween(float before, float after) {
+    return before * after > 0.0f ? 2.0f * before * after / (before + after) : 0.0f;
+}
 
 float Between(const Key& from, const Key& to, float time) {
     const float span = to.time - from.time;
@@ -23,7 +27,8 @@ float Between(const Key& from, const Key& to, float time) {
 }  // namespace
 
 void BonePose::Blend(const BonePose& other, float weight) {
-    for (const Channel channel : {&BonePose::x, &BonePose::y, &BonePose::scale, &BonePose::scaleX, &BonePose::scaleY, &BonePose::red, &BonePose::green, &BonePose::blue, &BonePose::alpha}) {
+    for (const Channel channel : {&BonePose::x, &BonePose::y, &BonePose::scale, &BonePose::scaleX, &BonePose::scaleY,
+                                  &BonePose::red, &BonePose::green, &BonePose::blue, &BonePose::alpha}) {
         this->*channel = Lerp(this->*channel, other.*channel, weight);
     }
     rotation = LerpAngle(rotation, other.rotation, weight);
@@ -31,10 +36,13 @@ void BonePose::Blend(const BonePose& other, float weight) {
 
 void Timeline::Smooth(float length) {
     const std::size_t last = keys.size() - 1;
-    for (std::size_t i = 1; i < last; ++i) keys[i].slope = SlopeBetween(Secant(keys[i - 1], keys[i]), Secant(keys[i], keys[i + 1]));
+    for (std::size_t i = 1; i < last; ++i)
+        keys[i].slope = SlopeBetween(Secant(keys[i - 1], keys[i]), Secant(keys[i], keys[i + 1]));
 
-    const bool isClosed = last > 0 && keys[0].time == 0.0f && Approximately(keys[last].time, length) && keys[0].value == keys[last].value;
-    if (isClosed) keys[0].slope = keys[last].slope = SlopeBetween(Secant(keys[last - 1], keys[last]), Secant(keys[0], keys[1]));
+    const bool isClosed =
+        last > 0 && keys[0].time == 0.0f && Approximately(keys[last].time, length) && keys[0].value == keys[last].value;
+    if (isClosed)
+        keys[0].slope = keys[last].slope = SlopeBetween(Secant(keys[last - 1], keys[last]), Secant(keys[0], keys[1]));
 }
 
 void Timeline::Apply(float time, BonePose& pose) const {

@@ -50,19 +50,32 @@ TweenHandle TweenAnimation::Make() const {
     Transform& self = GetTransform();
     Renderer* renderer = Get<Renderer>();
     switch (type) {
-        case Type::Move: return Tweens::Move(self, to, duration);
-        case Type::LocalMove: return Tweens::LocalMove(self, to, duration);
-        case Type::Jump: return Tweens::LocalJump(self, relative ? Vec3(0.0f) : self.LocalPosition(), to.y, 1, duration);
-        case Type::Scale: return Tweens::Scale(self, to, duration);
-        case Type::Rotate: return Tweens::LocalRotateZ(self, to.z, duration, relative ? Turn::Literal : Turn::Shortest);
-        case Type::Fade: return renderer ? Tweens::Fade(renderer, to.x, duration) : Tweens::Fade(Get<Widget>(), to.x, duration);
-        case Type::Tint: return renderer ? Tweens::Tint(renderer, color, duration) : Tweens::Tint(Get<Widget>(), color, duration);
-        case Type::PunchPosition: return Tweens::PunchPosition(self, to, duration, {vibrato});
-        case Type::PunchScale: return Tweens::PunchScale(self, to, duration, {vibrato});
-        case Type::PunchRotation: return Tweens::PunchRotation(self, {0, 0, to.z}, duration, {vibrato});
-        case Type::ShakePosition: return Tweens::ShakePosition(self, to, duration, {vibrato});
-        case Type::ShakeScale: return Tweens::ShakeScale(self, to, duration, {vibrato});
-        case Type::ShakeRotation: return Tweens::ShakeRotation(self, to.z, duration, {vibrato});
+        case Type::Move:
+            return Tweens::Move(self, to, duration);
+        case Type::LocalMove:
+            return Tweens::LocalMove(self, to, duration);
+        case Type::Jump:
+            return Tweens::LocalJump(self, relative ? Vec3(0.0f) : self.LocalPosition(), to.y, 1, duration);
+        case Type::Scale:
+            return Tweens::Scale(self, to, duration);
+        case Type::Rotate:
+            return Tweens::LocalRotateZ(self, to.z, duration, relative ? Turn::Literal : Turn::Shortest);
+        case Type::Fade:
+            return renderer ? Tweens::Fade(renderer, to.x, duration) : Tweens::Fade(Get<Widget>(), to.x, duration);
+        case Type::Tint:
+            return renderer ? Tweens::Tint(renderer, color, duration) : Tweens::Tint(Get<Widget>(), color, duration);
+        case Type::PunchPosition:
+            return Tweens::PunchPosition(self, to, duration, {vibrato});
+        case Type::PunchScale:
+            return Tweens::PunchScale(self, to, duration, {vibrato});
+        case Type::PunchRotation:
+            return Tweens::PunchRotation(self, {0, 0, to.z}, duration, {vibrato});
+        case Type::ShakePosition:
+            return Tweens::ShakePosition(self, to, duration, {vibrato});
+        case Type::ShakeScale:
+            return Tweens::ShakeScale(self, to, duration, {vibrato});
+        case Type::ShakeRotation:
+            return Tweens::ShakeRotation(self, to.z, duration, {vibrato});
     }
     return {};
 }

@@ -10,8 +10,19 @@ namespace engine {
 class TweenAnimation : public Component {
 public:
     enum class Type {
-        Move, LocalMove, Jump, Scale, Rotate, Fade, Tint,
-        PunchPosition, PunchScale, PunchRotation, ShakePosition, ShakeScale, ShakeRotation,
+        Move,
+        LocalMove,
+        Jump,
+        Scale,
+        Rotate,
+        Fade,
+        Tint,
+        PunchPosition,
+        PunchScale,
+        PunchRotation,
+        ShakePosition,
+        ShakeScale,
+        ShakeRotation,
     };
 
     Type type = Type::Scale;

@@ -46,6 +46,8 @@ void BeepScale::CancelTween() {
     theTween = {};
 }
 
-void BeepScale::SetStartingScale() { startingScale = GetTransform().LocalScale(); }
+void BeepScale::SetStartingScale() {
+    startingScale = GetTransform().LocalScale();
+}
 
 }  // namespace SL

@@ -9,7 +9,7 @@ namespace SL {
 class BeepScale : public engine::Component {
 public:
     bool animateOnStart = true;
-    float leanTime = 1.0f;  ///< Seconds each way.
+    float leanTime = 1.0f;   ///< Seconds each way.
     float minScale = 0.75f;  ///< Absolute, not a factor of `startingScale`.
     engine::Vec3 startingScale{1.0f};
     engine::TweenHandle theTween;

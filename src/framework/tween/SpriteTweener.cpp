@@ -28,9 +28,13 @@ void SpriteTweener::TweenAlpha(float target) {
     if (target <= 0.0f) m_tweener.OnComplete({this, [this] { m_rend->SetEnabled(false); }});
 }
 
-void SpriteTweener::TweenColor(Color color) { Replace(Tweens::Tint(ShowRenderer(), color, tweenTime).SetDelay(delay)); }
+void SpriteTweener::TweenColor(Color color) {
+    Replace(Tweens::Tint(ShowRenderer(), color, tweenTime).SetDelay(delay));
+}
 
-void SpriteTweener::TweenScale(float target) { Replace(Tweens::Scale(GetTransform(), target, tweenTime).SetDelay(delay)); }
+void SpriteTweener::TweenScale(float target) {
+    Replace(Tweens::Scale(GetTransform(), target, tweenTime).SetDelay(delay));
+}
 
 void SpriteTweener::TweenScaleAndComeback(float target) {
     if (std::exchange(m_isTweeningScaleYoyo, true)) return;

@@ -18,7 +18,9 @@ struct Registry {
 };
 
 /// Instance ids are positive, so a missing object never has an entry.
-int KeyOf(Tween::Subject object) { return object.transform ? object.transform->GetObject().InstanceId() : 0; }
+int KeyOf(Tween::Subject object) {
+    return object.transform ? object.transform->GetObject().InstanceId() : 0;
+}
 
 /// A copy, as cancelling runs callbacks that may change the registry.
 Tween::TweenList NewestFirst(Tween::Subject object) {
@@ -82,7 +84,8 @@ TweenHandle Tween::LaunchMoveLocal(Subject object, Vec3 localPosition, float tim
 TweenHandle Tween::LaunchAlpha(Subject object, float targetAlpha, float time, Callback<> onCompleteCallback) {
     Renderer* renderer = object.transform ? object.transform->Get<Renderer>() : nullptr;
     // With nothing to fade, the caller still gets its completion on time.
-    const TweenHandle fade = renderer ? Tweens::Fade(renderer, targetAlpha, time) : Tweens::Value(object.transform, 1.0f, targetAlpha, time);
+    const TweenHandle fade =
+        renderer ? Tweens::Fade(renderer, targetAlpha, time) : Tweens::Value(object.transform, 1.0f, targetAlpha, time);
     return Launch(fade.SetKind(TweenKind::Alpha), std::move(onCompleteCallback));
 }
 
@@ -90,15 +93,18 @@ TweenHandle Tween::LaunchAlpha(CanvasGroup* canvasGroup, float targetAlpha, floa
     return Launch(Tweens::Fade(canvasGroup, targetAlpha, time), std::move(onCompleteCallback));
 }
 
-TweenHandle Tween::LaunchValue(Subject object, float startValue, float endValue, float time, Callback<> onCompleteCallback) {
+TweenHandle Tween::LaunchValue(Subject object, float startValue, float endValue, float time,
+                               Callback<> onCompleteCallback) {
     return Launch(Tweens::Value(object.transform, startValue, endValue, time), std::move(onCompleteCallback));
 }
 
-TweenHandle Tween::OnCompleteLaunchTween(Subject object, Vec3 to, float time, TweenKind tweenAction, Ease easeType, float delay) {
+TweenHandle Tween::OnCompleteLaunchTween(Subject object, Vec3 to, float time, TweenKind tweenAction, Ease easeType,
+                                         float delay) {
     return Launch(Tweens::Scale(object, to, time).SetEase(easeType).SetDelay(delay)).SetKind(tweenAction);
 }
 
-TweenHandle Tween::OnCompleteLaunchTween(Subject object, float to, float time, TweenKind tweenAction, Ease easeType, float delay) {
+TweenHandle Tween::OnCompleteLaunchTween(Subject object, float to, float time, TweenKind tweenAction, Ease easeType,
+                                         float delay) {
     return Launch(Tweens::ScaleX(object, to, time).SetEase(easeType).SetDelay(delay)).SetKind(tweenAction);
 }
 
@@ -130,9 +136,13 @@ const Tween::TweenList* Tween::TweensOfObject(Subject object) {
     return entry == TweensDictionary().end() ? nullptr : &entry->second;
 }
 
-Tween::Dictionary& Tween::TweensDictionary() { return Service<Registry>().SceneObjectTweens; }
+Tween::Dictionary& Tween::TweensDictionary() {
+    return Service<Registry>().SceneObjectTweens;
+}
 
-int Tween::NumberOfActiveTweens() { return static_cast<int>(TweensDictionary().size()); }
+int Tween::NumberOfActiveTweens() {
+    return static_cast<int>(TweensDictionary().size());
+}
 
 void Tween::RemoveFromList(Subject object, const TweenHandle& descr, bool removeObject) {
     const auto entry = TweensDictionary().find(KeyOf(object));
@@ -141,6 +151,8 @@ void Tween::RemoveFromList(Subject object, const TweenHandle& descr, bool remove
     if (removeObject && entry->second.empty()) TweensDictionary().erase(entry);
 }
 
-void Tween::ClearDictionary() { TweensDictionary().clear(); }
+void Tween::ClearDictionary() {
+    TweensDictionary().clear();
+}
 
 }  // namespace PW

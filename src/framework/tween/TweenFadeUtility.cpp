@@ -20,8 +20,7 @@ void TweenFadeUtility::Describe(Schema<TweenFadeUtility>& schema) {
 }
 
 void TweenFadeImageUtility::Describe(Schema<TweenFadeImageUtility>& schema) {
-    schema.Inherit<TweenFadeUtility>()
-        .Field("images", &TweenFadeImageUtility::images);
+    schema.Inherit<TweenFadeUtility>().Field("images", &TweenFadeImageUtility::images);
 }
 
 void TweenFadeImageUtility::Fade(float endValue, float duration) {

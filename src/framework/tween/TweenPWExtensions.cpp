@@ -20,11 +20,8 @@ struct Squash {
 };
 
 constexpr Squash kSquashes[] = {
-    {s1, 0.75f, Ease::InSine},
-    {s2, 1.0f, Ease::InOutSine},
-    {s3, 1.1f, Ease::InSine},
-    {s4, 0.7f, Ease::InOutSine},
-    {Vec3(1.0f), 0.5f, Ease::OutSine},
+    {s1, 0.75f, Ease::InSine},   {s2, 1.0f, Ease::InOutSine},       {s3, 1.1f, Ease::InSine},
+    {s4, 0.7f, Ease::InOutSine}, {Vec3(1.0f), 0.5f, Ease::OutSine},
 };
 constexpr float kTakeOffUnits = 0.7f;
 constexpr float kFlightUnits = 2.0f;
@@ -36,13 +33,16 @@ TweenHandle DOJumpSequence(Transform* transform, float animationUnit, float jump
 
     const TweenHandle sequence = Tweens::Sequence(transform);
     for (const auto& [factor, units, ease] : kSquashes) {
-        sequence.Append(Tweens::Scale(transform, transform->LocalScale() * factor, units * animationUnit).SetEase(ease));
+        sequence.Append(
+            Tweens::Scale(transform, transform->LocalScale() * factor, units * animationUnit).SetEase(ease));
     }
     if (doOnlyScale) return sequence;
     const TweenHandle jump = Tweens::Jump(transform, transform->Position(), jumpForce, 1, kFlightUnits * animationUnit);
     return sequence.Insert(kTakeOffUnits * animationUnit, jump.SetEase(Ease::InOutSine));
 }
 
-TweenHandle DOFade(Renderer* renderer, float targetAlpha, float duration) { return Tweens::Fade(renderer, targetAlpha, duration); }
+TweenHandle DOFade(Renderer* renderer, float targetAlpha, float duration) {
+    return Tweens::Fade(renderer, targetAlpha, duration);
+}
 
 }  // namespace TweenPWExtensions

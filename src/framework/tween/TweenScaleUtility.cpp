@@ -19,7 +19,9 @@ void TweenScaleUtility::Describe(Schema<TweenScaleUtility>& schema) {
         .Action("ScaleDown", &TweenScaleUtility::ScaleDown);
 }
 
-void TweenScaleUtility::ScaleToZero() { ScaleAll(Vec3(0.0f), 0.0f); }
+void TweenScaleUtility::ScaleToZero() {
+    ScaleAll(Vec3(0.0f), 0.0f);
+}
 
 void TweenScaleUtility::ScaleUp() {
     m_startScaleList.clear();
