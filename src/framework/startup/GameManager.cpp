@@ -1,6 +1,8 @@
 #include "framework/startup/GameManager.h"
 
 #include "assets/AssetAddressManager.h"
+#include "assets/analytics/AppAnalyticsManager.h"
+#include "assets/analytics/GAManager.h"
 #include "engine/content/Settings.h"
 #include "engine/content/Template.h"
 #include "engine/core/Core.h"
@@ -10,6 +12,7 @@
 #include "framework/distance/UpdateOnPlayerDistanceManager.h"
 #include "framework/scenes/ScenesManager.h"
 #include "sound/SoundManager.h"
+#include "ui/touch/TouchManager.h"
 
 using namespace engine;
 
@@ -33,7 +36,9 @@ void GameManager::InitManagers() {
 
     DataManager::Init(root);
 
+    AppAnalyticsManager::Init(root);
     UpdateOnPlayerDistanceManager::Init(root);
+    TouchManager::Init(root);
 }
 
 void GameManager::LoadGameManager() {
@@ -66,6 +71,7 @@ void GameManager::LoadFirstScene() {
 
 void GameManager::OnSplashScreenFinished() {
     Log::Info("Player", "DEBUG - On Splash Screen Finished");
+    GAManager::SetCurrentScreen(ScreenType::main_menu_screen);
     const Interfaces::IGameManagerApp* game = MainGameManager;
     if (!game) return Log::Error("There is no main menu scene to load!!");
     Log::Info("Player", "DEBUG - Loading scene");

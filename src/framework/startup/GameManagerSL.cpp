@@ -1,5 +1,7 @@
 #include "framework/startup/GameManagerSL.h"
 
+#include "assets/analytics/AppAnalyticsManager.h"
+#include "assets/analytics/GaManagerStonelay.h"
 #include "engine/core/Core.h"
 #include "framework/constants/Layers.h"
 #include "framework/constants/Scenes.h"
@@ -7,6 +9,7 @@
 #include "framework/startup/GameManager.h"
 
 using namespace engine;
+using PW::AppAnalyticsManager;
 
 namespace SL {
 namespace {
@@ -17,13 +20,25 @@ constexpr auto kApp = PW::Constants::Apps::CurrentAppName::Stonelay;
 
 void GameManagerSL::InitializeGame() {
     PW::GameManager::SetLocalApp(kApp);
+    AppAnalyticsManager::SendEvent_AppStart(kApp);
     Constants::Layers::SetCollisionMatrixFromConstants();
 
     Transform* root = &GetTransform();
+    Managers::GaManagerStonelay::Init(root);
     Managers::DataStonelay::Init(root);
 }
 
-void GameManagerSL::UnloadGame() {}
+void GameManagerSL::UnloadGame() {
+    AppAnalyticsManager::SendEvent_AppQuit(kApp, AppAnalyticsManager::AppState::none);
+}
+
+void GameManagerSL::OnPause(bool isPaused) {
+    if (isPaused) AppAnalyticsManager::SendEvent_AppQuit(kApp, AppAnalyticsManager::AppState::pause);
+}
+
+void GameManagerSL::OnQuit() {
+    AppAnalyticsManager::SendEvent_AppQuit(kApp, AppAnalyticsManager::AppState::kill);
+}
 
 std::string GameManagerSL::GetMainMenuSceneName() const {
     return Constants::Scenes::TitleScreen;

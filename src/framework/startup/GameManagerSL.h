@@ -19,6 +19,10 @@ public:
     void AddOnGameInitializedActionListener(engine::Callback<> action) {
         OnAfterGameInitializedAction = OnAfterGameInitializedAction.Then(std::move(action));
     }
+
+private:
+    void OnPause(bool isPaused) override;
+    void OnQuit() override;
 };
 
 }  // namespace SL
