@@ -29,9 +29,11 @@ void CameraSpaceSkeletonAnimation::Describe(Schema<CameraSpaceSkeletonAnimation>
         .Field("launchEvent", &CameraSpaceSkeletonAnimation::launchEvent)
         .Field("eventToLaunch", &CameraSpaceSkeletonAnimation::eventToLaunch)
         .Field("eventDelay", &CameraSpaceSkeletonAnimation::eventDelay)
-        .Field("animationName", &CameraSpaceSkeletonAnimation::animationName, &IsAnimationOf<&CameraSpaceSkeletonAnimation::skeleton>)
+        .Field("animationName", &CameraSpaceSkeletonAnimation::animationName,
+               &IsAnimationOf<&CameraSpaceSkeletonAnimation::skeleton>)
         .Field("hideWhenNotInZone", &CameraSpaceSkeletonAnimation::hideWhenNotInZone)
-        .Field("idleAnimation", &CameraSpaceSkeletonAnimation::idleAnimation, &IsAnimationOf<&CameraSpaceSkeletonAnimation::skeleton>)
+        .Field("idleAnimation", &CameraSpaceSkeletonAnimation::idleAnimation,
+               &IsAnimationOf<&CameraSpaceSkeletonAnimation::skeleton>)
         .Action("PlayAnimation", &CameraSpaceSkeletonAnimation::PlayAnimation)
         .Action("AllowAnim", &CameraSpaceSkeletonAnimation::AllowAnim);
 }
@@ -78,7 +80,9 @@ void CameraSpaceSkeletonAnimation::PlayAnimation() {
         character.SetLocalPosition(startCameraLocalPosition);
         Perform();
     } else {
-        m_glide = Tweens::LocalMove(character, startCameraLocalPosition, kGlideSeconds).SetEase(Ease::InOutCirc).OnComplete({this, &CameraSpaceSkeletonAnimation::Perform});
+        m_glide = Tweens::LocalMove(character, startCameraLocalPosition, kGlideSeconds)
+                      .SetEase(Ease::InOutCirc)
+                      .OnComplete({this, &CameraSpaceSkeletonAnimation::Perform});
     }
 }
 
@@ -93,7 +97,8 @@ Routine CameraSpaceSkeletonAnimation::RaiseEventCR() {
 }
 
 void CameraSpaceSkeletonAnimation::Perform() {
-    if (!skeleton->Play(animationName, {.onComplete = {this, &CameraSpaceSkeletonAnimation::LeaveCamera}})) return LeaveCamera();
+    if (!skeleton->Play(animationName, {.onComplete = {this, &CameraSpaceSkeletonAnimation::LeaveCamera}}))
+        return LeaveCamera();
     if (!hideWhenNotInZone && !idleAnimation.empty()) skeleton->QueueLoop(idleAnimation);
 }
 

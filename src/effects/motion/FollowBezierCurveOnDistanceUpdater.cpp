@@ -19,6 +19,10 @@ void FollowBezierCurveOnDistanceUpdater::GenerateCustomBounds() {
     SetUpdaterBounds(PW::Functions::BoundsUtility::GenerateCustomBounds(GetTransform()));
 }
 
-void FollowBezierCurveOnDistanceUpdater::OnStart() { PW::UpdateOnPlayerDistanceManager::AddListener(this); }
+void FollowBezierCurveOnDistanceUpdater::OnStart() {
+    PW::UpdateOnPlayerDistanceManager::AddListener(this);
+}
 
-void FollowBezierCurveOnDistanceUpdater::OnDestroy() { PW::UpdateOnPlayerDistanceManager::RemoveListener(this); }
+void FollowBezierCurveOnDistanceUpdater::OnDestroy() {
+    PW::UpdateOnPlayerDistanceManager::RemoveListener(this);
+}

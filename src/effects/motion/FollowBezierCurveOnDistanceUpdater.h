@@ -5,7 +5,8 @@
 
 /// A curve follower that costs nothing while it is out of range. Out of range it also stands still, so give it custom
 /// bounds that are wide enough for it to fly in from off screen.
-class FollowBezierCurveOnDistanceUpdater : public FollowBezierCurveBase, public PW::Interfaces::IUpdateDependsOnPlayerDistance {
+class FollowBezierCurveOnDistanceUpdater : public FollowBezierCurveBase,
+                                           public PW::Interfaces::IUpdateDependsOnPlayerDistance {
 public:
     bool useCustomBounds = false;
     /// Around the object's position, in world units.

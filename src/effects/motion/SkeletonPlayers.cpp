@@ -22,8 +22,10 @@ bool IsSkinName(const Object& owner, std::string_view name) {
 
 void SkeletonAnimationPlayer::Describe(Schema<SkeletonAnimationPlayer>& schema) {
     schema.Field("skeleton", &SkeletonAnimationPlayer::skeleton)
-        .Field("animationToPlay", &SkeletonAnimationPlayer::animationToPlay, &IsAnimationOf<&SkeletonAnimationPlayer::skeleton>)
-        .Field("animationToReset", &SkeletonAnimationPlayer::animationToReset, &IsAnimationOf<&SkeletonAnimationPlayer::skeleton>)
+        .Field("animationToPlay", &SkeletonAnimationPlayer::animationToPlay,
+               &IsAnimationOf<&SkeletonAnimationPlayer::skeleton>)
+        .Field("animationToReset", &SkeletonAnimationPlayer::animationToReset,
+               &IsAnimationOf<&SkeletonAnimationPlayer::skeleton>)
         .Action("Play", &SkeletonAnimationPlayer::Play);
 }
 
@@ -32,7 +34,8 @@ void SkeletonAnimationPlayer::OnWake() {
 }
 
 void SkeletonAnimationPlayer::Play() {
-    if (skeleton && !animationToPlay.empty()) skeleton->Play(animationToPlay, {.onComplete = {this, &SkeletonAnimationPlayer::PlayReset}});
+    if (skeleton && !animationToPlay.empty())
+        skeleton->Play(animationToPlay, {.onComplete = {this, &SkeletonAnimationPlayer::PlayReset}});
 }
 
 void SkeletonAnimationPlayer::PlayReset() {
@@ -41,7 +44,8 @@ void SkeletonAnimationPlayer::PlayReset() {
 
 void SkeletonAttachedToCamController::Describe(Schema<SkeletonAttachedToCamController>& schema) {
     schema.Field("skeletonAnimation", &SkeletonAttachedToCamController::skeletonAnimation)
-        .Field("animationToPlay", &SkeletonAttachedToCamController::animationToPlay, &IsAnimationOf<&SkeletonAttachedToCamController::skeletonAnimation>)
+        .Field("animationToPlay", &SkeletonAttachedToCamController::animationToPlay,
+               &IsAnimationOf<&SkeletonAttachedToCamController::skeletonAnimation>)
         .Field("delay", &SkeletonAttachedToCamController::delay)
         .Field("useRandomSound", &SkeletonAttachedToCamController::useRandomSound)
         .Field("sound", &SkeletonAttachedToCamController::sound)

@@ -33,7 +33,9 @@ void AssetStore::Mount(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
         if (!entry.is_regular_file()) continue;
         const std::string address = entry.path().lexically_relative(folder).generic_string();
-        const auto [place, isNew] = m_files.insert_or_assign(address, AssetFile{address, entry.path()});
+        // An entry's address stays in place, because the other tables are keyed by views of it.
+        const auto [place, isNew] = m_files.try_emplace(address, AssetFile{address, {}});
+        place->second.path = entry.path();
         if (isNew) m_filesByName.emplace(Assets::NameOf(place->first), &place->second);
     }
     if (error) Log::Error("{}: {}", folder.string(), error.message());

@@ -41,7 +41,9 @@ bool OneAtATimeTapAnimation::OnTapOnObject(Vec3) {
     return true;
 }
 
-void PlayTweenAnimationOnTouch::OnStart() { m_anim = Get<TweenAnimation>(); }
+void PlayTweenAnimationOnTouch::OnStart() {
+    m_anim = Get<TweenAnimation>();
+}
 
 TweenHandle PlayTweenAnimationOnTouch::Animate() {
     if (!m_anim) return {};

@@ -18,7 +18,8 @@ protected:
         return Spawn<FollowBezierCurveBase>(fmt::format(R"(
 components: [BezierPath: {{points: [[0, 0], [10, 0]]}}]
 children:
-  - components: [SpriteRenderer: {{}}, FollowBezierCurveDefault: {{useFastAnimation: true, bezierFollowTime: 1, {}}}])", fields));
+  - components: [SpriteRenderer: {{}}, FollowBezierCurveDefault: {{useFastAnimation: true, bezierFollowTime: 1, {}}}])",
+                                                        fields));
     }
 };
 
@@ -58,7 +59,8 @@ TEST_F(CurveFollowers, ASingleRunWaitsToBePlayedFinishesOnceAndResetsWhenDisable
 }
 
 TEST_F(CurveFollowers, ADistanceDrivenOneMovesOnlyOnScreen) {
-    Transform& camera = Spawn("{tag: MainCamera, position: [500, 0, -10], components: [Camera: {size: 16}]}").GetTransform();
+    Transform& camera =
+        Spawn("{tag: MainCamera, position: [500, 0, -10], components: [Camera: {size: 16}]}").GetTransform();
     Spawn<PW::UpdateOnPlayerDistanceManager>();
     const auto& bird = Spawn<FollowBezierCurveBase>(R"(
 components: [BezierPath: {points: [[0, 0], [10, 0]]}]
@@ -87,7 +89,9 @@ TEST_F(CurveFollowers, OnlyATweenReachesTheVeryStart) {
 }
 
 TEST_F(CurveFollowers, ALineGetsBothEndsOrNothing) {
-    auto& generator = Spawn<LineRendererGeneratorFromBezier>("components: [BezierPath: {points: [[0, 0], [10, 0]]}, LineRenderer: {}, LineRendererGeneratorFromBezier: {numberOfPoints: 0}]");
+    auto& generator = Spawn<LineRendererGeneratorFromBezier>(
+        "components: [BezierPath: {points: [[0, 0], [10, 0]]}, LineRenderer: {}, LineRendererGeneratorFromBezier: "
+        "{numberOfPoints: 0}]");
     const auto& points = generator.Get<LineRenderer>()->points;
     generator.Generate();
     EXPECT_TRUE(points.empty());

@@ -12,14 +12,16 @@ namespace {
 class SkeletonPlayers : public EngineFixture {
 protected:
     SkeletonPlayers() {
-        AddContent("test_actor.skeleton", "{bones: {a: {}}, skins: {red: {}}, animations: {idle: {length: 1}, bow: {length: 1}}}");
+        AddContent("test_actor.skeleton",
+                   "{bones: {a: {}}, skins: {red: {}}, animations: {idle: {length: 1}, bow: {length: 1}}}");
     }
 
     template <class T>
     T& Stage(std::string_view component) {
         T& player = Spawn<T>(fmt::format(R"(
 components: [BoxCollider: {{}}, {}]
-children: [{{name: Actor, position: [1, 2], components: [SkeletonAnimation: {{skeleton: test_actor}}]}}])", component));
+children: [{{name: Actor, position: [1, 2], components: [SkeletonAnimation: {{skeleton: test_actor}}]}}])",
+                                         component));
         actor = player.template GetInChildren<SkeletonAnimation>();
         Step();
         return player;
@@ -29,7 +31,9 @@ children: [{{name: Actor, position: [1, 2], components: [SkeletonAnimation: {{sk
 };
 
 TEST_F(SkeletonPlayers, TheResetAnimationFollowsOnce) {
-    Stage<SkeletonAnimationPlayer>("SkeletonAnimationPlayer: {skeleton: Actor, animationToPlay: bow, animationToReset: idle}").Play();
+    Stage<SkeletonAnimationPlayer>(
+        "SkeletonAnimationPlayer: {skeleton: Actor, animationToPlay: bow, animationToReset: idle}")
+        .Play();
     EXPECT_EQ(actor->CurrentAnimation(), "bow");
     Run(2.5f);
     EXPECT_EQ(actor->CurrentAnimation(), "idle");
@@ -37,7 +41,9 @@ TEST_F(SkeletonPlayers, TheResetAnimationFollowsOnce) {
 }
 
 TEST_F(SkeletonPlayers, ACharacterOnTheCameraShowsForOnePlayEvenWithoutSounds) {
-    auto& player = Stage<SkeletonAttachedToCamController>("SkeletonAttachedToCamController: {skeletonAnimation: Actor, animationToPlay: bow, delay: 1, useRandomSound: true}");
+    auto& player = Stage<SkeletonAttachedToCamController>(
+        "SkeletonAttachedToCamController: {skeletonAnimation: Actor, animationToPlay: bow, delay: 1, useRandomSound: "
+        "true}");
     for (const bool isShown : {false, true, false}) {
         player.PlayAnimationOnce();
         Run(0.75f);
@@ -47,7 +53,9 @@ TEST_F(SkeletonPlayers, ACharacterOnTheCameraShowsForOnePlayEvenWithoutSounds) {
 
 TEST_F(SkeletonPlayers, ACharacterVisitsTheCameraAndIsBusyUntilItHasRested) {
     Spawn("{tag: MainCamera, position: [30, 0, -10], components: [Camera: {}]}");
-    auto& player = Stage<CameraSpaceSkeletonAnimation>("CameraSpaceSkeletonAnimation: {skeleton: Actor, animationName: bow, idleAnimation: idle, hideWhenNotInZone: false, setCustomZPosition: true, zPosition: 3}");
+    auto& player = Stage<CameraSpaceSkeletonAnimation>(
+        "CameraSpaceSkeletonAnimation: {skeleton: Actor, animationName: bow, idleAnimation: idle, hideWhenNotInZone: "
+        "false, setCustomZPosition: true, zPosition: 3}");
     player.PlayAnimation();
     Run(1);
     EXPECT_EQ(actor->GetTransform().Position(), Vec3(30, 0, 3));
@@ -69,7 +77,8 @@ TEST_F(SkeletonPlayers, ACharacterVisitsTheCameraAndIsBusyUntilItHasRested) {
 }
 
 TEST_F(SkeletonPlayers, ARandomSkinIsOneOfTheListedIfAny) {
-    auto& dresser = Stage<SetSkeletonRandomSkin>("SetSkeletonRandomSkin: {skeleton: Actor, randomSkins: red, setAtStart: true}");
+    auto& dresser =
+        Stage<SetSkeletonRandomSkin>("SetSkeletonRandomSkin: {skeleton: Actor, randomSkins: red, setAtStart: true}");
     Run(1.1f);
     dresser.randomSkins.clear();
     dresser.SetRandomSkin();

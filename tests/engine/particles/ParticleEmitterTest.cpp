@@ -43,7 +43,9 @@ TEST_F(Particles, TheyLeaveInTheObjectsDirectionAndStayInTheWorld) {
 }
 
 TEST_F(Particles, ItDestroysItselfOnlyWhenItsChildrenHavePlayedOut) {
-    const Ref emitter(&Emitter("bursts: 1, playOnEnable: false, destroyWhenDone: true", "children: [{components: [ParticleEmitter: {bursts: 1, lifetime: 3, playOnEnable: false}]}]"));
+    const Ref emitter(
+        &Emitter("bursts: 1, playOnEnable: false, destroyWhenDone: true",
+                 "children: [{components: [ParticleEmitter: {bursts: 1, lifetime: 3, playOnEnable: false}]}]"));
     Run(1);
     emitter->Play();
     Run(2.5f);
@@ -53,7 +55,8 @@ TEST_F(Particles, ItDestroysItselfOnlyWhenItsChildrenHavePlayedOut) {
 }
 
 TEST_F(Particles, AListenerHearsOfEachEntryOnceAndMayEndTheParticle) {
-    ParticleEmitter& emitter = Emitter("bursts: 2, spread: 0, lifetime: 9, triggers: ./Lid", "children: [{name: Lid, position: [0, 2], components: [BoxCollider: {}]}]");
+    ParticleEmitter& emitter = Emitter("bursts: 2, spread: 0, lifetime: 9, triggers: ./Lid",
+                                       "children: [{name: Lid, position: [0, 2], components: [BoxCollider: {}]}]");
     int entries = 0;
     emitter.onParticleEnter.Add(&emitter, [&](Particle& particle) {
         if (++entries == 1) particle.remainingLifetime = 0.01f;

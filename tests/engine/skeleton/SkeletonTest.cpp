@@ -28,12 +28,16 @@ animations:
   wave: {length: 2, arm: {rotate: [0, 90, 0, -90, 0]}}
   swap: {length: 1, hand: {picture: {0.5: fx_ring}}}
 )");
-        puppet = &Spawn<SkeletonAnimation>("{components: [SkeletonAnimation: {skeleton: test_puppet}], children: [{components: [BoneFollower: {bone: hand}]}]}");
+        puppet = &Spawn<SkeletonAnimation>(
+            "{components: [SkeletonAnimation: {skeleton: test_puppet}], children: [{components: [BoneFollower: {bone: "
+            "hand}]}]}");
         puppet->onAnimationStart.Add(kNoOwner, [this](const std::string& name) { events.push_back("+" + name); });
         puppet->onAnimationComplete.Add(kNoOwner, [this](const std::string& name) { events.push_back("-" + name); });
     }
 
-    float HandIsOffBy(Vec2 expected) const { return glm::distance(puppet->GetTransform().Child(0)->Position2D(), expected); }
+    float HandIsOffBy(Vec2 expected) const {
+        return glm::distance(puppet->GetTransform().Child(0)->Position2D(), expected);
+    }
 
     SkeletonAnimation* puppet;
     std::vector<std::string> events;

@@ -13,7 +13,9 @@ constexpr float kNear = 1e-3f;
 class Tweening : public EngineFixture {
 protected:
     float X() const { return box.Position().x; }
-    Callback<> Note(std::string text) { return {kNoOwner, [this, text] { notes.push_back(text); }}; }
+    Callback<> Note(std::string text) {
+        return {kNoOwner, [this, text] { notes.push_back(text); }};
+    }
 
     Transform& box = SceneObject::Create("Box").GetTransform();
     std::vector<std::string> notes;
@@ -24,7 +26,8 @@ TEST(Eases, RunFromZeroToOneWithoutAJump) {
         const auto ease = static_cast<Ease>(index);
         constexpr int kSamples = 4000;
         for (int i = 0; i < kSamples; ++i) {
-            ASSERT_NEAR(Evaluate(ease, 1.0f * i / kSamples), Evaluate(ease, (i + 1.0f) / kSamples), 0.03f) << EnumName(ease);
+            ASSERT_NEAR(Evaluate(ease, 1.0f * i / kSamples), Evaluate(ease, (i + 1.0f) / kSamples), 0.03f)
+                << EnumName(ease);
         }
     }
     EXPECT_NEAR(Evaluate(Ease::OutBack, 0.58f), 1.1f, kNear);
@@ -78,7 +81,9 @@ TEST_F(Tweening, TurnsTheShortWayOrPastAFullCircle) {
 TEST_F(Tweening, JumpsPunchesAndShakesComeBack) {
     const std::function<void()> starts[] = {
         [&] { Tweens::Jump(box, box.Position(), 2, 2, 1); },
-        [&] { Tweens::PunchPosition(box, {2, 0, 0}, 1, {.vibrato = 1}); },
+        [&] {
+            Tweens::PunchPosition(box, {2, 0, 0}, 1, {.vibrato = 1});
+        },
         [&] { Tweens::ShakePosition(box, 2, 1); },
     };
     for (const auto& start : starts) {
@@ -153,7 +158,8 @@ TEST_F(Tweening, EndsSilentlyWithItsSubjectOrTarget) {
 }
 
 TEST_F(Tweening, AContentTweenThatIsMadeAgainDoesNotDrift) {
-    auto& hop = Spawn<TweenAnimation>("components: [TweenAnimation: {type: LocalMove, to: [0, 3], relative: true, loops: 2, yoyo: true}]");
+    auto& hop = Spawn<TweenAnimation>(
+        "components: [TweenAnimation: {type: LocalMove, to: [0, 3], relative: true, loops: 2, yoyo: true}]");
     Run(0.5f);
     EXPECT_GT(hop.GetTransform().Position().y, 1.0f);
     hop.CreateTween().Play();
@@ -162,7 +168,8 @@ TEST_F(Tweening, AContentTweenThatIsMadeAgainDoesNotDrift) {
 }
 
 TEST_F(Tweening, APathIsTravelledEvenlyAndFollowsItsKeyPoints) {
-    auto& path = Spawn<BezierPath>("{position: [10, 0], components: [BezierPath: {points: [[0, 0], [2, 0], [10, 0]]}]}");
+    auto& path =
+        Spawn<BezierPath>("{position: [10, 0], components: [BezierPath: {points: [[0, 0], [2, 0], [10, 0]]}]}");
     for (const float t : {0.0f, 0.25f, 0.5f, 1.0f}) EXPECT_NEAR(path.PointAt(t).x, 10 + 10 * t, 0.02f);
     path.SetKeyPointPosition(2, {12, 9, 0});
     EXPECT_NEAR(glm::distance(path.PointAt(7), Vec3(12, 9, 0)), 0.0f, kNear);

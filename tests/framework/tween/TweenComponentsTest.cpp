@@ -13,7 +13,9 @@ namespace {
 
 using TweenComponents = EngineFixture;
 
-float ScaleOf(const SceneMember& member) { return member.GetTransform().LocalScale().x; }
+float ScaleOf(const SceneMember& member) {
+    return member.GetTransform().LocalScale().x;
+}
 
 TEST_F(TweenComponents, ASpriteFadesOutOfSightAndBouncesOnceAtATime) {
     auto& tweener = Spawn<SpriteTweener>("components: [SpriteRenderer: {}, SpriteTweener: {}]");
@@ -33,7 +35,8 @@ TEST_F(TweenComponents, ASpriteFadesOutOfSightAndBouncesOnceAtATime) {
 }
 
 TEST_F(TweenComponents, ChildrenBreatheOnAfterTheComponentIsGone) {
-    SceneObject& bush = Spawn("{components: [TweenChildrenScale: {minMaxScale: 0.1, minMaxTweenTime: 1}], children: [{name: A}]}");
+    SceneObject& bush =
+        Spawn("{components: [TweenChildrenScale: {minMaxScale: 0.1, minMaxTweenTime: 1}], children: [{name: A}]}");
     Run(3);
     EXPECT_FALSE(bush.Get<TweenChildrenScale>());
     EXPECT_NEAR(ScaleOf(*bush.GetTransform().Child(0)), 0.9f, 1e-3f);
@@ -71,8 +74,11 @@ TEST_F(TweenComponents, ASignPulsesAfterAMomentAndStopsWhereItIs) {
 }
 
 TEST_F(TweenComponents, ATapDuringTheAnimationIsIgnoredAndALaterOneIsNot) {
-    const std::string turn = "TweenAnimation: {type: Rotate, to: 360, relative: true, ease: InOutSine, autoPlay: false}";
-    for (const std::string& components : {turn + ", TweenAnimationsPlayer: {animations: ., resetTime: 1}", turn + ", PlayTweenAnimationOnTouch: {}", std::string("PlayFastAnimationOnClicked: {time: 1}")}) {
+    const std::string turn =
+        "TweenAnimation: {type: Rotate, to: 360, relative: true, ease: InOutSine, autoPlay: false}";
+    for (const std::string& components :
+         {turn + ", TweenAnimationsPlayer: {animations: ., resetTime: 1}", turn + ", PlayTweenAnimationOnTouch: {}",
+          std::string("PlayFastAnimationOnClicked: {time: 1}")}) {
         SceneObject& object = Spawn("components: [" + components + "]");
         auto& target = *object.Get<PW::Interfaces::ITouchTapOnObject>();
         Step();

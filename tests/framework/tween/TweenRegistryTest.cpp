@@ -10,7 +10,9 @@ namespace {
 
 class TweenRegistry : public EngineFixture {
 protected:
-    Callback<> Note(std::string text) { return {kNoOwner, [this, text] { notes.push_back(text); }}; }
+    Callback<> Note(std::string text) {
+        return {kNoOwner, [this, text] { notes.push_back(text); }};
+    }
 
     Transform& box = SceneObject::Create("Box").GetTransform();
     std::vector<std::string> notes;
@@ -42,7 +44,8 @@ TEST_F(TweenRegistry, ACallbackThatChangesTheListCostsNoOtherTweenItsPlace) {
     Tween::LaunchMove(box, {4, 0, 0}, 1);
     Tween::LaunchScale(box, 3.0f, 1);
     const TweenHandle turn = Tween::LaunchRotationZ(box, 90, 1);
-    const TweenHandle scale = Tween::LaunchScale(box, 2.0f, 1, {&box, [&] { Tween::CancelTween(box, TweenKind::Move); }});
+    const TweenHandle scale =
+        Tween::LaunchScale(box, 2.0f, 1, {&box, [&] { Tween::CancelTween(box, TweenKind::Move); }});
     EXPECT_THAT(*Tween::TweensOfObject(box), ElementsAre(turn, scale));
 }
 
