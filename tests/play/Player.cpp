@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "support/LoadingScreen.h"
 #include "support/TestClock.h"
 
 using namespace engine;
@@ -19,10 +20,6 @@ constexpr float kFingertip = 0.035f;  ///< Its radius, in screen heights.
 
 int FramesIn(float seconds) {
     return std::max(1, RoundToInt(seconds / Time::kPhysicsStep));
-}
-
-bool IsBehindOverlay() {
-    return false;
 }
 
 }  // namespace
