@@ -14,7 +14,9 @@ public:
     static T* Instance() { return engine::Service<State>().instance; }
     static bool HasInstance() { return Instance() != nullptr; }
     /// Those who wait for the copy. A failed load leaves them waiting for the next.
-    static engine::Signal<T*, bool>& OnDataAssetSingletonInitialized() { return engine::Service<State>().onInitialized; }
+    static engine::Signal<T*, bool>& OnDataAssetSingletonInitialized() {
+        return engine::Service<State>().onInitialized;
+    }
 
     static void LoadInstance(std::string address, OnInstance onInstanceLoaded, OnFailure onFailed = {}) {
         OnDataAssetSingletonInitialized().Add(std::move(onInstanceLoaded));

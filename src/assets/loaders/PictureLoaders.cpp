@@ -34,7 +34,8 @@ void SpriteForImageLoader::OnDisable() {
 void SpriteForImageLoader::LoadSprite() {
     Image* image = Get<Image>();
     if (!image) return Log::Error("Could not find image reference. Please assign");
-    const std::string& address = useModularVariable && spriteAddressVariable ? spriteAddressVariable->text() : spriteAddress;
+    const std::string& address =
+        useModularVariable && spriteAddressVariable ? spriteAddressVariable->text() : spriteAddress;
 
     if (loadFrom == ContentSource::assetAddress) {
         const auto onFailed = [](const std::string& failed) { Log::Error("Could not load the sprite at {}", failed); };
@@ -50,10 +51,12 @@ void SpriteForImageLoader::LoadSprite() {
 void SpriteForImageLoader::OnDelivered(AssetRef<Picture> sprite) {
     m_loadedSprite = sprite;
     Image* image = Get<Image>();
-    image && GetObject().IsActive() ? image->SetGraphic(sprite) : UnloadNextFrame();
+    image&& GetObject().IsActive() ? image->SetGraphic(sprite) : UnloadNextFrame();
 }
 
-void SpriteForImageLoader::UnloadNextFrame() { After(0.0f, &SpriteForImageLoader::Unload); }
+void SpriteForImageLoader::UnloadNextFrame() {
+    After(0.0f, &SpriteForImageLoader::Unload);
+}
 
 void SpriteForImageLoader::Unload() {
     if (!m_loadedSprite) return;

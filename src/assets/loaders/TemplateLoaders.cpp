@@ -52,7 +52,8 @@ void InstantiateTemplateFromRemoteSettingsKey::Load() {
 
 void InstantiateTemplateFromRemoteSettingsKey::OnDelivered(SceneObject* original) {
     if (original && !m_instance) m_instance = ShowCopy(*original, setThisAsParent ? &GetTransform() : nullptr);
-    if (PW::ScenesManager* scenes = PW::ScenesManager::Instance(); scenes && fadeoutOnLoad) scenes->StopLoadingAnimation();
+    if (PW::ScenesManager* scenes = PW::ScenesManager::Instance(); scenes && fadeoutOnLoad)
+        scenes->StopLoadingAnimation();
 }
 
 void InstantiateTemplateFromRemoteSettingsKey::OnDestroy() {

@@ -78,7 +78,9 @@ void LoadingCanvasRotatingPlanet::PlayAnimationTweens() {
 
     Spin(planetRt, 360.0f, kPlanetTurnTime);
     for (Transform* wheel : wheels) Spin(wheel, -360.0f, kWheelTurnTime);
-    Tweens::AnchoredMoveY(grumoRt, m_grumoAnchoredPosStart.y + kBobHeight, kBobTime).SetEase(Ease::Linear).SetPingPong();
+    Tweens::AnchoredMoveY(grumoRt, m_grumoAnchoredPosStart.y + kBobHeight, kBobTime)
+        .SetEase(Ease::Linear)
+        .SetPingPong();
 }
 
 Routine LoadingCanvasRotatingPlanet::StopLoadingCanvas() {
@@ -106,7 +108,9 @@ void LoadingCanvasRotatingPlanet::SetMask(float value) {
 
 void LoadingCanvasRotatingPlanet::TweenMask(float value, float seconds, float delay) {
     Tweens::KillOf(this);
-    Tweens::Value(this, m_mask, value, seconds, [this](float step) { SetMask(step); }).SetDelay(delay).SetEase(Ease::Linear);
+    Tweens::Value(this, m_mask, value, seconds, [this](float step) { SetMask(step); })
+        .SetDelay(delay)
+        .SetEase(Ease::Linear);
 }
 
 void LoadingCanvasRotatingPlanet::ReturnToRest() {
