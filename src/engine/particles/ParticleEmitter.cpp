@@ -72,7 +72,7 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Stop() {
-    for (ParticleEmitter* emitter : GetAllInChildren<ParticleEmitter>(Inactive::Include)) emitter->m_isRunning = false;
+    for (ParticleEmitter* emitter : GetAllInChildren<ParticleEmitter>(Inactive::Include)) emitter->m_isInRun = false;
 }
 
 void ParticleEmitter::Clear() {
@@ -91,13 +91,13 @@ void ParticleEmitter::OnEnable() {
 
 void ParticleEmitter::OnDisable() {
     Renderer::OnDisable();
-    m_isRunning = false;
+    m_isInRun = false;
     m_particles.clear();
 }
 
 void ParticleEmitter::BeginRun() {
-    if (m_isRunning && loop) return;
-    m_isRunning = m_hasPlayed = true;
+    if (m_isInRun && loop) return;
+    m_isInRun = m_hasPlayed = true;
     m_runTime = -delay;
     m_lastPosition.reset();
 }
@@ -105,7 +105,7 @@ void ParticleEmitter::BeginRun() {
 void ParticleEmitter::OnLateUpdate() {
     if (IsPlaying()) {
         // Warming waits until now because an emitter is often placed after it is enabled.
-        const bool isCold = prewarm && m_isRunning && !m_lastPosition;
+        const bool isCold = prewarm && m_isInRun && !m_lastPosition;
         for (int step = isCold ? CeilToInt(MaxLifetime() / kPrewarmStep) : 0; step > 0; --step) Simulate(kPrewarmStep);
         Simulate(Time::Delta());
         if (!triggers.empty()) NoticeTriggers();
@@ -117,7 +117,7 @@ void ParticleEmitter::OnLateUpdate() {
 void ParticleEmitter::Simulate(float seconds) {
     for (Particle& particle : m_particles) Move(particle, seconds);
     std::erase_if(m_particles, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
-    if (m_isRunning) AdvanceRun(seconds);
+    if (m_isInRun) AdvanceRun(seconds);
 }
 
 void ParticleEmitter::Move(Particle& particle, float seconds) const {
@@ -140,7 +140,7 @@ void ParticleEmitter::AdvanceRun(float seconds) {
     if (m_runTime <= 0.0f) return;
     int count = BurstCount(before, m_runTime);
     if (m_runTime >= duration) {
-        m_isRunning = loop;
+        m_isInRun = loop;
         m_runTime = duration > 0.0f ? Repeat(m_runTime, duration) : 0.0f;
         if (loop) count += BurstCount(0.0f, m_runTime);
     }

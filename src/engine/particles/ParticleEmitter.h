@@ -92,7 +92,7 @@ public:
     void Emit(int count);
 
     /// A run is under way, or particles are left.
-    bool IsPlaying() const { return m_isRunning || !m_particles.empty(); }
+    bool IsPlaying() const { return m_isInRun || !m_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
     /// The live particles, which may be changed in place. Valid until the next emission or frame.
     std::span<Particle> Particles() { return m_particles; }
@@ -124,7 +124,7 @@ private:
     float m_runTime = 0.0f;  ///< Negative during the delay.
     float m_owed = 0.0f;     ///< The fraction of a particle that the rates have earned.
     std::optional<Vec2> m_lastPosition;
-    bool m_isRunning = false;
+    bool m_isInRun = false;
     bool m_hasPlayed = false;
 };
 
