@@ -36,7 +36,7 @@ components:
   - SetMusicAndAmbianceSounds: {musicClipName: NoTune, ambianceClipName: AmbianceMeadow}
   - PW.SoundManager: {soundsAlwaysLoaded: [UiTap, NoListed]}
 )");
-    ContentCheck::Run();
+    ContentCheck::Run(*Assets::Find("Noisy"));
     for (const char* name : {"NoShort", "NoLong", "ThemeMenu", "NoTune", "AmbianceMeadow", "NoListed"}) {
         EXPECT_TRUE(log.TakeError(name)) << name;
     }

@@ -10,6 +10,8 @@ namespace engine {
 class ContentCheck {
 public:
     static void Run();
+    /// Checks one file only.
+    static void Run(const AssetFile& file) { Service<ContentCheck>().CheckFile(file); }
 
     void Defer(const Object& owner, const Node& node, TextRule rule);
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr float kFinishedTitleShare = 0.66f;
 constexpr std::string_view kSkeletonSuffix = "_SkeletonData";
-constexpr Color kAutoPlayOn{0.0f, 1.0f, 0.0f};
-constexpr Color kAutoPlayOff{1.0f, 0.0f, 0.0f};
+constexpr Color kAutoPlayOn{0.3f, 0.72f, 0.28f};
+constexpr Color kAutoPlayOff{0.95f, 0.35f, 0.29f};
 
 void Write(Label* label, const std::string& text) {
     if (label) label->SetText(text);
