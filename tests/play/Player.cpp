@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/UiRect.h"
 #include "support/LoadingScreen.h"
 #include "support/TestClock.h"
 
@@ -181,6 +182,7 @@ Vec2 Player::PointOf(Vec3 world) const {
 
 Vec2 Player::PointOf(const SceneMember* target) const {
     if (!target) throw Stuck("aiming at something that is not there");
+    if (const auto* rect = target->Get<UiRect>()) return rect->ScreenCenter();
     return PointOf(target->GetTransform().Position());
 }
 

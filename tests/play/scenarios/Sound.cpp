@@ -37,12 +37,14 @@ void PlaySoundTools(Player& player) {
     player.Expect(std::abs(PW::SoundManager::GetSoundVolume() - 0.5f) < 0.05f, "half the effects' volume");
     player.Tap(player.Find("NextCharacter"));
     player.Tap(player.Find("AutoPlay"));
-    player.WaitFor("Trondo's cheer", [&] { return player.log.Contains("TrondoHooray - SOUND FOUND"); }, 60.0f);
+    player.WaitFor(
+        "Trondo's cheer", [&] { return player.log.Contains("TrondoHooray - SOUND FOUND"); }, 60.0f);
     player.Wait(0.3f);
     player.Reach("a companion's cheer");
 }
 
-const Scenario kSound("sound", "the sound tools: mute, volume, each way to play, the animation browser", &PlaySoundTools);
+const Scenario kSound("sound", "the sound tools: mute, volume, each way to play, the animation browser",
+                      &PlaySoundTools);
 
 }  // namespace
 }  // namespace play
