@@ -34,6 +34,8 @@ void Renderer::SetSharedMaterial(AssetRef<Material> material) {
     m_ownMaterial = nullptr;
 }
 
+Material& Renderer::EditSharedMaterial() { return SharedMaterial() == Material::Default() ? OwnMaterial() : *SharedMaterial(); }
+
 Material& Renderer::OwnMaterial() {
     if (!m_ownMaterial) m_ownMaterial = SharedMaterial()->Clone();
     return *m_ownMaterial;

@@ -39,6 +39,8 @@ public:
     /// The material that is drawn with, never null. Changing it changes every renderer that shares it.
     const AssetRef<Material>& SharedMaterial() const;
     void SetSharedMaterial(AssetRef<Material> material);
+    /// The shared material, to be changed. One that has only the default gets its own, lest everything change.
+    Material& EditSharedMaterial();
     /// A copy of the material that belongs to this renderer alone, made on first use.
     Material& OwnMaterial();
     /// Values that override the material's for this renderer; write straight into it.
