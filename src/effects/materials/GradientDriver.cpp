@@ -18,7 +18,9 @@ std::optional<Color> ColorOf(const GradientDriver::Variable& variable) {
 }  // namespace
 
 void GradientDriver::Describe(Schema<GradientDriver>& schema) {
-    schema.Field("isUIImage", &GradientDriver::isUIImage).Field("alpha", &GradientDriver::alpha).Action("SetAlpha", &GradientDriver::SetAlpha);
+    schema.Field("isUIImage", &GradientDriver::isUIImage)
+        .Field("alpha", &GradientDriver::alpha)
+        .Action("SetAlpha", &GradientDriver::SetAlpha);
 }
 
 void GradientDriver::OnStart() {
@@ -36,7 +38,9 @@ void GradientDriver::FollowAlpha() {
     if (std::exchange(m_lastAlpha, alpha) != alpha) SetAlpha(alpha);
 }
 
-void GradientDriver::TweenAlpha(float target, float animTime) { AlphaTween(target, animTime).AsDescriptor(); }
+void GradientDriver::TweenAlpha(float target, float animTime) {
+    AlphaTween(target, animTime).AsDescriptor();
+}
 
 TweenHandle GradientDriver::AlphaTween(float target, float animTime) {
     return Tweens::Value(this, alpha, target, animTime, [this](float value) { SetAlpha(value); });
@@ -58,7 +62,9 @@ void GradientDriver::Apply() {
     if (Renderer* renderer = isUIImage ? nullptr : Get<Renderer>()) renderer->Values() = m_block;
 }
 
-void TwoColorGradient::SetColors(const Variable& start, const Variable& end) { Write({ColorOf(start), ColorOf(end)}); }
+void TwoColorGradient::SetColors(const Variable& start, const Variable& end) {
+    Write({ColorOf(start), ColorOf(end)});
+}
 
 void TwoColorGradient::Follow(Color start, Color end) {
     const std::array colors{start, end};

@@ -15,7 +15,9 @@ ENGINE_TYPE(SpriteGradientModular);
 ENGINE_TYPE(TripleSpriteGradientModularShaderController);
 
 void SpriteGradient::Describe(Schema<SpriteGradient>& schema) {
-    schema.Inherit<GradientDriver>().Field("startColor", &SpriteGradient::startColor).Field("endColor", &SpriteGradient::endColor);
+    schema.Inherit<GradientDriver>()
+        .Field("startColor", &SpriteGradient::startColor)
+        .Field("endColor", &SpriteGradient::endColor);
 }
 
 void SpriteGradient::OnStart() {
@@ -31,7 +33,9 @@ void SpriteGradient::SetColors(Color start, Color end) {
     Apply();
 }
 
-void SpriteGradient::TweenAlpha(float target, float animTime) { PW::Tween::Launch(AlphaTween(target, animTime)); }
+void SpriteGradient::TweenAlpha(float target, float animTime) {
+    PW::Tween::Launch(AlphaTween(target, animTime));
+}
 
 void SpritesGradientShaderController::Describe(Schema<SpritesGradientShaderController>& schema) {
     using Self = SpritesGradientShaderController;
@@ -68,17 +72,21 @@ void SpritesGradientTripleShaderController::OnStart() {
 void SpritesGradientTripleShaderController::OnUpdate() {
     for (std::size_t i = 0; i < m_lastColors.size(); ++i) {
         Color& last = m_lastColors[i];
-        if (useModular ? ColorChanged(VariableAt(i), last) : ColorChanged(OwnColorAt(i), last)) SetColor(last, kThreeColors[i], true);
+        if (useModular ? ColorChanged(VariableAt(i), last) : ColorChanged(OwnColorAt(i), last))
+            SetColor(last, kThreeColors[i], true);
     }
     FollowAlpha();
 }
 
-void SpritesGradientTripleShaderController::SetColor(Color color, std::string_view floatShaderName, bool applyPropertyBlock) {
+void SpritesGradientTripleShaderController::SetColor(Color color, std::string_view floatShaderName,
+                                                     bool applyPropertyBlock) {
     if (ValueBlock* values = ColorDestination()) values->SetColor(floatShaderName, color);
     if (applyPropertyBlock) Apply();
 }
 
-bool SpritesGradientTripleShaderController::ColorChanged(Color color, Color& lastValue) { return std::exchange(lastValue, color) != color; }
+bool SpritesGradientTripleShaderController::ColorChanged(Color color, Color& lastValue) {
+    return std::exchange(lastValue, color) != color;
+}
 
 bool SpritesGradientTripleShaderController::ColorChanged(const Variable& color, Color& lastValue) {
     return color && ColorChanged(color->color(), lastValue);
@@ -94,7 +102,8 @@ TweenHandle SpritesGradientTripleShaderController::TweenColor(Color color, Color
     return Tweens::To(this, get, set, color, time);
 }
 
-void SpritesGradientTripleShaderController::TweenColors(Color topTargetColor, Color middleTargetColor, Color bottomTargetColor, float time) {
+void SpritesGradientTripleShaderController::TweenColors(Color topTargetColor, Color middleTargetColor,
+                                                        Color bottomTargetColor, float time) {
     TweenColor(topTargetColor, ColorPosition::Top, time).SetEase(Ease::InOutSine);
     TweenColor(middleTargetColor, ColorPosition::Middle, time).SetEase(Ease::InOutSine);
     TweenColor(bottomTargetColor, ColorPosition::Bottom, time).SetEase(Ease::InOutSine);
@@ -109,7 +118,9 @@ Color& SpritesGradientTripleShaderController::OwnColorAt(std::size_t position) {
 }
 
 void SpriteGradientModular::Describe(Schema<SpriteGradientModular>& schema) {
-    schema.Inherit<GradientDriver>().Field("colorStart", &SpriteGradientModular::colorStart).Field("colorEnd", &SpriteGradientModular::colorEnd);
+    schema.Inherit<GradientDriver>()
+        .Field("colorStart", &SpriteGradientModular::colorStart)
+        .Field("colorEnd", &SpriteGradientModular::colorEnd);
 }
 
 void SpriteGradientModular::OnUpdate() {
@@ -117,7 +128,8 @@ void SpriteGradientModular::OnUpdate() {
     FollowAlpha();
 }
 
-void TripleSpriteGradientModularShaderController::Describe(Schema<TripleSpriteGradientModularShaderController>& schema) {
+void TripleSpriteGradientModularShaderController::Describe(
+    Schema<TripleSpriteGradientModularShaderController>& schema) {
     using Self = TripleSpriteGradientModularShaderController;
     schema.Inherit<GradientDriver>()
         .Field("useConstant", &Self::useConstant)

@@ -51,7 +51,8 @@ public:
 
     /// An empty handle when the variable is missing.
     engine::TweenHandle TweenColor(engine::Color color, ColorPosition colorPosition, float time);
-    void TweenColors(engine::Color topTargetColor, engine::Color middleTargetColor, engine::Color bottomTargetColor, float time);
+    void TweenColors(engine::Color topTargetColor, engine::Color middleTargetColor, engine::Color bottomTargetColor,
+                     float time);
 
 private:
     void OnStart() override;

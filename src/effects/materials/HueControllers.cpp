@@ -15,7 +15,8 @@ void HueController::Describe(Schema<HueController>& schema) {
         .Field("valueCorrection", &HueController::valueCorrection)
         .Field("alpha", &HueController::alpha)
         .Field("setShaderValuesOnStart", &HueController::setShaderValuesOnStart)
-        .Action("SetShaderValues", +[](HueController& self, Vec3 shift) { self.SetShaderValues(shift); });
+        .Action(
+            "SetShaderValues", +[](HueController& self, Vec3 shift) { self.SetShaderValues(shift); });
 }
 
 void HueController::OnStart() {
@@ -51,11 +52,15 @@ void HueSpriteController::SetShaderValues(float newHue, float newSaturation, flo
     SetShaderValues(newHue, newSaturation, newValueCorrection);
 }
 
-Renderer* HueSpriteController::FindRenderer() const { return Get<SpriteRenderer>(); }
+Renderer* HueSpriteController::FindRenderer() const {
+    return Get<SpriteRenderer>();
+}
 
 void HueMeshRendererController::CopyFrom(const HueSpriteController& hueController, bool update) {
     alpha = hueController.alpha;
     HueController::CopyFrom(hueController, update);
 }
 
-Renderer* HueMeshRendererController::FindRenderer() const { return Get<MeshRenderer>(); }
+Renderer* HueMeshRendererController::FindRenderer() const {
+    return Get<MeshRenderer>();
+}

@@ -14,12 +14,14 @@ constexpr std::string_view kRipples = "_ForegroundMask";
 ENGINE_TYPE(MoveWaterShaderOffset);
 
 void MoveWaterShaderOffset::Describe(Schema<MoveWaterShaderOffset>& schema) {
-    schema.Field("scrollSpeed", &MoveWaterShaderOffset::scrollSpeed).Field("sharedMaterials", &MoveWaterShaderOffset::sharedMaterials);
+    schema.Field("scrollSpeed", &MoveWaterShaderOffset::scrollSpeed)
+        .Field("sharedMaterials", &MoveWaterShaderOffset::sharedMaterials);
 }
 
 void MoveWaterShaderOffset::OnStart() {
     std::erase(sharedMaterials, nullptr);
-    for (const AssetRef<Material>& material : sharedMaterials) m_yOffsets.push_back(material->GetTextureOffset(kRipples).y);
+    for (const AssetRef<Material>& material : sharedMaterials)
+        m_yOffsets.push_back(material->GetTextureOffset(kRipples).y);
 }
 
 void MoveWaterShaderOffset::OnUpdate() {

@@ -12,7 +12,8 @@ void SandCastleShaderController::Describe(Schema<SandCastleShaderController>& sc
     schema.Field("secondaryRenderers", &SandCastleShaderController::secondaryRenderers)
         .Field("yCastleAmount", &SandCastleShaderController::yCastleAmount)
         .Action("SetYPosition", &SandCastleShaderController::SetYPosition)
-        .Action("AnimateCastle", +[](SandCastleShaderController& self, float time) { self.AnimateCastle(time, 0.0f); });
+        .Action(
+            "AnimateCastle", +[](SandCastleShaderController& self, float time) { self.AnimateCastle(time, 0.0f); });
 }
 
 void SandCastleShaderController::OnUpdate() {

@@ -24,11 +24,17 @@ void SetMaterialOffset::SetOffset(Vec2 offset) {
     if (auto* renderer = Get<Renderer>()) renderer->OwnMaterial().SetTextureOffset(m_textureName, offset);
 }
 
-void SetMaterialOffset::TweenOffset(Vec2 targetOffset, float time, float delay) { Slide(targetOffset, time, delay, false); }
+void SetMaterialOffset::TweenOffset(Vec2 targetOffset, float time, float delay) {
+    Slide(targetOffset, time, delay, false);
+}
 
-void SetMaterialOffset::TweenXOffset(float targetXOffset, float time, float delay) { Slide({targetXOffset, Offset().y}, time, delay, false); }
+void SetMaterialOffset::TweenXOffset(float targetXOffset, float time, float delay) {
+    Slide({targetXOffset, Offset().y}, time, delay, false);
+}
 
-void SetMaterialOffset::TweenYOffset(float targetYOffset, float time, float delay) { Slide({Offset().x, targetYOffset}, time, delay, true); }
+void SetMaterialOffset::TweenYOffset(float targetYOffset, float time, float delay) {
+    Slide({Offset().x, targetYOffset}, time, delay, true);
+}
 
 void SetMaterialOffset::TweenYOffset(float startValue, float targetYOffset, float time, float delay) {
     SetYOffset(startValue);

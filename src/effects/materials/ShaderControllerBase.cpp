@@ -27,7 +27,9 @@ void ShaderControllerBase::UpdateShader() {
     }
 }
 
-void ShaderControllerBase::UpdateShaderInternal(Renderer&) { Log::Info("Debug", "shader is empty"); }
+void ShaderControllerBase::UpdateShaderInternal(Renderer&) {
+    Log::Info("Debug", "shader is empty");
+}
 
 bool ShaderControllerBase::FindRenderer() {
     if (!rend) rend = Get<Renderer>();

@@ -21,7 +21,9 @@ void SetColorRendererController::Describe(Schema<SetColorRendererController>& sc
     schema.Inherit<ShaderControllerBase>().Field("color", &SetColorRendererController::color);
 }
 
-void SetColorRendererController::UpdateShaderInternal(Renderer& renderer) { renderer.Values().SetColor("_Color", color); }
+void SetColorRendererController::UpdateShaderInternal(Renderer& renderer) {
+    renderer.Values().SetColor("_Color", color);
+}
 
 void SpriteConeMaskController::Describe(Schema<SpriteConeMaskController>& schema) {
     schema.Inherit<ShaderControllerBase>()
@@ -38,7 +40,8 @@ void SpriteConeMaskController::SetAlpha(float newAlpha) {
 
 void SpriteConeMaskController::AnimateAlpha(float targetValue, float time, float delay) {
     m_currentTween.Kill();
-    m_currentTween = Tweens::Field(this, alpha, targetValue, time).SetDelay(delay).OnUpdate({this, [this] { UpdateShader(); }});
+    m_currentTween =
+        Tweens::Field(this, alpha, targetValue, time).SetDelay(delay).OnUpdate({this, [this] { UpdateShader(); }});
 }
 
 void SpriteConeMaskController::UpdateShaderInternal(Renderer& renderer) {
@@ -54,7 +57,9 @@ void SpriteCustomSumShaderController::Describe(Schema<SpriteCustomSumShaderContr
     schema.Inherit<ShaderControllerBase>().Field("color", &SpriteCustomSumShaderController::color);
 }
 
-void SpriteCustomSumShaderController::UpdateShaderInternal(Renderer& renderer) { renderer.Values().SetColor("_SumColor", color); }
+void SpriteCustomSumShaderController::UpdateShaderInternal(Renderer& renderer) {
+    renderer.Values().SetColor("_SumColor", color);
+}
 
 void SpriteGrayscaleShaderController::Describe(Schema<SpriteGrayscaleShaderController>& schema) {
     schema.Inherit<ShaderControllerBase>().Field("effectAmount", &SpriteGrayscaleShaderController::effectAmount);
@@ -64,7 +69,9 @@ void SpriteGrayscaleShaderController::OnUpdate() {
     if (std::exchange(m_lastEffect, effectAmount) != effectAmount) UpdateShader();
 }
 
-void SpriteGrayscaleShaderController::UpdateShaderInternal(Renderer& renderer) { renderer.Values().SetFloat("_EffectAmount", effectAmount); }
+void SpriteGrayscaleShaderController::UpdateShaderInternal(Renderer& renderer) {
+    renderer.Values().SetFloat("_EffectAmount", effectAmount);
+}
 
 void SpriteWaveDeformationController::Describe(Schema<SpriteWaveDeformationController>& schema) {
     schema.Inherit<ShaderControllerBase>()
@@ -134,4 +141,6 @@ void WaveAlphaController::Describe(Schema<WaveAlphaController>& schema) {
     schema.Inherit<ShaderControllerBase>().Field("alpha", &WaveAlphaController::alpha);
 }
 
-void WaveAlphaController::UpdateShaderInternal(Renderer& renderer) { renderer.Values().SetFloat("_GlobalAlpha", alpha); }
+void WaveAlphaController::UpdateShaderInternal(Renderer& renderer) {
+    renderer.Values().SetFloat("_GlobalAlpha", alpha);
+}

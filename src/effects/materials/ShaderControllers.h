@@ -87,7 +87,9 @@ public:
     static void Describe(engine::Schema<TransparentCutoutDoubleShaderController>& schema);
 
     void TweenCutoff(float targetValue, float time, engine::Ease ease) { TweenField(cutoff, targetValue, time, ease); }
-    void TweenInversedCutoff(float targetValue, float time, engine::Ease ease) { TweenField(inversedCutoff, targetValue, time, ease); }
+    void TweenInversedCutoff(float targetValue, float time, engine::Ease ease) {
+        TweenField(inversedCutoff, targetValue, time, ease);
+    }
 
 private:
     void UpdateShaderInternal(engine::Renderer& renderer) override;

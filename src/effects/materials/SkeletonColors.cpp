@@ -42,7 +42,9 @@ void SkeletonSetFilledMaterialValues::Describe(Schema<SkeletonSetFilledMaterialV
         .Action("SetPhase", &Self::SetPhase);
 }
 
-void SkeletonSetFilledMaterialValues::OnStart() { Start(SetOnStartCR()); }
+void SkeletonSetFilledMaterialValues::OnStart() {
+    Start(SetOnStartCR());
+}
 
 Routine SkeletonSetFilledMaterialValues::SetOnStartCR() {
     co_await Seconds(kFillDelay);

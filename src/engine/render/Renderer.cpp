@@ -34,7 +34,9 @@ void Renderer::SetSharedMaterial(AssetRef<Material> material) {
     m_ownMaterial = nullptr;
 }
 
-Material& Renderer::EditSharedMaterial() { return SharedMaterial() == Material::Default() ? OwnMaterial() : *SharedMaterial(); }
+Material& Renderer::EditSharedMaterial() {
+    return SharedMaterial() == Material::Default() ? OwnMaterial() : *SharedMaterial();
+}
 
 Material& Renderer::OwnMaterial() {
     if (!m_ownMaterial) m_ownMaterial = SharedMaterial()->Clone();

@@ -27,7 +27,8 @@ protected:
     /// What the shader of the renderer beside the component would get.
     static Vec4 Value(const Component& component, std::string_view name) {
         const Renderer& renderer = *component.Get<Renderer>();
-        return renderer.Values().Has(name) ? renderer.Values().GetVector(name) : renderer.SharedMaterial()->GetVector(name);
+        return renderer.Values().Has(name) ? renderer.Values().GetVector(name)
+                                           : renderer.SharedMaterial()->GetVector(name);
     }
 };
 
@@ -38,27 +39,38 @@ TEST_F(MaterialDrivers, EachWritesAValueThatItsShaderReads) {
         const char* driver;
         const char* value;
     } cases[] = {
-        {"SpriteRenderer", "Gradient2", "SetColorRendererController: {applyValuesOnStart: true, color: [0.25, 0, 0]}", "_Color"},
-        {"SpriteRenderer", "ConeLight", "SpriteConeMaskController: {applyValuesOnStart: true, center: 0.25}", "_Center"},
-        {"SpriteRenderer", "AddColor", "SpriteCustomSumShaderController: {applyValuesOnStart: true, color: [0.25, 0, 0]}", "_SumColor"},
+        {"SpriteRenderer", "Gradient2", "SetColorRendererController: {applyValuesOnStart: true, color: [0.25, 0, 0]}",
+         "_Color"},
+        {"SpriteRenderer", "ConeLight", "SpriteConeMaskController: {applyValuesOnStart: true, center: 0.25}",
+         "_Center"},
+        {"SpriteRenderer", "AddColor",
+         "SpriteCustomSumShaderController: {applyValuesOnStart: true, color: [0.25, 0, 0]}", "_SumColor"},
         {"SpriteRenderer", "Grayscale", "SpriteGrayscaleShaderController: {effectAmount: 0.25}", "_EffectAmount"},
         {"SpriteRenderer", "Sway", "SpriteWaveDeformationController: {Speed: 1, Delay: 0.25}", "_Delay"},
-        {"SpriteRenderer", "Cutout", "TransparentCutoutDoubleShaderController: {applyValuesOnStart: true, inversedCutoff: 0.25}", "_Cutoff2"},
-        {"SpriteRenderer", "Tinted", "VectorWithTintShaderController: {setTintColor: true, tintColor: [0.25, 0, 0]}", "_Tint"},
+        {"SpriteRenderer", "Cutout",
+         "TransparentCutoutDoubleShaderController: {applyValuesOnStart: true, inversedCutoff: 0.25}", "_Cutoff2"},
+        {"SpriteRenderer", "Tinted", "VectorWithTintShaderController: {setTintColor: true, tintColor: [0.25, 0, 0]}",
+         "_Tint"},
         {"SpriteRenderer", "WaveAlpha", "WaveAlphaController: {applyValuesOnStart: true, alpha: 0.25}", "_GlobalAlpha"},
         {"SpriteRenderer", "Gradient2", "SpriteGradient: {endColor: [0.25, 0, 0]}", "_EndColor"},
         {"Image", "Gradient2", "SpriteGradient: {isUIImage: true, alpha: 0.25}", "_Alpha"},
-        {"SpriteRenderer", "Gradient3", "SpritesGradientTripleShaderController: {useModular: false, colorMiddle: [0.25, 0, 0]}", "_CenterColor"},
-        {"SpriteRenderer", "Gradient3", "TripleSpriteGradientModularShaderController: {useConstant: true, colorTopConstant: [0.25, 0, 0]}", "_TopColor"},
-        {"MeshRenderer", "HueShift", "HueMeshRendererController: {setShaderValuesOnStart: true, valueCorrection: 0.25}", "_Value"},
-        {"MeshRenderer", "Banner", "DeformationMeshController: {useSpriteTexture: true, bottomLocalPosition: 0.25}", "_StartPos"},
+        {"SpriteRenderer", "Gradient3",
+         "SpritesGradientTripleShaderController: {useModular: false, colorMiddle: [0.25, 0, 0]}", "_CenterColor"},
+        {"SpriteRenderer", "Gradient3",
+         "TripleSpriteGradientModularShaderController: {useConstant: true, colorTopConstant: [0.25, 0, 0]}",
+         "_TopColor"},
+        {"MeshRenderer", "HueShift", "HueMeshRendererController: {setShaderValuesOnStart: true, valueCorrection: 0.25}",
+         "_Value"},
+        {"MeshRenderer", "Banner", "DeformationMeshController: {useSpriteTexture: true, bottomLocalPosition: 0.25}",
+         "_StartPos"},
         {"SpriteRenderer", "BuildUp", "SandCastleShaderController: {yCastleAmount: 0.25}", "_YClip"},
         {"SpriteRenderer", "HoleFill", "FillTextureShaderController: {cutoff: 0.25}", "_CutoffY"},
         {"SkeletonAnimation", "FillColor", "SkeletonSetFilledMaterialValues: {phase: 0.25}", "_FillPhase"},
         {"SkeletonGraphic", "AddColor", "SkeletonSumColorShaderController: {color: [0.25, 0, 0]}", "_SumColor"},
     };
     for (const auto& test : cases) {
-        const Renderer& renderer = With(fmt::format("{}: {{material: {}}}, {}", test.renderer, test.material, test.driver));
+        const Renderer& renderer =
+            With(fmt::format("{}: {{material: {}}}, {}", test.renderer, test.material, test.driver));
         Run(0.2f);
         EXPECT_EQ(Value(renderer, test.value).x, 0.25f) << test.driver;
         EXPECT_TRUE(renderer.SharedMaterial()->shader->Declares(test.value)) << test.driver;
@@ -67,8 +79,10 @@ TEST_F(MaterialDrivers, EachWritesAValueThatItsShaderReads) {
 
 TEST_F(MaterialDrivers, AMissingRendererIsNoFault) {
     auto& offset = With<SetMaterialOffset>(
-        "SetMaterialOffset: {}, VectorWithTintShaderController: {}, FillTextureShaderController: {}, SpriteGradient: {}, "
-        "SL.CorrectSpritesDefault: {}, SandCastleShaderController: {}, HueSpriteController: {setShaderValuesOnStart: true}, "
+        "SetMaterialOffset: {}, VectorWithTintShaderController: {}, FillTextureShaderController: {}, SpriteGradient: "
+        "{}, "
+        "SL.CorrectSpritesDefault: {}, SandCastleShaderController: {}, HueSpriteController: {setShaderValuesOnStart: "
+        "true}, "
         "SVGColorSubstitution: {}, SkeletonSetFilledMaterialValues: {}, WaveAlphaController: {}");
     offset.SetXOffset(1.0f);
     offset.TweenYOffset(0.0f, 1.0f, 0.1f, 0.0f);
@@ -102,7 +116,8 @@ TEST_F(MaterialDrivers, SecondaryRenderersKeepTheirOtherValues) {
 }
 
 TEST_F(MaterialDrivers, ANewDelayWaitsForAnotherChangeOfTheWave) {
-    auto& wave = With<SpriteWaveDeformationController>("SpriteRenderer: {}, SpriteWaveDeformationController: {Delay: 2}");
+    auto& wave =
+        With<SpriteWaveDeformationController>("SpriteRenderer: {}, SpriteWaveDeformationController: {Delay: 2}");
     Step(2);
     EXPECT_EQ(Value(wave, "_Delay").x, 0.0f);
     wave.Speed = 1.0f;
@@ -112,7 +127,8 @@ TEST_F(MaterialDrivers, ANewDelayWaitsForAnotherChangeOfTheWave) {
 
 TEST_F(MaterialDrivers, ASecondTweenTakesOverFromTheFirst) {
     auto& cone = With<SpriteConeMaskController>(
-        "SpriteRenderer: {}, SpriteConeMaskController: {usingDefaultMaterial: true}, SetMaterialOffset: {m_textureName: _Level}");
+        "SpriteRenderer: {}, SpriteConeMaskController: {usingDefaultMaterial: true}, SetMaterialOffset: "
+        "{m_textureName: _Level}");
     auto& offset = *cone.Get<SetMaterialOffset>();
     cone.AnimateAlpha(0.0f, 2.0f, 0.0f);
     offset.TweenYOffset(1.0f, -10.0f, 2.0f, 0.1f);
@@ -130,9 +146,11 @@ TEST_F(MaterialDrivers, ASecondTweenTakesOverFromTheFirst) {
 
 TEST_F(MaterialDrivers, GradientsFollowSharedColours) {
     AddContent("TestSky.asset", "{type: PW.Modular.ColorVariable, InitialValue: '#0000FF'}");
-    auto& triple = With<SpritesGradientTripleShaderController>("SpriteRenderer: {}, SpritesGradientTripleShaderController: {middleColor: TestSky}");
+    auto& triple = With<SpritesGradientTripleShaderController>(
+        "SpriteRenderer: {}, SpritesGradientTripleShaderController: {middleColor: TestSky}");
     const auto& bound = With("SpriteRenderer: {}, SpriteGradientModular: {colorStart: TestSky, colorEnd: TestSky}");
-    const auto& halfBound = With("SpriteRenderer: {}, SpritesGradientShaderController: {startColorVariable: TestSky, endColor: '#00FF00'}");
+    const auto& halfBound =
+        With("SpriteRenderer: {}, SpritesGradientShaderController: {startColorVariable: TestSky, endColor: '#00FF00'}");
 
     using Position = SpritesGradientTripleShaderController::ColorPosition;
     EXPECT_FALSE(triple.TweenColor(kRed, Position::Top, 0.1f));
@@ -166,7 +184,8 @@ TEST_F(MaterialDrivers, WaterWrapsToItsStartAndKeepsItsHeight) {
 
 TEST_F(MaterialDrivers, AFadeKeepsLaterTintsOnlyWhenAskedTo) {
     for (const bool updateColor : {false, true}) {
-        auto& fader = With<BVL::SkeletonGraphicAlphaController>("SkeletonGraphic: {}, BVL.SkeletonGraphicAlphaController: {}");
+        auto& fader =
+            With<BVL::SkeletonGraphicAlphaController>("SkeletonGraphic: {}, BVL.SkeletonGraphicAlphaController: {}");
         fader.updateColor = updateColor;
         fader.Get<Renderer>()->SetColor(kRed);
         fader.SetAlpha(0.5f);
@@ -187,7 +206,8 @@ TEST_F(GroundColor, FollowsTheSeasonAndSparesTheDefaultMaterial) {
     auto& settings = *SL::Managers::DataStonelay::Instance()->gameData;
     settings.isChristmas = true;
     settings.christmasGroundColor = kRed;
-    const auto& mesh = Spawn<Renderer>("{name: Ground, components: [MeshRenderer: {}, SL.SetGroundColor: {useSharedMaterial: true}]}");
+    const auto& mesh =
+        Spawn<Renderer>("{name: Ground, components: [MeshRenderer: {}, SL.SetGroundColor: {useSharedMaterial: true}]}");
     Spawn("{name: Bare, components: [SL.SetGroundColor: {isSVGRenderer: true}]}");
     Run(0.2f);
     EXPECT_EQ(mesh.SharedMaterial()->GetColor("_Color"), kRed);
