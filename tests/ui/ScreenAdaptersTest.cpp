@@ -1,0 +1,136 @@
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRect.h"
+#include "framework/data/DataStonelay.h"
+#include "support/EngineFixture.h"
+#include "ui/screen/PlaceObjectInScreenSpace.h"
+#include "ui/screen/ScaleAndPlaceInScreenSpace.h"
+
+using namespace engine;
+
+namespace {
+
+/// 2 by 4 world units.
+constexpr const char* kCard = "SpriteRenderer: {sprite: test_card}";
+
+class ScreenAdaptersTest : public EngineFixture {
+protected:
+    /// A new run whose camera, at (100, 0), sees 10 units from top to bottom.
+    Camera& Look(int width, int height) {
+        Restart();
+        AddContent("test_card.svg", R"(<svg width="80" height="160" viewBox="-40 -80 80 160"></svg>)");
+        Screen::Resize(width, height);
+        return Spawn<Camera>("{name: Camera, tag: MainCamera, position: [100, 0], components: [Camera: {size: 5}]}");
+    }
+
+    Transform& Settled(const std::string& components) {
+        SceneObject& object = Spawn("{name: Thing, components: [" + components + "]}");
+        Step(8);
+        return object.GetTransform();
+    }
+};
+
+MATCHER_P2(IsAbout, x, y, "") {
+    *result_listener << "(" << arg.x << ", " << arg.y << ")";
+    return glm::distance(Vec2(arg), Vec2(x, y)) < 0.01f;
+}
+
+}  // namespace
+
+TEST_F(ScreenAdaptersTest, EachAdapterHasItsOwnAnswerAtTheEdgeOfTheSmallBand) {
+    Look(1240, 800);
+    const auto height = [](const Transform& transform) { return transform.Position().y; };
+    const auto scale = [](const Transform& transform) { return transform.LocalScale().y; };
+    const auto anchored = [](const Transform& transform) { return transform.Get<UiRect>()->AnchoredPosition().y; };
+    const auto zoom = [](const Transform& transform) { return transform.Get<Camera>()->size; };
+    constexpr float kSmall = 1.0f, kBig = 2.0f;
+
+    const std::tuple<std::string, float (*)(const Transform&), float> cases[] = {
+        {"PlaceObjectInScreenSpace: {yPositionSmallRatio: 60, yPosition: 70}", height, kSmall},
+        {"SL.PlaceObjectInScreenSpaceSL: {yPositionSmallRatio: 60, yPosition: 70}", height, kSmall},
+        {"ScaleAndPlaceInScreenSpace: {place: true, useCustomSmallRatioPosition: true, yPositionSmall: 60, yPositionMed: 70}", height, kBig},
+        {std::string(kCard) + ", ScaleObjectInScreenSpace: {smallRatioYProportion: 40, yProportion: 80}", scale, kSmall},
+        {"ScaleObjectDependingOnRatio: {scaleInSmallRatio: 1, scaleInBigRatio: 2}", scale, kSmall},
+        {"UiRect, SetRectTransformSizeDependingOnScreenRatio: {smallRatioPosition: 1, bigRatioPosition: 2}", anchored, kSmall},
+        {"UiRect, SetCanvasPositionDependingOnAspectRatio: {smallRatioAnchoredPosition: 1, bigRatioAnchoredPosition: 2}", anchored, kBig},
+        {"Camera, SL.ChangeCameraSizeOnRatioSL: {smallRatioSize: 1, bigRatioSize: 2}", zoom, kSmall},
+        {"Camera, SetCameraSizeDependingOnScreenRatio: {ortographicSizeSmallRatio: 1, ortographicSizeBigRatio: 2}", zoom, kBig},
+        {"Camera, SetCameraSizeAndPositionDependingOnDevicePhysicalSize: {tabletSize: 1, smartphoneSize: 2}", zoom, kBig},
+    };
+    for (const auto& [components, measure, expected] : cases) EXPECT_NEAR(measure(Settled(components)), expected, 1e-4f) << components;
+}
+
+TEST_F(ScreenAdaptersTest, ScalersSpanTheirShareOfTheView) {
+    Look(2000, 1000);
+    const std::string card = std::string(kCard) + ", ";
+    const std::pair<std::string, Vec2> cases[] = {
+        {card + "ScaleObjectInScreenSpace: {scaleX: true, xProportion: 30}", {3, 3}},
+        {card + "ScaleObjectInScreenSpace: {scaleX: true, scaleY: true, xProportion: 30, yProportion: 20}", {3, 0.5f}},
+        {card + "ScaleObjectInScreenSpace: {yProportion: 20, useIphoneXSpecialMultiplier: true, iphoneXScaleMultiplier: 4}", {2, 2}},
+        {card + "ScaleAndPlaceInScreenSpace: {scale: true, useCustomBigRatioScale: true, yScaleBig: 80}", {2, 2}},
+        {card + "SL.FillScreenspace", {10, 2.5f}},
+        {card + "SL.FillScreenspace: {scaleHeight: false}", {10, 10}},
+        // The second scaling of a mesh must not undo the first.
+        {"MeshRenderer: {polygon: [[0, 0], [2, 0], [2, 4]]}, ScaleObjectInScreenSpace: {scaleX: true, isMeshRenderer: true}", {5, 5}},
+        // Nothing to measure.
+        {"MeshRenderer, ScaleObjectInScreenSpace: {scaleX: true, isMeshRenderer: true}", {1, 1}},
+        {"SpriteRenderer: {size: [2, 0]}, ScaleObjectInScreenSpace: {scaleY: true}", {1, 1}},
+        {"SpriteRenderer, ScaleAndPlaceInScreenSpace: {scale: true}", {1, 1}},
+        {"SpriteRenderer, SL.FillScreenspace", {1, 1}},
+        {"SL.FillScreenspace", {1, 1}},
+    };
+    for (const auto& [components, scale] : cases) EXPECT_THAT(Settled(components).LocalScale(), IsAbout(scale.x, scale.y)) << components;
+}
+
+TEST_F(ScreenAdaptersTest, APlacerFollowsItsPercentagesUntilItIsSwitchedOff) {
+    Look(2000, 1000);
+    Transform& live = Settled("PlaceObjectInScreenSpace: {xPosition: 0, yPosition: 100}");
+    Transform& once = Settled("PlaceObjectInScreenSpace: {xPosition: 0, disableAfterFirstUpdate: true}");
+    EXPECT_THAT(live.Position(), IsAbout(90, 5));
+
+    for (Transform* placed : {&live, &once}) placed->Get<ScreenPlacer>()->SetXPosition(75.0f);
+    Step();
+    EXPECT_THAT(live.Position(), IsAbout(105, 5));
+    EXPECT_THAT(once.Position(), IsAbout(90, 0));
+}
+
+TEST_F(ScreenAdaptersTest, ThingsFollowTheCameraAndTheWindow) {
+    Camera& camera = Look(2000, 1000);
+    const Transform& backdrop = Settled(std::string(kCard) + ", SL.FillScreenspace");
+    const Transform& corner = Settled("ScaleAndPlaceInScreenSpace: {place: true, xPositionMed: 100, yPositionMed: 0}");
+    camera.GetTransform().SetPosition2D({0, 0});
+    Step();
+    EXPECT_THAT(corner.Position(), IsAbout(10, -5));
+
+    Screen::Resize(3000, 1000);
+    Step();
+    EXPECT_THAT(corner.Position(), IsAbout(15, -5));
+    EXPECT_THAT(backdrop.LocalScale(), IsAbout(15, 2.5f));
+}
+
+TEST_F(ScreenAdaptersTest, TheCameraSizeIsChosenOrBlended) {
+    const std::tuple<int, std::string, float> cases[] = {
+        {1333, "", 8},
+        {2000, "", 10},
+        {2000, "useThirdSizeForIphoneX: true", 12},
+        {1690, "specialCases: [{screen: [16, 9], orthoSize: 1}, {screen: [16, 10], orthoSize: 2}]", 1},
+        {1559, "lerpBetweenRatios: true", 9},
+        {1200, "lerpBetweenRatios: true", 8},
+        {2200, "lerpBetweenRatios: true", 10},
+        {2216, "lerpBetweenRatios: true, useThirdSizeForIphoneX: true", 14},
+    };
+    for (const auto& [width, fields, size] : cases) {
+        Look(width, 1000);
+        const Transform& sized = Settled("Camera, SetCameraSizeDependingOnScreenRatio: {ortographicSizeSmallRatio: 8, ortographicSizeBigRatio: 10, " + fields + "}");
+        EXPECT_NEAR(sized.Get<Camera>()->size, size, 0.01f) << width << " " << fields;
+    }
+}
+
+TEST_F(ScreenAdaptersTest, ThePlainTruckIsShownLargerOnceTheChoiceIsKnown) {
+    Look(1280, 720);
+    const Transform& truck = Settled("SL.SetScaleAccordingToScreenRatio: {bigRatioScale: 2}");
+    EXPECT_THAT(truck.LocalScale(), IsAbout(1, 1));
+    SL::Managers::DataStonelay::Init().carID = -1;
+    Step();
+    EXPECT_THAT(truck.LocalScale(), IsAbout(2.5f, 2.5f));
+}
