@@ -39,12 +39,13 @@ TEST_F(AnalyticsTest, ALevelStaysCurrentAfterAQuitAndEndsWhenCompleted) {
     Manager::SendEvent_LevelRoundsPlayedCurrentLevel(-3, 2.5f);
     Manager::SendEvent_LevelComplete();
     Manager::SendEvent_LevelComplete();
-    EXPECT_THAT(events, ElementsAre("level_start => level_name: pizza, ab_test: b",
-                                    "level_quit => level_name: pizza, duration: 0.5, quit_reason: back_button, ab_test: b",
-                                    "level_complete => level_name: pizza, duration: 0.25, ab_test: b",
-                                    "level_start => level_name: road, ab_test: b",
-                                    "level_rounds => level_name: road, rounds: 0, duration: 2.5, ab_test: b",
-                                    "level_complete => level_name: road, duration: 0, ab_test: b"));
+    EXPECT_THAT(events,
+                ElementsAre("level_start => level_name: pizza, ab_test: b",
+                            "level_quit => level_name: pizza, duration: 0.5, quit_reason: back_button, ab_test: b",
+                            "level_complete => level_name: pizza, duration: 0.25, ab_test: b",
+                            "level_start => level_name: road, ab_test: b",
+                            "level_rounds => level_name: road, rounds: 0, duration: 2.5, ab_test: b",
+                            "level_complete => level_name: road, duration: 0, ab_test: b"));
 }
 
 TEST_F(AnalyticsTest, AGateResultIsReportedOnceAndAnEarlyQuitNever) {
@@ -83,7 +84,8 @@ TEST_F(AnalyticsTest, ARunOfFailuresIsLoggedOnce) {
 TEST_F(AnalyticsTest, TheScreenTrackerCountsPanelsOverTheirScene) {
     struct Recorder : WebAnalyticsTracker {
         std::vector<std::string> events;
-        void LogEvent(std::string_view category, std::string_view action, std::string_view label, std::int64_t value) override {
+        void LogEvent(std::string_view category, std::string_view action, std::string_view label,
+                      std::int64_t value) override {
             events.push_back(fmt::format("{}/{}/{}/{}", category, action, label, value));
         }
     };
@@ -103,10 +105,10 @@ TEST_F(AnalyticsTest, TheScreenTrackerCountsPanelsOverTheirScene) {
     GAManager::SetCurrentScreenSameAsSceneScreen();
     ScenesManager::OnBeforeSceneUnloaded().Invoke("Map");
 
-    EXPECT_THAT(tracker.events,
-                ElementsAre("system/language/english/0", "panels/calculator/good_all/0", "panels/calculator/good_map_screen/0",
-                            "game/map_screen/time_screen/2", "panels/for_parents_screen/time_screen_all/3",
-                            "panels/for_parents_screen/time_screen_map_screen/3"));
+    EXPECT_THAT(tracker.events, ElementsAre("system/language/english/0", "panels/calculator/good_all/0",
+                                            "panels/calculator/good_map_screen/0", "game/map_screen/time_screen/2",
+                                            "panels/for_parents_screen/time_screen_all/3",
+                                            "panels/for_parents_screen/time_screen_map_screen/3"));
 }
 
 TEST_F(AnalyticsTest, AMinigamePausesTheRoadAndTheRoadEndsItsEvents) {

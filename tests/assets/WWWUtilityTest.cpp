@@ -20,7 +20,6 @@ protected:
         server.Serve("/text", "hello");
         server.Serve("/picture", Pixels(3, 2).EncodePng());
         server.Ignore("/silent");
-        Settings::Set("web.timeout", "0.5");
     }
 
     /// Runs the routine to its end, and returns what its callbacks noted.
@@ -34,10 +33,11 @@ protected:
     }
 
     std::string Text(const std::string& url) {
-        return Finish(DownloadTextCR(url, {kNoOwner, [this](const std::string& text) { notes += text; }}, Note("failed")));
+        return Finish(
+            DownloadTextCR(url, {kNoOwner, [this](const std::string& text) { notes += text; }}, Note("failed")));
     }
-    std::string Cached(const std::string& url, const std::string& name, const std::string& extension, bool force = false,
-                       const std::string& folder = "News/") {
+    std::string Cached(const std::string& url, const std::string& name, const std::string& extension,
+                       bool force = false, const std::string& folder = "News/") {
         const auto onFile = [this](const std::string&, const WebRequest& request) {
             notes += request.GetPicture() ? "picture" : request.Body();
         };
@@ -60,6 +60,7 @@ TEST_F(WWWUtilityTest, ATextComesOrFailsOnce) {
     Files::Write(cache + "seen.data", "3,7");
     EXPECT_EQ(Text(GetLocalPersistentFilePath("News/seen.data")), "3,7");
 
+    Settings::Set("web.timeout", "0.5");
     for (const std::string& url : {server.Url("/missing"), server.Url("/silent"), TestServer::RefusingUrl(),
                                    GetLocalPersistentFilePath("missing")}) {
         EXPECT_EQ(Text(url), "failed") << url;
@@ -68,13 +69,15 @@ TEST_F(WWWUtilityTest, ATextComesOrFailsOnce) {
 }
 
 TEST_F(WWWUtilityTest, ATextureMustDecode) {
-    const TextureAction onTexture(kNoOwner, [this](const AssetRef<Picture>& texture) { notes += std::to_string(texture->Bitmap()->width); });
+    const TextureAction onTexture(
+        kNoOwner, [this](const AssetRef<Picture>& texture) { notes += std::to_string(texture->Bitmap()->width); });
     EXPECT_EQ(Finish(DownloadTextureCR(server.Url("/picture"), onTexture, Note("failed"))), "3");
     EXPECT_EQ(Finish(DownloadTextureCR(server.Url("/text"), onTexture, Note("failed"))), "failed");
     EXPECT_TRUE(log.TakeError("not a picture"));
 }
 
 TEST_F(WWWUtilityTest, ADownloadEndsSilentlyWithItsHost) {
+    Settings::Set("web.timeout", "0.5");
     auto& other = Spawn<Component>();
     DownloadTextAsync(server.Url("/silent"), {}, Note("failed"), &other);
     Step();

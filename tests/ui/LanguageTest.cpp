@@ -37,7 +37,8 @@ TEST_F(LanguageTest, AParentsChoiceOutlivesARestartAndBeatsTheDevice) {
 
 TEST_F(LanguageTest, TextsFollowTheLanguage) {
     Localization::Import("BEGIN\nA\t\tone\tun\nB\t\ttwo\tdeux\nStonelay-A\t\tup[ENTER]down\thaut[RETURN]bas");
-    const auto& rich = Spawn<Label>(R"({name: Rich, components: [Label: {text: "[A] & [B][NEWLINE] [ [A]"}, LocalizedRichText]})");
+    const auto& rich =
+        Spawn<Label>(R"({name: Rich, components: [Label: {text: "[A] & [B][NEWLINE] [ [A]"}, LocalizedRichText]})");
     const auto& own = Spawn<Label>("{name: Own, components: [Label, LocalizedTextAppSpecific: {key: A}]}");
     Step();
     EXPECT_EQ(rich.Text(), "one & two\n[ one");

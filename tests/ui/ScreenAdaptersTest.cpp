@@ -48,16 +48,25 @@ TEST_F(ScreenAdaptersTest, EachAdapterHasItsOwnAnswerAtTheEdgeOfTheSmallBand) {
     const std::tuple<std::string, float (*)(const Transform&), float> cases[] = {
         {"PlaceObjectInScreenSpace: {yPositionSmallRatio: 60, yPosition: 70}", height, kSmall},
         {"SL.PlaceObjectInScreenSpaceSL: {yPositionSmallRatio: 60, yPosition: 70}", height, kSmall},
-        {"ScaleAndPlaceInScreenSpace: {place: true, useCustomSmallRatioPosition: true, yPositionSmall: 60, yPositionMed: 70}", height, kBig},
-        {std::string(kCard) + ", ScaleObjectInScreenSpace: {smallRatioYProportion: 40, yProportion: 80}", scale, kSmall},
+        {"ScaleAndPlaceInScreenSpace: {place: true, useCustomSmallRatioPosition: true, yPositionSmall: 60, "
+         "yPositionMed: 70}",
+         height, kBig},
+        {std::string(kCard) + ", ScaleObjectInScreenSpace: {smallRatioYProportion: 40, yProportion: 80}", scale,
+         kSmall},
         {"ScaleObjectDependingOnRatio: {scaleInSmallRatio: 1, scaleInBigRatio: 2}", scale, kSmall},
-        {"UiRect, SetRectTransformSizeDependingOnScreenRatio: {smallRatioPosition: 1, bigRatioPosition: 2}", anchored, kSmall},
-        {"UiRect, SetCanvasPositionDependingOnAspectRatio: {smallRatioAnchoredPosition: 1, bigRatioAnchoredPosition: 2}", anchored, kBig},
+        {"UiRect, SetRectTransformSizeDependingOnScreenRatio: {smallRatioPosition: 1, bigRatioPosition: 2}", anchored,
+         kSmall},
+        {"UiRect, SetCanvasPositionDependingOnAspectRatio: {smallRatioAnchoredPosition: 1, bigRatioAnchoredPosition: "
+         "2}",
+         anchored, kBig},
         {"Camera, SL.ChangeCameraSizeOnRatioSL: {smallRatioSize: 1, bigRatioSize: 2}", zoom, kSmall},
-        {"Camera, SetCameraSizeDependingOnScreenRatio: {ortographicSizeSmallRatio: 1, ortographicSizeBigRatio: 2}", zoom, kBig},
-        {"Camera, SetCameraSizeAndPositionDependingOnDevicePhysicalSize: {tabletSize: 1, smartphoneSize: 2}", zoom, kBig},
+        {"Camera, SetCameraSizeDependingOnScreenRatio: {ortographicSizeSmallRatio: 1, ortographicSizeBigRatio: 2}",
+         zoom, kBig},
+        {"Camera, SetCameraSizeAndPositionDependingOnDevicePhysicalSize: {tabletSize: 1, smartphoneSize: 2}", zoom,
+         kBig},
     };
-    for (const auto& [components, measure, expected] : cases) EXPECT_NEAR(measure(Settled(components)), expected, 1e-4f) << components;
+    for (const auto& [components, measure, expected] : cases)
+        EXPECT_NEAR(measure(Settled(components)), expected, 1e-4f) << components;
 }
 
 TEST_F(ScreenAdaptersTest, ScalersSpanTheirShareOfTheView) {
@@ -66,12 +75,16 @@ TEST_F(ScreenAdaptersTest, ScalersSpanTheirShareOfTheView) {
     const std::pair<std::string, Vec2> cases[] = {
         {card + "ScaleObjectInScreenSpace: {scaleX: true, xProportion: 30}", {3, 3}},
         {card + "ScaleObjectInScreenSpace: {scaleX: true, scaleY: true, xProportion: 30, yProportion: 20}", {3, 0.5f}},
-        {card + "ScaleObjectInScreenSpace: {yProportion: 20, useIphoneXSpecialMultiplier: true, iphoneXScaleMultiplier: 4}", {2, 2}},
+        {card + "ScaleObjectInScreenSpace: {yProportion: 20, useIphoneXSpecialMultiplier: true, "
+                "iphoneXScaleMultiplier: 4}",
+         {2, 2}},
         {card + "ScaleAndPlaceInScreenSpace: {scale: true, useCustomBigRatioScale: true, yScaleBig: 80}", {2, 2}},
         {card + "SL.FillScreenspace", {10, 2.5f}},
         {card + "SL.FillScreenspace: {scaleHeight: false}", {10, 10}},
         // The second scaling of a mesh must not undo the first.
-        {"MeshRenderer: {polygon: [[0, 0], [2, 0], [2, 4]]}, ScaleObjectInScreenSpace: {scaleX: true, isMeshRenderer: true}", {5, 5}},
+        {"MeshRenderer: {polygon: [[0, 0], [2, 0], [2, 4]]}, ScaleObjectInScreenSpace: {scaleX: true, isMeshRenderer: "
+         "true}",
+         {5, 5}},
         // Nothing to measure.
         {"MeshRenderer, ScaleObjectInScreenSpace: {scaleX: true, isMeshRenderer: true}", {1, 1}},
         {"SpriteRenderer: {size: [2, 0]}, ScaleObjectInScreenSpace: {scaleY: true}", {1, 1}},
@@ -79,7 +92,8 @@ TEST_F(ScreenAdaptersTest, ScalersSpanTheirShareOfTheView) {
         {"SpriteRenderer, SL.FillScreenspace", {1, 1}},
         {"SL.FillScreenspace", {1, 1}},
     };
-    for (const auto& [components, scale] : cases) EXPECT_THAT(Settled(components).LocalScale(), IsAbout(scale.x, scale.y)) << components;
+    for (const auto& [components, scale] : cases)
+        EXPECT_THAT(Settled(components).LocalScale(), IsAbout(scale.x, scale.y)) << components;
 }
 
 TEST_F(ScreenAdaptersTest, APlacerFollowsItsPercentagesUntilItIsSwitchedOff) {
@@ -121,7 +135,10 @@ TEST_F(ScreenAdaptersTest, TheCameraSizeIsChosenOrBlended) {
     };
     for (const auto& [width, fields, size] : cases) {
         Look(width, 1000);
-        const Transform& sized = Settled("Camera, SetCameraSizeDependingOnScreenRatio: {ortographicSizeSmallRatio: 8, ortographicSizeBigRatio: 10, " + fields + "}");
+        const Transform& sized = Settled(
+            "Camera, SetCameraSizeDependingOnScreenRatio: {ortographicSizeSmallRatio: 8, ortographicSizeBigRatio: "
+            "10, " +
+            fields + "}");
         EXPECT_NEAR(sized.Get<Camera>()->size, size, 0.01f) << width << " " << fields;
     }
 }

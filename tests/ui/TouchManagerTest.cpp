@@ -167,7 +167,8 @@ TEST_F(TouchManagerTest, WidgetsKeepTheirTouchesUnlessNamedPassThrough) {
 name: Canvas
 components: [Canvas]
 children:
-  - {name: Cover, components: [UiRect: {size: [400, 400]}, Image]})").GetObject();
+  - {name: Cover, components: [UiRect: {size: [400, 400]}, Image]})")
+                             .GetObject();
     Tap(Screen::Size() / 2.0f);
     EXPECT_EQ(listener.heard, "");
 
