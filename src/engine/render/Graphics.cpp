@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <set>
 #include <utility>
 
 #include "engine/core/Screen.h"
@@ -33,6 +34,7 @@ public:
         m_rasters.BeginFrame(m_screenSize, m_followsOn);
         m_drawCalls = 0;
         m_captures.clear();
+        if (m_followsOn && m_lastFrame % kPrefetchInterval == 0) RehearseNewShaders();
 
         m_cameras = Service<Stage>().cameras;
         std::ranges::sort(m_cameras, {},
@@ -52,6 +54,23 @@ public:
 private:
     static bool IsCaptured(const Camera& camera) {
         return std::ranges::count(Service<Stage>().cameraPictures, &camera, &CameraPicture::Source) > 0;
+    }
+
+    /// The driver compiles a shader when it first draws with it, which takes several frames' time. So each one is
+    /// drawn with as soon as its scene is there, behind the loading overlay, and then painted over.
+    void RehearseNewShaders() {
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        for (Renderer* renderer : Service<Stage>().Renderers()) {
+            const Shader* shader = renderer->SharedMaterial()->shader.get();
+            if (!shader || m_rehearsed.contains(shader->CodeHash())) continue;
+            const Vec2 offset = camera->GetTransform().Position() - renderer->WorldBounds().Center();
+            m_painter.BeginView(camera->WorldToScreen() * Affine::Translation(offset), m_screenSize, {});
+            Paint(*renderer);
+            if (!m_batcher.Covered()) continue;
+            m_batcher.Flush(m_screenSize, nullptr, std::nullopt);
+            m_rehearsed.insert(shader->CodeHash());
+        }
     }
 
     /// Drops the cameras that a later one paints over, and returns the colour that the frame starts from.
@@ -79,7 +98,7 @@ private:
         m_painter.BeginView(camera.WorldToScreen(), m_screenSize, m_captures);
         const Area visible = m_painter.VisibleRect();
         const Area nearby = m_painter.NearbyRect();
-        Paint([&](const Renderer& renderer) {
+        PaintSorted([&](const Renderer& renderer) {
             if (renderer.IsOverlay() || !renderer.IsDrawnBy(camera)) return false;
             const bool looksAhead = m_followsOn && (renderer.InstanceId() + m_lastFrame) % kPrefetchInterval == 0;
             return renderer.Placement().Enclose(renderer.LocalBounds()).Overlaps(looksAhead ? nearby : visible);
@@ -88,18 +107,20 @@ private:
 
     void PaintOverlays() {
         m_painter.BeginView({}, m_screenSize, m_captures);
-        Paint([](const Renderer& renderer) { return renderer.IsOverlay(); });
+        PaintSorted([](const Renderer& renderer) { return renderer.IsOverlay(); });
     }
 
-    void Paint(auto isWanted) {
+    void PaintSorted(auto isWanted) {
         m_order.Clear();
         for (Renderer* renderer : Service<Stage>().Renderers()) {
             if (isWanted(*renderer)) m_order.Add(*renderer);
         }
-        m_order.ForEach([&](Renderer& renderer) {
-            m_painter.SetStyle(renderer.Style());
-            renderer.Draw(m_painter);
-        });
+        m_order.ForEach([&](Renderer& renderer) { Paint(renderer); });
+    }
+
+    void Paint(Renderer& renderer) {
+        m_painter.SetStyle(renderer.Style());
+        renderer.Draw(m_painter);
     }
 
     RasterCache m_rasters;
@@ -109,6 +130,7 @@ private:
     std::vector<Camera*> m_cameras;
     std::deque<std::optional<RenderTarget>> m_targets;
     std::vector<Painter::Capture> m_captures;
+    std::set<std::size_t> m_rehearsed;
     Vec2 m_screenSize{0.0f};
     int m_lastFrame = std::numeric_limits<int>::min();
     bool m_followsOn = false;

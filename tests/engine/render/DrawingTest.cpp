@@ -113,6 +113,27 @@ TEST_F(Drawing, ABigPictureLooksTheSameThoughItIsCutIntoPatches) {
     EXPECT_THAT(ColorAt(-7, 0), LooksLike(0x80007F));
 }
 
+TEST_F(Drawing, ABigTurnedPictureHasNoPinholes) {
+    AddDrawing("test_wheel", R"(<rect x="-80" y="-80" width="160" height="160" fill="#FF0000"/><circle r="30" fill="#FF00FF"/>)");
+    const SpriteRenderer& wheel = Sprite("sprite: test_wheel", "scale: 6");
+    for (const float angle : {7.0f, 33.3f, 121.0f}) {
+        wheel.GetTransform().SetAngle(angle);
+        EXPECT_TRUE(std::ranges::all_of(Draw().data, [](Pixel pixel) { return pixel.r == 255; })) << angle;
+        EXPECT_THAT(ColorAt(4.3f, 0), LooksLike(0xFF00FF));
+        EXPECT_THAT(ColorAt(4.7f, 0), LooksLike(kRed));
+    }
+}
+
+TEST_F(Drawing, AStretchedSkyKeepsItsGradient) {
+    AddDrawing("test_sky", R"svg(
+        <linearGradient id="fade" x2="0" y2="1"><stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF"/></linearGradient>
+        <rect x="-80" y="-80" width="160" height="160" fill="url(#fade)"/>)svg");
+    Sprite("sprite: test_sky", "scale: [9, 4]");
+    Draw();
+    EXPECT_THAT(ColorAt(-7.9f, 4), LooksLike(0xBF0040));
+    EXPECT_THAT(ColorAt(7.9f, -4), LooksLike(0x4000BF));
+}
+
 TEST_F(Drawing, EveryStepOfAColourFadeIsRight) {
     SpriteRenderer& flag = Sprite("sprite: test_flag");
     for (std::uint32_t step = 0; step < 40; ++step) {

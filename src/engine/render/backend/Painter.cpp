@@ -73,7 +73,8 @@ void Painter::DrawPicture(const Picture& picture, const Affine& placement, Color
         return DrawPictureFan(picture, picture.Frame(), kUnitCorners, placement, tint);
 
     Shape shape = Place(picture.Frame(), placement, tint);
-    const RasterCache::Request request = RequestFor(picture, shape.toPixels.MaxScale(), false);
+    const Form form = m_shader && m_shader->Displaces() ? Form::Intact : Form::Patches;
+    const RasterCache::Request request = RequestFor(picture, shape.toPixels.MaxScale(), form);
     const bool isFading = !request.recolorings.empty() && !m_shader && m_rasters.IsFleeting(request);
     if (!Prepare(shape)) {
         if (!isFading && shape.bounds.Overlaps(m_nearby)) m_rasters.Prefetch(request);
@@ -108,8 +109,8 @@ void Painter::AddRaster(const Shape& shape, const Entry* entry) {
     if (m_shader && m_shader->Displaces()) return AddGrid(shape, *entry);
 
     const Raster& raster = entry->raster;
-    // Turned patches would show pinholes where their corners don't meet.
-    if (raster.patches.empty() || !IsUpright(shape.toPixels)) {
+    const bool isUpright = IsUpright(shape.toPixels);
+    if (raster.patches.empty() || !(isUpright || raster.isCompact)) {
         Begin(shape, entry->texture, entry->page);
         return AddPatch(shape, *entry, raster.texelToLocal, {Drawable(raster)});
     }
@@ -117,8 +118,19 @@ void Painter::AddRaster(const Shape& shape, const Entry* entry) {
         if (std::ranges::count(raster.patches, isFlat, &Patch::isFlat) == 0) continue;
         Begin(shape, isFlat ? nullptr : entry->texture, !isFlat && entry->page);
         for (const Patch& patch : raster.patches) {
-            if (patch.isFlat == isFlat) AddPatch(shape, *entry, raster.texelToLocal, patch);
+            if (patch.isFlat != isFlat) continue;
+            isUpright ? AddPatch(shape, *entry, raster.texelToLocal, patch) : AddCells(shape, *entry, patch);
         }
+    }
+}
+
+/// Turned patches would show pinholes where a corner of one lies on the side of another; their cells meet corner to
+/// corner.
+void Painter::AddCells(const Shape& shape, const Entry& entry, const Patch& patch) {
+    Patch cell = patch;
+    for (; cell.texels.min.x < patch.texels.max.x; cell.texels.min.x += Raster::kCellSide) {
+        cell.texels.max.x = std::min(cell.texels.min.x + Raster::kCellSide, patch.texels.max.x);
+        AddPatch(shape, entry, entry.raster.texelToLocal, cell);
     }
 }
 
@@ -151,7 +163,7 @@ void Painter::AddPatch(const Shape& shape, const Entry& entry, const Affine& tex
     const int first = m_batcher.VertexCount();
     for (const Vec2& corner : kUnitCorners) {
         const Vec2 local = texelToLocal.Point(PointIn(texels, corner));
-        const Vec2 sample = patch.isFlat ? RasterCache::kWhiteUv : entry.texelToUv.Point(PointIn(samples, corner));
+        const Vec2 sample = patch.isFlat ? RasterCache::kWhiteUv : entry.texelToUv.Point(PointIn(samples, corner) + patch.shift);
         m_batcher.AddVertex(
             {shape.toPixels.Point(local), sample, ShareOf(shape.frame, local), corner.y == 0.0f ? top : bottom});
     }
@@ -168,7 +180,7 @@ void Painter::DrawSliced(const Picture& picture, const Area& rect, const Borders
     const Vec2 room = rect.Size() / glm::max(low + high, Vec2(1e-6f));
     const float scale = std::min({borderScale, room.x, room.y});
     const Entry* entry =
-        m_rasters.Get(RequestFor(picture, shape.toPixels.MaxScale() * scale * Picture::kPixelsPerUnit, false));
+        m_rasters.Get(RequestFor(picture, shape.toPixels.MaxScale() * scale * Picture::kPixelsPerUnit, Form::Intact));
     if (!entry) return;
 
     const Area& frame = picture.Frame();
@@ -217,7 +229,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Affine& placement, Color tint, co
     if (const Picture* picture = texture ? texture : FindTexture("_MainTex")) {
         const Vec2 repeat = glm::max(glm::abs(picture->Size() * tiling), Vec2(1e-3f));
         const float stretch = std::sqrt(SurfacePerRepeat(mesh, shape.frame) / (repeat.x * repeat.y));
-        entry = m_rasters.Get(RequestFor(*picture, shape.toPixels.MaxScale() * stretch, true));
+        entry = m_rasters.Get(RequestFor(*picture, shape.toPixels.MaxScale() * stretch, Form::Repeating));
     }
 
     Begin(shape, entry ? entry->texture : nullptr, false);

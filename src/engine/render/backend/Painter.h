@@ -39,6 +39,7 @@ public:
 
 private:
     using Entry = RasterCache::Entry;
+    using Form = RasterCache::Form;
 
     /// What all parts of one drawing call have in common.
     struct Shape {
@@ -53,7 +54,7 @@ private:
     const Picture* FindTexture(std::string_view name) const;
     void GatherRecolorings();
     std::span<const Recoloring> RecoloringsOf(const Picture& picture);
-    RasterCache::Request RequestFor(const Picture& picture, float pixelsPerUnit, bool repeats);
+    RasterCache::Request RequestFor(const Picture& picture, float pixelsPerUnit, Form form);
     Shading ShadingFor(const Shape& shape);
     bool ApplyMask(Shading& shading);
 
@@ -64,6 +65,7 @@ private:
     void AddLayered(const Shape& shape, const RasterCache::Request& request);
     void AddRaster(const Shape& shape, const Entry* entry);
     void AddGrid(const Shape& shape, const Entry& entry);
+    void AddCells(const Shape& shape, const Entry& entry, const Patch& patch);
     void AddPatch(const Shape& shape, const Entry& entry, const Affine& texelToLocal, const Patch& patch);
     void AddFringe(const Mesh& mesh, bool isMirrored);
 

@@ -97,9 +97,9 @@ std::span<const Recoloring> Painter::RecoloringsOf(const Picture& picture) {
     return m_pictureRecolorings;
 }
 
-RasterCache::Request Painter::RequestFor(const Picture& picture, float pixelsPerUnit, bool repeats) {
+RasterCache::Request Painter::RequestFor(const Picture& picture, float pixelsPerUnit, Form form) {
     return {
-        .picture = picture, .pixelsPerUnit = pixelsPerUnit, .recolorings = RecoloringsOf(picture), .repeats = repeats};
+        .picture = picture, .pixelsPerUnit = pixelsPerUnit, .recolorings = RecoloringsOf(picture), .form = form};
 }
 
 Painter::Shape Painter::Place(const Area& frame, const Affine& placement, Color tint) const {
@@ -136,7 +136,7 @@ Shading Painter::ShadingFor(const Shape& shape) {
     for (std::size_t i = 0; i < m_shader->Textures().size(); ++i) {
         const Picture* picture = FindTexture(m_shader->Textures()[i]);
         const Entry* entry =
-            picture ? m_rasters.Get({.picture = *picture, .pixelsPerUnit = pixelsPerUnit, .repeats = true}) : nullptr;
+            picture ? m_rasters.Get({.picture = *picture, .pixelsPerUnit = pixelsPerUnit, .form = Form::Repeating}) : nullptr;
         shading.textures[i] = entry ? entry->texture : nullptr;
     }
     if (m_shader->NeedsLocalSpace()) {
@@ -151,7 +151,7 @@ bool Painter::ApplyMask(Shading& shading) {
     const Affine toPixels = m_worldToPixels * m_style.maskPlacement;
     if (!std::isnormal(toPixels.Determinant())) return false;
     const Entry* entry =
-        m_rasters.Get({.picture = *m_style.mask, .pixelsPerUnit = toPixels.MaxScale(), .repeats = true});
+        m_rasters.Get({.picture = *m_style.mask, .pixelsPerUnit = toPixels.MaxScale(), .form = Form::Repeating});
     if (!entry) return false;
     shading.mask = entry->texture;
     shading.pixelsToMask = entry->texelToUv * (toPixels * entry->raster.texelToLocal).Inverse();

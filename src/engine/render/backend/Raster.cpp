@@ -7,13 +7,18 @@
 namespace engine {
 namespace {
 
-constexpr int kCellSide = 16;
+constexpr int kCellSide = Raster::kCellSide;
 /// How far a channel may be off for a cell to still count as flat.
 constexpr int kFlatTolerance = 2;
 /// Smaller pictures are not worth cutting up.
 constexpr int kMinPatchedArea = 160 * 160;
 /// Flat patches cost a draw call of their own, which has to pay.
 constexpr float kMinFlatArea = 20000.0f;
+/// Bigger pictures drop the texels of their flat and empty patches, if that leaves at most this share.
+constexpr int kMinCompactedArea = 300 * 300;
+constexpr float kMaxCompactedShare = 0.7f;
+constexpr int kMaxRunLength = 31 * kCellSide;
+constexpr int kMinCompactedWidth = 512;
 
 /// Texels from `left`, `top` up to but without `right`, `bottom`.
 struct Block {
@@ -82,7 +87,7 @@ bool LookAlike(const Patch& a, const Patch& b) {
 void JoinRuns(std::vector<Patch>& patches, const Patch& patch) {
     Patch* last = patches.empty() ? nullptr : &patches.back();
     const bool follows = last && last->texels.max == Vec2(patch.texels.min.x, patch.texels.max.y);
-    if (follows && LookAlike(*last, patch)) {
+    if (follows && LookAlike(*last, patch) && (patch.isFlat || last->texels.Size().x < kMaxRunLength)) {
         last->texels.max.x = patch.texels.max.x;
     } else {
         patches.push_back(patch);
@@ -111,6 +116,40 @@ std::vector<Patch> CutIntoPatches(const Pixels& image, const Block& content) {
     return textured;
 }
 
+/// The room that the textured patches take, each with the ring of texels that filtering reaches.
+float CompactedArea(const std::vector<Patch>& patches) {
+    float area = 0.0f;
+    for (const Patch& patch : patches) area += patch.isFlat ? 0.0f : (patch.texels.Size().x + 2) * (kCellSide + 2);
+    return area;
+}
+
+/// Moves the textured patches together, row by row, into an image of their own.
+Pixels Compact(const Pixels& image, std::vector<Patch>& patches) {
+    Pixels compact;
+    compact.width = std::max(kMinCompactedWidth, CeilToInt(std::sqrt(CompactedArea(patches))));
+    std::vector<int> rowEnds;
+    for (Patch& patch : patches) {
+        if (patch.isFlat) continue;
+        const glm::ivec2 from(patch.texels.min - 1.0f);
+        const glm::ivec2 size(patch.texels.Size() + 2.0f);
+        auto row = std::ranges::find_if(rowEnds, [&](int end) { return end + size.x <= compact.width; });
+        if (row == rowEnds.end()) {
+            row = rowEnds.insert(row, 0);
+            compact.height += kCellSide + 2;
+            compact.data.resize(static_cast<std::size_t>(compact.width) * compact.height);
+        }
+        const glm::ivec2 to(std::exchange(*row, *row + size.x), (row - rowEnds.begin()) * (kCellSide + 2));
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                compact.At(to.x + x, to.y + y) = image.At(Clamp(from.x + x, 0, image.width - 1), Clamp(from.y + y, 0, image.height - 1));
+            }
+        }
+        patch.shift = to - from;
+    }
+    // Even a picture that is all flat has to have a texture.
+    return compact.IsEmpty() ? Pixels(1, 1) : compact;
+}
+
 }  // namespace
 
 Raster Raster::Whole(Pixels image, const Area& frame) {
@@ -123,20 +162,34 @@ Raster Raster::Whole(Pixels image, const Area& frame) {
     return raster;
 }
 
-Raster Raster::Trimmed(Pixels image, const Area& frame) {
+Raster Raster::Trimmed(Pixels image, const Area& frame, bool mayCompact) {
     Raster raster = Whole(std::move(image), frame);
     const Pixels whole = std::exchange(raster.pixels, {});
     const Block content = FindContent(whole);
     if (content.Width() <= 0) return raster;
 
+    const int area = content.Width() * content.Height();
     raster.content = content.ToRect();
+    if (area >= kMinPatchedArea) raster.patches = CutIntoPatches(whole, content);
+    raster.isCompact = mayCompact && area >= kMinCompactedArea && CompactedArea(raster.patches) <= kMaxCompactedShare * static_cast<float>(area);
+    if (raster.isCompact) {
+        raster.pixels = Compact(whole, raster.patches);
+        return raster;
+    }
     raster.corner = raster.content.min - 1.0f;
     raster.pixels = Pixels(content.Width() + 2, content.Height() + 2);
     for (int y = 0; y < content.Height(); ++y) {
         std::copy_n(&whole.At(content.left, content.top + y), content.Width(), &raster.pixels.At(1, y + 1));
     }
-    if (content.Width() * content.Height() >= kMinPatchedArea) raster.patches = CutIntoPatches(whole, content);
     return raster;
+}
+
+bool HasPlainRows(const Pixels& image) {
+    for (int y = 0; y < image.height; ++y) {
+        const auto isLikeTheFirst = [&](Pixel pixel) { return IsClose(pixel, image.At(0, y)); };
+        if (!std::all_of(&image.At(0, y), &image.At(0, y) + image.width, isLikeTheFirst)) return false;
+    }
+    return true;
 }
 
 Pixels Shrink(const Pixels& image, int width, int height) {

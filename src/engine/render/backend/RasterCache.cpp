@@ -26,6 +26,10 @@ constexpr float kMaxGlyphSize = 256.0f;
 constexpr float kQuickArea = 128.0f * 128.0f;
 constexpr std::size_t kMaxJobs = 2;
 
+constexpr int kPlainWidth = 64;
+constexpr int kMinPlainHeight = 400;
+constexpr int kProbeShrink = 4;
+
 constexpr int kMaxPagedHeight = 400;
 constexpr int kMaxPagedArea = 400 * 400;
 constexpr std::size_t kPageBudget = 2;
@@ -51,16 +55,26 @@ std::shared_ptr<const void> SourceOf(const Picture& picture) {
     return picture.Bitmap();
 }
 
+/// A sky that changes only from top to bottom needs no width. Strokes would not survive being squeezed.
+glm::ivec2 NarrowIfPlain(const Svg& drawing, glm::ivec2 size) {
+    const bool isWorthProbing = size.x > 4 * kPlainWidth && size.y >= kMinPlainHeight && !drawing.HasStrokes();
+    const bool isPlain = isWorthProbing && HasPlainRows(drawing.Rasterize(size.x / kProbeShrink, size.y / kProbeShrink));
+    return {isPlain ? kPlainWidth : size.x, size.y};
+}
+
 /// The work of rasterising, holding all it needs so that any thread can do it.
 auto MakeJob(const RasterCache::Request& request, float pixelsPerUnit) {
+    using Form = RasterCache::Form;
     const Picture& picture = request.picture;
     return [drawing = picture.Drawing(), bitmap = picture.Bitmap(), frame = picture.Frame(),
-            size = glm::max(glm::ivec2(glm::round(picture.Size() * pixelsPerUnit)), 1),
+            wanted = glm::max(glm::ivec2(glm::round(picture.Size() * pixelsPerUnit)), 1),
             recolorings = std::vector(request.recolorings.begin(), request.recolorings.end()),
-            blackenOthers = request.blackenOthers, repeats = request.repeats] {
-        Pixels image =
-            drawing ? drawing->Rasterize(size.x, size.y, recolorings, blackenOthers) : Shrink(*bitmap, size.x, size.y);
-        return repeats ? Raster::Whole(std::move(image), frame) : Raster::Trimmed(std::move(image), frame);
+            blackenOthers = request.blackenOthers, form = request.form] {
+        const bool mayNarrow = drawing && recolorings.empty() && form == Form::Patches;
+        const glm::ivec2 size = mayNarrow ? NarrowIfPlain(*drawing, wanted) : wanted;
+        Pixels image = drawing ? drawing->Rasterize(size.x, size.y, recolorings, blackenOthers) : Shrink(*bitmap, size.x, size.y);
+        if (form == Form::Repeating) return Raster::Whole(std::move(image), frame);
+        return Raster::Trimmed(std::move(image), frame, form == Form::Patches);
     };
 }
 
@@ -147,9 +161,9 @@ bool RasterCache::IsFleeting(const Request& request) {
 
 RasterCache::Key RasterCache::KeyOf(const Request& request) {
     constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
-    std::uint64_t variant = request.blackenOthers << 1 | request.repeats;
+    std::uint64_t variant = request.blackenOthers << 2 | static_cast<int>(request.form);
     for (const Recoloring& pair : request.recolorings) {
-        variant = std::rotl((variant ^ (std::uint64_t{pair.from} << 32 | pair.to << 2)) * kMixer, 29);
+        variant = std::rotl((variant ^ (std::uint64_t{pair.from} << 32 | pair.to << 3)) * kMixer, 29);
     }
     const Picture& picture = request.picture;
     return {picture.IsVector() ? static_cast<const void*>(picture.Drawing().get()) : picture.Bitmap().get(), variant};
@@ -167,7 +181,7 @@ RasterCache::Family& RasterCache::FamilyOf(const Request& request) {
     const auto [pair, isNew] = m_families.try_emplace(KeyOf(request));
     if (isNew) {
         pair->second.source = SourceOf(request.picture);
-        pair->second.repeats = request.repeats;
+        pair->second.repeats = request.form == Form::Repeating;
     }
     return pair->second;
 }
@@ -212,6 +226,7 @@ RasterCache::Entry& RasterCache::Store(Family& family, Raster raster, float pixe
     if (isSmall && !family.repeats) {
         PlaceOnPage(entry);
     } else {
+        EvictUnusedFor(kStaleAge, [](const Entry& candidate) { return !candidate.page; });
         entry.ownTexture = std::make_unique<Texture>(entry.size, family.repeats);
         m_ownTexels += pixels.data.size();
     }

@@ -43,13 +43,21 @@ public:
         int lastUsed = 0;
     };
 
+    enum class Form {
+        /// Drawn patch by patch, so that a big one may be compacted.
+        Patches,
+        /// Trimmed but in one piece, to be sliced or bent.
+        Intact,
+        /// Untrimmed, in a texture of its own that repeats.
+        Repeating,
+    };
+
     struct Request {
         const Picture& picture;
         float pixelsPerUnit;
         std::span<const Recoloring> recolorings{};
         bool blackenOthers = false;
-        /// Asks for an untrimmed texture of its own.
-        bool repeats = false;
+        Form form = Form::Patches;
     };
 
     /// `followsOn` tells that the frame before this one was drawn too, so that a stand-in will soon be replaced.

@@ -26,6 +26,7 @@ public:
     /// In SVG units, y down.
     const Area& ViewBox() const { return m_viewBox; }
     bool Uses(std::uint32_t color) const;
+    bool HasStrokes() const { return m_text.find("stroke") != std::string::npos; }
     /// With straight alpha. With `blackenOthers`, the colours that are not replaced turn black.
     Pixels Rasterize(int width, int height, std::span<const Recoloring> recolorings = {},
                      bool blackenOthers = false) const;
