@@ -11,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPicture.h"
 #include "engine/render/Stage.h"

@@ -114,7 +114,8 @@ TEST_F(Drawing, ABigPictureLooksTheSameThoughItIsCutIntoPatches) {
 }
 
 TEST_F(Drawing, ABigTurnedPictureHasNoPinholes) {
-    AddDrawing("test_wheel", R"(<rect x="-80" y="-80" width="160" height="160" fill="#FF0000"/><circle r="30" fill="#FF00FF"/>)");
+    AddDrawing("test_wheel",
+               R"(<rect x="-80" y="-80" width="160" height="160" fill="#FF0000"/><circle r="30" fill="#FF00FF"/>)");
     const SpriteRenderer& wheel = Sprite("sprite: test_wheel", "scale: 6");
     for (const float angle : {7.0f, 33.3f, 121.0f}) {
         wheel.GetTransform().SetAngle(angle);

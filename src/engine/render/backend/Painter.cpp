@@ -163,7 +163,8 @@ void Painter::AddPatch(const Shape& shape, const Entry& entry, const Affine& tex
     const int first = m_batcher.VertexCount();
     for (const Vec2& corner : kUnitCorners) {
         const Vec2 local = texelToLocal.Point(PointIn(texels, corner));
-        const Vec2 sample = patch.isFlat ? RasterCache::kWhiteUv : entry.texelToUv.Point(PointIn(samples, corner) + patch.shift);
+        const Vec2 sample =
+            patch.isFlat ? RasterCache::kWhiteUv : entry.texelToUv.Point(PointIn(samples, corner) + patch.shift);
         m_batcher.AddVertex(
             {shape.toPixels.Point(local), sample, ShareOf(shape.frame, local), corner.y == 0.0f ? top : bottom});
     }

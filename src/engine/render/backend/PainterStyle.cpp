@@ -98,8 +98,7 @@ std::span<const Recoloring> Painter::RecoloringsOf(const Picture& picture) {
 }
 
 RasterCache::Request Painter::RequestFor(const Picture& picture, float pixelsPerUnit, Form form) {
-    return {
-        .picture = picture, .pixelsPerUnit = pixelsPerUnit, .recolorings = RecoloringsOf(picture), .form = form};
+    return {.picture = picture, .pixelsPerUnit = pixelsPerUnit, .recolorings = RecoloringsOf(picture), .form = form};
 }
 
 Painter::Shape Painter::Place(const Area& frame, const Affine& placement, Color tint) const {
@@ -136,7 +135,8 @@ Shading Painter::ShadingFor(const Shape& shape) {
     for (std::size_t i = 0; i < m_shader->Textures().size(); ++i) {
         const Picture* picture = FindTexture(m_shader->Textures()[i]);
         const Entry* entry =
-            picture ? m_rasters.Get({.picture = *picture, .pixelsPerUnit = pixelsPerUnit, .form = Form::Repeating}) : nullptr;
+            picture ? m_rasters.Get({.picture = *picture, .pixelsPerUnit = pixelsPerUnit, .form = Form::Repeating})
+                    : nullptr;
         shading.textures[i] = entry ? entry->texture : nullptr;
     }
     if (m_shader->NeedsLocalSpace()) {

@@ -127,6 +127,9 @@ float CompactedArea(const std::vector<Patch>& patches) {
 Pixels Compact(const Pixels& image, std::vector<Patch>& patches) {
     Pixels compact;
     compact.width = std::max(kMinCompactedWidth, CeilToInt(std::sqrt(CompactedArea(patches))));
+    for (const Patch& patch : patches) {
+        if (!patch.isFlat) compact.width = std::max(compact.width, ToInt(patch.texels.Size().x) + 2);
+    }
     std::vector<int> rowEnds;
     for (Patch& patch : patches) {
         if (patch.isFlat) continue;
@@ -141,7 +144,8 @@ Pixels Compact(const Pixels& image, std::vector<Patch>& patches) {
         const glm::ivec2 to(std::exchange(*row, *row + size.x), (row - rowEnds.begin()) * (kCellSide + 2));
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
-                compact.At(to.x + x, to.y + y) = image.At(Clamp(from.x + x, 0, image.width - 1), Clamp(from.y + y, 0, image.height - 1));
+                compact.At(to.x + x, to.y + y) =
+                    image.At(Clamp(from.x + x, 0, image.width - 1), Clamp(from.y + y, 0, image.height - 1));
             }
         }
         patch.shift = to - from;
@@ -171,7 +175,8 @@ Raster Raster::Trimmed(Pixels image, const Area& frame, bool mayCompact) {
     const int area = content.Width() * content.Height();
     raster.content = content.ToRect();
     if (area >= kMinPatchedArea) raster.patches = CutIntoPatches(whole, content);
-    raster.isCompact = mayCompact && area >= kMinCompactedArea && CompactedArea(raster.patches) <= kMaxCompactedShare * static_cast<float>(area);
+    raster.isCompact = mayCompact && area >= kMinCompactedArea &&
+                       CompactedArea(raster.patches) <= kMaxCompactedShare * static_cast<float>(area);
     if (raster.isCompact) {
         raster.pixels = Compact(whole, raster.patches);
         return raster;

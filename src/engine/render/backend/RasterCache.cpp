@@ -58,7 +58,8 @@ std::shared_ptr<const void> SourceOf(const Picture& picture) {
 /// A sky that changes only from top to bottom needs no width. Strokes would not survive being squeezed.
 glm::ivec2 NarrowIfPlain(const Svg& drawing, glm::ivec2 size) {
     const bool isWorthProbing = size.x > 4 * kPlainWidth && size.y >= kMinPlainHeight && !drawing.HasStrokes();
-    const bool isPlain = isWorthProbing && HasPlainRows(drawing.Rasterize(size.x / kProbeShrink, size.y / kProbeShrink));
+    const bool isPlain =
+        isWorthProbing && HasPlainRows(drawing.Rasterize(size.x / kProbeShrink, size.y / kProbeShrink));
     return {isPlain ? kPlainWidth : size.x, size.y};
 }
 
@@ -72,7 +73,8 @@ auto MakeJob(const RasterCache::Request& request, float pixelsPerUnit) {
             blackenOthers = request.blackenOthers, form = request.form] {
         const bool mayNarrow = drawing && recolorings.empty() && form == Form::Patches;
         const glm::ivec2 size = mayNarrow ? NarrowIfPlain(*drawing, wanted) : wanted;
-        Pixels image = drawing ? drawing->Rasterize(size.x, size.y, recolorings, blackenOthers) : Shrink(*bitmap, size.x, size.y);
+        Pixels image =
+            drawing ? drawing->Rasterize(size.x, size.y, recolorings, blackenOthers) : Shrink(*bitmap, size.x, size.y);
         if (form == Form::Repeating) return Raster::Whole(std::move(image), frame);
         return Raster::Trimmed(std::move(image), frame, form == Form::Patches);
     };
@@ -251,10 +253,9 @@ void RasterCache::PlaceOnPage(Entry& entry) {
         return false;
     };
     if (tryPages()) return;
-    for (const int age : {kStaleAge, kIdleAge, 2}) {
+    for (const int age : {kStaleAge, kIdleAge, m_pages.size() < kPageBudget ? kIdleAge : 2}) {
         EvictUnusedFor(age, [](const Entry& candidate) { return candidate.page != nullptr; });
         if (tryPages()) return;
-        if (m_pages.size() < kPageBudget) break;
     }
     Page& page = m_pages.emplace_back();
     const Pixels white(4, 4, {255, 255, 255, 255});
