@@ -48,7 +48,7 @@ public:
     /// The one on the main camera, if any.
     static FollowCameraSL* OnMainCamera();
 
-    /// Binds to the truck and fits the sizes to the screen. Call it once, after this component has started.
+    /// Binds to the truck and fits the sizes to the screen. Call it once.
     void OnCarInitialized(engine::Transform* trg);
     void SetCameraMenu();
     float XoffsetCenter() const { return fixedScreenOffset.x; }
@@ -65,6 +65,7 @@ public:
     void SetGroundColor(engine::Color color);
 
 private:
+    void OnWake() override;
     void OnStart() override;
     void OnPhysicsStep() override;
 
@@ -72,7 +73,8 @@ private:
     void Follow();
     void ZoomWithSpeed();
     void LookAhead();
-    engine::Vec3 FollowPoint() const;
+    engine::Vec2 FollowPoint() const;
+    void ReplaceScene(const std::string& sceneName);
     void FrameEnding();
     void Frame(float size, const engine::Transform* spot);
 
@@ -80,7 +82,7 @@ private:
     int m_stepsLeftOnStoredPosition = 0;
     float m_sizeVelocity = 0.0f;
     float m_lookAheadVelocity = 0.0f;
-    engine::Vec3 m_velocity{0.0f};
+    engine::Vec2 m_velocity{0.0f};
 };
 
 }  // namespace SL

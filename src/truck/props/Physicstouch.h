@@ -23,6 +23,7 @@ public:
     bool repulseOnCol = false;  ///< The truck's first touch tosses it.
     SoundNames onGroundTouchSound;
     SoundNames onCarTouchSound;
+    SoundName onGrabSound;
 
     bool isLifted = false;
     bool hasBeenActivated = false;  ///< It has been on screen.

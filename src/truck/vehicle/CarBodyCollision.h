@@ -53,7 +53,6 @@ private:
     void ReadContact();
     void OnContactChanged();
     void RestoreWheels();
-    void RememberContact();
     void SetNotToWait() { m_waitToReposition = false; }
     void SetReturnToStartingGravity() { m_returnToStartingGravity = true; }
 
@@ -63,7 +62,6 @@ private:
     void HandleBackWheel();
     void HandleFrontWheel();
     void CorrectAngleInAir();
-    void CorrectLiftedWheelContact(bool frontWheel);
     void SlackenWheelsExcept(std::size_t groundedWheel);
     void Tilt(float degreesPerSecond);
     void Rescue();

@@ -21,8 +21,7 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-    void TuckIn();
-    void DisablePlayerHinge();
+    bool IsDigZone(const engine::Collider& other) const;
 
     engine::Ref<engine::Body> m_body;
     engine::Ref<engine::HingeJoint> m_hinge;

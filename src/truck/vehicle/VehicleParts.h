@@ -24,6 +24,8 @@ private:
 
 /// Registers the vehicle on its object as the player's.
 class SetAsPlayerCarSL final : public engine::Component {
+    /// Late, so that those who wait for the vehicle find it rigged.
+    int WakeOrder() const override { return 1; }
     void OnWake() override;
     void Register();
 };

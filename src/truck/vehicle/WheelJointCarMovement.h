@@ -173,6 +173,8 @@ public:
 
     void OnDiggingEnter();
     void OnDiggingExit();
+    /// A digging vehicle that is nearly at rest has its wheels out of the simulation.
+    bool NeedsWheelsWhileDigging() const;
 
     void OnTouchBegan() override;
     void OnTouchFixedUpdate() override;
@@ -205,6 +207,7 @@ private:
     void OnSlowZone(const engine::Collider& zone, bool isInside);
 
     // Sounds.
+    void StartLoops();
     void UpdateEngineSound();
     void PlayLoweringSound();
 
@@ -229,7 +232,6 @@ private:
 
     // Digging.
     struct DigCourse {
-        engine::Vec3 target{0.0f};
         engine::Vec2 springPoint{0.0f};
         float heading = 0.0f;
     };
@@ -248,6 +250,7 @@ private:
     void LeaveTrail();
     void MoveAlongTrail(const WheelJointCarMovement& player, engine::Vec3 target);
     void TuckWheelsIn();
+    void ReleaseWheels();
 
     engine::Ref<engine::TargetJoint> m_spring;  ///< Pulls the body while it is lifted or digs.
     engine::Ref<engine::SkeletonAnimation> m_skeleton;

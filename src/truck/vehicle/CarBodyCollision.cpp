@@ -1,0 +1,234 @@
+#include "truck/vehicle/CarBodyCollision.h"
+
+#include "engine/core/Core.h"
+#include "engine/physics/Physics.h"
+#include "framework/constants/Layers.h"
+#include "framework/functions/Math.h"
+#include "framework/scenes/ScenesManager.h"
+#include "sound/SoundManager.h"
+#include "truck/touch/BVTouchInfo.h"
+#include "truck/vehicle/MoveCarInput.h"
+#include "truck/vehicle/VehicleParts.h"
+#include "truck/vehicle/WheelJointCarMovement.h"
+
+using namespace engine;
+
+ENGINE_TYPE(SL::CarBodyCollision);
+
+namespace SL {
+namespace {
+
+constexpr float kRepositionDelay = 0.1f;
+
+constexpr float kRampGravity = 0.5f;
+constexpr float kRampGravityTime = 2.0f;
+constexpr float kRampSqrSpeed = 500.0f;
+/// For a truck that lies on a ramp with its wheels in the air.
+constexpr float kStrandedImpulse = 200.0f;
+
+// In the air the nose may dip but not rise. The correction takes this long for each degree that is off.
+const Vec2 kFlyingAngles{-35.0f, 0.0f};
+const Vec2 kLiftedAngles{-10.0f, 10.0f};
+constexpr float kFlyingTimePerDegree = 0.05f;
+constexpr float kAfterDigTimePerDegree = 0.025f;
+constexpr float kLiftedTimePerDegree = 0.005f;
+constexpr float kLeastDegreesOff = 0.1f;
+constexpr float kNearlyFullTurn = 350.0f;
+
+constexpr float kRescuePeriod = 2.456f;
+constexpr float kWorldFloor = -40.0f;
+constexpr float kDropHeight = 40.0f;
+constexpr float kSunkDepth = 5.0f;
+
+bool IsLoadingAnimationShown() {
+    const auto* scenes = PW::ScenesManager::Instance();
+    return scenes && scenes->IsFading();
+}
+
+}  // namespace
+
+void CarBodyCollision::Describe(Schema<CarBodyCollision>& schema) {
+    schema.Field("frontWheelCollisionsInfo", &CarBodyCollision::frontWheelCollisionsInfo)
+        .Field("backWheelCollisionsInfo", &CarBodyCollision::backWheelCollisionsInfo)
+        .Field("groundedAngleRepositionSpeed", &CarBodyCollision::groundedAngleRepositionSpeed)
+        .Field("liftedAngleRepositionSpeed", &CarBodyCollision::liftedAngleRepositionSpeed)
+        .Field("rampAccelerationForce", &CarBodyCollision::rampAccelerationForce);
+}
+
+void CarBodyCollision::OnStart() {
+    m_car = GetInParents<WheelJointCarMovement>();
+    if (!m_car) Destroy();
+}
+
+Body& CarBodyCollision::CarBody() const { return *m_car->carRigidbody2D; }
+
+void CarBodyCollision::NoteBodyContact(const Collision& collision, bool isTouching) {
+    m_contact.bodyColliding = isTouching;
+    if (collision.other.Layer() == Constants::Layers::Ramp) m_contact.touchingRampWithBody = isTouching;
+}
+
+void CarBodyCollision::OnPhysicsStep() {
+    if (!m_car || m_car->wheelRigs.size() < 2) return;
+    ReadContact();
+    if (m_contact != m_lastContact) OnContactChanged();
+
+    if (IsOutsideAngle()) {
+        m_targetVector = m_car->GetTransform().LocalEuler();
+        m_targetVector.z = PW::Functions::Math::ClampAngle(m_targetVector.z, m_angleWindow.x, m_angleWindow.y);
+    }
+    PushOverRamp();
+
+    if (m_contact.wheels == WheelsCollisions::NoWheels) HandleNoWheels();
+    if (m_contact.wheels == WheelsCollisions::BackWheel) HandleBackWheel();
+    if (m_contact.wheels == WheelsCollisions::FrontWheel) HandleFrontWheel();
+    m_lastContact = m_contact;
+    m_lastCarIsGrounded = m_car->isGrounded;
+}
+
+void CarBodyCollision::ReadContact() {
+    const std::vector<WheelRig>& wheels = m_car->wheelRigs;
+    const int groundedEnds = (wheels.front().isGrounded ? 1 : 0) | (wheels.back().isGrounded ? 2 : 0);
+    m_contact.wheels = m_car->isDigging ? WheelsCollisions::NoWheels : static_cast<WheelsCollisions>(groundedEnds);
+    m_contact.isLifted = m_car->isLifted;
+    if (frontWheelCollisionsInfo && backWheelCollisionsInfo) {
+        m_contact.touchingRampWithWheels = frontWheelCollisionsInfo->touchingRamp ||
+                                           backWheelCollisionsInfo->touchingRamp ||
+                                           std::ranges::any_of(wheels, &WheelRig::isOnRamp);
+    }
+}
+
+void CarBodyCollision::OnContactChanged() {
+    WheelJointCarMovement& car = *m_car;
+    m_waitToReposition = true;
+    After(kRepositionDelay, &CarBodyCollision::SetNotToWait);
+
+    if (m_lastContact.touchingRampWithWheels && !m_contact.touchingRampWithWheels) {
+        car.allowLifting = true;
+        After(kRampGravityTime, &CarBodyCollision::SetReturnToStartingGravity);
+    }
+    const bool hasLanded = car.isGrounded && !m_lastCarIsGrounded && !car.isLifted && !car.isDigging;
+    if (!std::exchange(m_isFirstGrounded, false) && hasLanded && car.isPlayer && !IsLoadingAnimationShown()) {
+        PW::SoundManager::PlayRandomSound(car.onGroundedSounds);
+    }
+    if (car.leftScreen || m_returnToStartingGravity) {
+        car.ChangeGravity(car.startingGravity);
+        car.leftScreen = m_returnToStartingGravity = false;
+    }
+    RestoreWheels();
+    m_isWashing ? CarBody().SetRotationFrozen(false) : CarBody().SetConstraints(Freeze::None);
+}
+
+void CarBodyCollision::RestoreWheels() {
+    for (const WheelRig& wheel : m_car->wheelRigs) {
+        wheel.body->SetSimulated(true);
+        wheel.body->SetGravityScale(1.0f);
+        wheel.joint->useMotor = true;
+        wheel.collider->SetTrigger(false);
+    }
+}
+
+bool CarBodyCollision::IsOutsideAngle() const {
+    if (!m_car->autorizeRotate || m_car->isDigging) return false;
+    const float angle = m_car->GetTransform().Angle();
+    return !m_car->isGrounded || angle < m_angleWindow.x || angle > m_angleWindow.y;
+}
+
+void CarBodyCollision::PushOverRamp() {
+    if (!m_contact.touchingRampWithWheels || m_car->isLifted || m_car->velocitySqrMagnitude >= kRampSqrSpeed) return;
+    if (Interfaces::BVTouchInfo::CurrentTouches().empty()) return;
+    CancelCalls(&CarBodyCollision::SetReturnToStartingGravity);
+    m_car->ChangeGravity(kRampGravity);
+    CarBody().AddImpulse(GetTransform().Right() * rampAccelerationForce);
+}
+
+void CarBodyCollision::HandleNoWheels() {
+    if (m_car->isDigging) {
+        for (const WheelRig& wheel : m_car->wheelRigs) wheel.body->SetSimulated(m_car->NeedsWheelsWhileDigging());
+    } else if (m_contact.touchingRampWithBody) {
+        CarBody().SetRotationFrozen(true);
+        const bool isDriven = m_car->carMove && m_car->carMove->touchFound;
+        if (isDriven) CarBody().AddImpulse(m_car->GetTransform().Right() * kStrandedImpulse);
+    } else if (m_contact.bodyColliding) {
+        Tilt(groundedAngleRepositionSpeed);
+    } else if (IsOutsideAngle()) {
+        CorrectAngleInAir();
+    }
+}
+
+void CarBodyCollision::CorrectAngleInAir() {
+    const Vec3 angles = m_car->GetTransform().LocalEuler();
+    const float degreesOff = glm::distance(angles, m_targetVector);
+    float smoothTime = degreesOff * kLiftedTimePerDegree;
+    if (!m_car->isLifted) {
+        const float timePerDegree = m_car->groundedAfterDigging ? kFlyingTimePerDegree : kAfterDigTimePerDegree;
+        smoothTime = degreesOff >= kNearlyFullTurn ? 0.0f : std::max(degreesOff, kLeastDegreesOff) * timePerDegree;
+    }
+    m_angleWindow = m_car->isLifted ? kLiftedAngles : kFlyingAngles;
+    CarBody().MoveRotation(SmoothDamp(angles, m_targetVector, m_zVelocity, smoothTime, Time::Delta()).z);
+}
+
+void CarBodyCollision::HandleBackWheel() {
+    CarBody().SetAngularVelocity(std::min(CarBody().AngularVelocity(), 0.0f));
+    if (m_contact.bodyColliding) SlackenWheelsExcept(0);
+
+    const bool isOnRamp = m_contact.touchingRampWithWheels || m_contact.touchingRampWithBody;
+    if (m_car->isLifted) {
+        if (!m_waitToReposition) Tilt(isOnRamp ? 0.0f : -liftedAngleRepositionSpeed);
+    } else if (!isOnRamp) {
+        Tilt(-groundedAngleRepositionSpeed);
+    } else if (m_contact.touchingRampWithWheels) {
+        CarBody().SetRotationFrozen(true);
+    }
+}
+
+void CarBodyCollision::HandleFrontWheel() {
+    CarBody().SetAngularVelocity(std::max(CarBody().AngularVelocity(), 0.0f));
+    if (m_contact.bodyColliding) SlackenWheelsExcept(m_car->wheelRigs.size() - 1);
+
+    if (!m_car->isLifted) {
+        Tilt(groundedAngleRepositionSpeed);
+    } else if (!m_contact.touchingRampWithBody && !m_waitToReposition) {
+        Tilt(liftedAngleRepositionSpeed);
+    }
+}
+
+void CarBodyCollision::SlackenWheelsExcept(std::size_t groundedWheel) {
+    for (std::size_t i = 0; i < m_car->wheelRigs.size(); ++i) {
+        if (i == groundedWheel) continue;
+        m_car->wheelRigs[i].body->SetGravityScale(0.0f);
+        m_car->wheelRigs[i].joint->useMotor = false;
+    }
+}
+
+void CarBodyCollision::Tilt(float degreesPerSecond) {
+    CarBody().SetRotationFrozen(true);
+    CarBody().SetAngle(CarBody().Angle() + degreesPerSecond * Time::Delta());
+}
+
+void CarBodyCollision::OnUpdate() {
+    if (!m_car || !m_car->isPlayer) return;
+    m_outsideScopeTimer += Time::Delta();
+    if (m_outsideScopeTimer <= kRescuePeriod) return;
+    m_outsideScopeTimer = 0.0f;
+    Rescue();
+}
+
+void CarBodyCollision::Rescue() {
+    const Vec2 position = CarBody().Position();
+    const auto isSunk = [this](const WheelRig& wheel) {
+        return Physics::Raycast(wheel.body->Position(), {0.0f, 1.0f}, kSunkDepth, m_car->wheelRaycastGroundLayer).has_value();
+    };
+    // The ground does not stop the body, so an overturned truck would hang from its wheels for good.
+    const bool isOverturned = m_car->isGrounded && !m_car->isDigging && GetTransform().Up().y < 0.0f;
+
+    if (position.y < kWorldFloor) {
+        CarBody().SetPosition({position.x, kDropHeight});
+        Log::Info("Player", "car is down the screen");
+    } else if (isOverturned || std::ranges::any_of(m_car->wheelRigs, isSunk)) {
+        CarBody().SetPosition(position + Vec2(0.0f, kSunkDepth));
+        CarBody().SetAngle(0.0f);
+        Log::Info("Player", "wheels are down the ground");
+    }
+}
+
+}  // namespace SL

@@ -1,0 +1,66 @@
+#include "truck/vehicle/CarDisguise.h"
+
+#include "engine/core/Core.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureRenderer.h"
+#include "framework/data/DataStonelay.h"
+
+using namespace engine;
+
+ENGINE_TYPE(SL::CarDisguise);
+
+namespace SL {
+namespace {
+
+template <class Palette>
+void Paint(Renderer& renderer, const std::vector<Palette>& palettes, int disguiseID) {
+    if (disguiseID < 0 || disguiseID >= std::ssize(palettes)) return;
+    int slot = 0;
+    for (const Color& color : palettes[disguiseID]) renderer.Values().SetColor(fmt::format("_Color{}", ++slot), color);
+}
+
+}  // namespace
+
+void CarDisguise::Describe(Schema<CarDisguise>& schema) {
+    schema.Field("changeDisguise", &CarDisguise::changeDisguise)
+        .Field("disguises", &CarDisguise::disguises)
+        .Field("changeColors11", &CarDisguise::changeColors11)
+        .Field("colors", &CarDisguise::colors)
+        .Field("changeColors5", &CarDisguise::changeColors5)
+        .Field("colors5", &CarDisguise::colors5)
+        .Field("isNoel", &CarDisguise::isNoel)
+        .Field("noelAccessories", &CarDisguise::noelAccessories)
+        .Field("rend", &CarDisguise::rend)
+        .Action("WearDisguise", &CarDisguise::WearDisguise)
+        .Action("ChangeColors", &CarDisguise::ChangeColors);
+}
+
+void CarDisguise::OnStart() {
+    const auto* choices = Managers::DataStonelay::Instance();
+    if (!choices) return;
+    WearDisguise(choices->disguiseID);
+    ChangeColors(choices->disguiseID);
+}
+
+void CarDisguise::WearDisguise(int disguiseID) {
+    if (!changeDisguise) return;
+    if (disguiseID < 0 || disguiseID >= std::ssize(disguises) || !disguises[disguiseID]) {
+        return Log::Info("Player", "disguise not found");
+    }
+    if (auto* renderer = Get<PictureRenderer>()) renderer->SetPicture(disguises[disguiseID]);
+    for (Renderer* accessory : noelAccessories) {
+        if (accessory) accessory->SetEnabled(isNoel && disguiseID == 0);
+    }
+}
+
+void CarDisguise::ChangeColors(int disguiseID) {
+    if (!rend) rend = Get<Renderer>();
+    if (!rend) return;
+    if (changeColors5) {
+        Paint(*rend, colors5, disguiseID);
+    } else if (changeColors11) {
+        Paint(*rend, colors, disguiseID);
+    }
+}
+
+}  // namespace SL
