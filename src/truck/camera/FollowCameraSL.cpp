@@ -3,11 +3,12 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "framework/constants/Cam.h"
 #include "framework/data/DataStonelay.h"
 #include "framework/debug/DebugManager.h"
 #include "framework/functions/ScreenInfo.h"
+#include "framework/scenes/RoadScenes.h"
 #include "framework/scenes/ScenesManager.h"
 #include "menus/ending/EndGameAnimationController.h"
 #include "truck/vehicle/WheelJointCarMovement.h"
@@ -207,7 +208,7 @@ void FollowCameraSL::SetGroundCams(bool mainLiquidCam) { SetActive(liquidCam, ma
 
 void FollowCameraSL::SetGroundColor(Color color) {
     if (!liquidCam || !liquidCam->IsActive()) return;
-    if (auto* ground = liquidCam->GetInChildren<MeshRenderer>()) ground->OwnMaterial().SetColor("_Color", color);
+    if (auto* ground = liquidCam->GetInChildren<Renderer>()) ground->OwnMaterial().SetColor("_Color", color);
 }
 
 }  // namespace SL

@@ -12,11 +12,11 @@ ENGINE_TYPE(SL::CarDisguise);
 namespace SL {
 namespace {
 
-template <class Palette>
-void Paint(Renderer& renderer, const std::vector<Palette>& palettes, int disguiseID) {
-    if (disguiseID < 0 || disguiseID >= std::ssize(palettes)) return;
+bool HasEntry(const auto& list, int disguiseID) { return disguiseID >= 0 && disguiseID < std::ssize(list); }
+
+void Paint(Renderer& renderer, std::span<const Color> palette) {
     int slot = 0;
-    for (const Color& color : palettes[disguiseID]) renderer.Values().SetColor(fmt::format("_Color{}", ++slot), color);
+    for (const Color& color : palette) renderer.Values().SetColor(fmt::format("_Color{}", ++slot), color);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void CarDisguise::OnStart() {
 
 void CarDisguise::WearDisguise(int disguiseID) {
     if (!changeDisguise) return;
-    if (disguiseID < 0 || disguiseID >= std::ssize(disguises) || !disguises[disguiseID]) {
+    if (!HasEntry(disguises, disguiseID) || !disguises[disguiseID]) {
         return Log::Info("Player", "disguise not found");
     }
     if (auto* renderer = Get<PictureRenderer>()) renderer->SetPicture(disguises[disguiseID]);
@@ -57,9 +57,9 @@ void CarDisguise::ChangeColors(int disguiseID) {
     if (!rend) rend = Get<Renderer>();
     if (!rend) return;
     if (changeColors5) {
-        Paint(*rend, colors5, disguiseID);
+        if (HasEntry(colors5, disguiseID)) Paint(*rend, colors5[disguiseID]);
     } else if (changeColors11) {
-        Paint(*rend, colors, disguiseID);
+        if (HasEntry(colors, disguiseID)) Paint(*rend, colors[disguiseID]);
     }
 }
 

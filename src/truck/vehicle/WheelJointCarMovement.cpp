@@ -174,15 +174,16 @@ void WheelJointCarMovement::OnPhysicsStep() {
 }
 
 void WheelJointCarMovement::ChooseBodyAnimation() {
-    if (m_isPlayingPonctualAnimation || !m_skeleton || !hasDynamicAnimations) return;
+    if (!m_skeleton || !hasDynamicAnimations) return;
+    m_isPlayingPonctualAnimation &= m_skeleton->IsPlaying();
+    if (m_isPlayingPonctualAnimation) return;
     const std::string_view wanted = std::abs(moveDir) > kSpeedAnimationDrive ? "speed" : "idle_1";
-    if (m_skeleton->AnimationName() != wanted) m_skeleton->SetAnimation(0, wanted, true);
+    if (m_skeleton->CurrentAnimation() != wanted) m_skeleton->PlayLoop(wanted);
 }
 
 void WheelJointCarMovement::PlayPonctualAnimation(const std::string& animName) {
-    if (!m_skeleton) return;
-    m_isPlayingPonctualAnimation = true;
-    m_skeleton->SetAnimation(0, animName, false);
+    if (m_skeleton) m_skeleton->Play(animName);
+    m_isPlayingPonctualAnimation = m_skeleton && m_skeleton->CurrentAnimation() == animName;
 }
 
 void WheelJointCarMovement::SetAutomaticDrive(bool enbl, float spd) {

@@ -102,10 +102,10 @@ void WheelJointCarMovement::SetForeuseToolAnimation(bool toolOn) {
     }
     drill->CancelCalls();
     if (toolOn) {
-        if (drill->AnimationName() != "foreuse_on") drill->SetAnimation(0, "foreuse_on", true);
+        if (drill->CurrentAnimation() != "foreuse_on") drill->PlayLoop("foreuse_on");
         PlayToolLoopSound(kDrillSoundTime);
     } else {
-        drill->After(kDrillRunOutTime, [drill] { drill->SetAnimation(0, "foreuse_off", false); });
+        drill->After(kDrillRunOutTime, [drill] { drill->Play("foreuse_off"); });
         StopToolLoopSound(kDrillSoundTime);
     }
 }
