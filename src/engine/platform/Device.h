@@ -13,7 +13,9 @@ std::filesystem::path ContentFolder();
 float Dpi();
 std::string Model();
 std::string OperatingSystem();
-constexpr bool IsApple() { return false; }
+constexpr bool IsApple() {
+    return false;
+}
 /// The package of the store that installed the game.
 std::string InstallerName();
 std::string PackageId();

@@ -7,6 +7,8 @@
 #include "framework/constants/Scenes.h"
 #include "framework/data/DataStonelay.h"
 #include "framework/startup/GameManager.h"
+#include "truck/touch/BlockingCanvasStonelayManager.h"
+#include "truck/touch/TouchManagerSL.h"
 
 using namespace engine;
 using PW::AppAnalyticsManager;
@@ -25,10 +27,13 @@ void GameManagerSL::InitializeGame() {
 
     Transform* root = &GetTransform();
     Managers::GaManagerStonelay::Init(root);
+    Managers::TouchManagerSL::Init(root);
+    Managers::BlockingCanvasStonelayManager::Init(root);
     Managers::DataStonelay::Init(root);
 }
 
 void GameManagerSL::UnloadGame() {
+    Managers::BlockingCanvasStonelayManager::RemoveAllPanels();
     AppAnalyticsManager::SendEvent_AppQuit(kApp, AppAnalyticsManager::AppState::none);
 }
 

@@ -42,7 +42,9 @@ constexpr float kHighestWhileDigging = 30.0f;
 constexpr float kFramingZoomTime = 0.65f;
 constexpr float kFramingMoveTime = 0.5f;
 
-bool IsMinigameMap() { return DataStonelay::Instance() && DataStonelay::Instance()->isMinigameMap; }
+bool IsMinigameMap() {
+    return DataStonelay::Instance() && DataStonelay::Instance()->isMinigameMap;
+}
 
 }  // namespace
 
@@ -204,7 +206,9 @@ void FollowCameraSL::ToolMode() {
     if (site) carScript->isUsingTool ? site->ToolInitiateStop() : site->ToolStart();
 }
 
-void FollowCameraSL::SetGroundCams(bool mainLiquidCam) { SetActive(liquidCam, mainLiquidCam); }
+void FollowCameraSL::SetGroundCams(bool mainLiquidCam) {
+    SetActive(liquidCam, mainLiquidCam);
+}
 
 void FollowCameraSL::SetGroundColor(Color color) {
     if (!liquidCam || !liquidCam->IsActive()) return;

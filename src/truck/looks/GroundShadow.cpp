@@ -16,7 +16,9 @@ void GroundShadow::Describe(Schema<GroundShadow>& schema) {
         .Field("fadeHeight", &GroundShadow::fadeHeight);
 }
 
-void GroundShadow::OnWake() { m_renderer = Get<Renderer>(); }
+void GroundShadow::OnWake() {
+    m_renderer = Get<Renderer>();
+}
 
 void GroundShadow::OnLateUpdate() {
     const Transform* caster = GetTransform().Parent();

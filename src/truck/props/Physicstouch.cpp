@@ -81,7 +81,9 @@ void Physicstouch::OnEnable() {
     m_body->SetSimulated(false);
 }
 
-void Physicstouch::OnStart() { After(kReparentDelay, &Physicstouch::SetParent); }
+void Physicstouch::OnStart() {
+    After(kReparentDelay, &Physicstouch::SetParent);
+}
 
 void Physicstouch::OnCarInit(WheelJointCarMovement* car) {
     const FollowCameraSL* camera = FollowCameraSL::OnMainCamera();
@@ -196,6 +198,8 @@ void Physicstouch::MakeDisappearFromScreen() {
     if (m_body) m_body->SetGravityScale(kFallingGravity);
 }
 
-void Physicstouch::DisableCollisions() { GetObject().SetLayer(Constants::Layers::InteractableObjectGroundOnly); }
+void Physicstouch::DisableCollisions() {
+    GetObject().SetLayer(Constants::Layers::InteractableObjectGroundOnly);
+}
 
 }  // namespace SL

@@ -26,7 +26,9 @@ TouchInfoPtr GetCurrentInfo(const IInteractable* interactable) {
     return nullptr;
 }
 
-TouchInfoPtr GetCurrentTouchInfo(const Transform& transform) { return GetCurrentInfo(transform.Get<IInteractable>()); }
+TouchInfoPtr GetCurrentTouchInfo(const Transform& transform) {
+    return GetCurrentInfo(transform.Get<IInteractable>());
+}
 
 Vec3 GetCurrentTouchPosition(const IInteractable* interactable, bool inScreenPosition) {
     const TouchInfoPtr touch = GetCurrentInfo(interactable);

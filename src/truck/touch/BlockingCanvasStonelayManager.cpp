@@ -16,7 +16,8 @@ using Gate = BlockingCanvasStonelayManager;
 
 template <class T>
 void Unlist(std::vector<Ref<T>> Gate::*list, const T* item) {
-    if (Gate* gate = Gate::Instance()) std::erase_if(gate->*list, [&](const T* known) { return !known || known == item; });
+    if (Gate* gate = Gate::Instance())
+        std::erase_if(gate->*list, [&](const T* known) { return !known || known == item; });
 }
 
 template <class T>
@@ -45,17 +46,29 @@ void Gate::BlockColliders() {
     if (Instance()) Instance()->allowSceneColliders = false;
 }
 
-void Gate::AddPanel(CanvasGroup* canvasGroup) { List(&Gate::uiPanels, canvasGroup); }
-void Gate::RemovePanel(CanvasGroup* canvasGroup) { Unlist(&Gate::uiPanels, canvasGroup); }
-void Gate::AddColToBlock(Collider* col) { List(&Gate::colsToBlock, col); }
-void Gate::RemoveColToBlock(Collider* col) { Unlist(&Gate::colsToBlock, col); }
+void Gate::AddPanel(CanvasGroup* canvasGroup) {
+    List(&Gate::uiPanels, canvasGroup);
+}
+void Gate::RemovePanel(CanvasGroup* canvasGroup) {
+    Unlist(&Gate::uiPanels, canvasGroup);
+}
+void Gate::AddColToBlock(Collider* col) {
+    List(&Gate::colsToBlock, col);
+}
+void Gate::RemoveColToBlock(Collider* col) {
+    Unlist(&Gate::colsToBlock, col);
+}
 
 void Gate::RemoveAllPanels() {
     if (Instance()) Instance()->uiPanels.clear();
 }
 
-void Gate::AllowColliders(const std::string&) { allowSceneColliders = true; }
+void Gate::AllowColliders(const std::string&) {
+    allowSceneColliders = true;
+}
 
-void Gate::OnStart() { PW::ScenesManager::OnSceneLoaded().Add(this, &Gate::AllowColliders); }
+void Gate::OnStart() {
+    PW::ScenesManager::OnSceneLoaded().Add(this, &Gate::AllowColliders);
+}
 
 }  // namespace SL::Managers

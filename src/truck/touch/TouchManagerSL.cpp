@@ -49,7 +49,8 @@ void TouchManagerSL::BeginTouch(int fingerId, Vec2 worldPoint) {
     m_usingTouch[fingerId] = true;
     const std::vector<Collider*> colliders = Physics::OverlapPointAll(worldPoint, interactableObjectsLayer);
     const float z = colliders.empty() ? m_zPosition : colliders.front()->GetTransform().Position().z;
-    const auto touch = std::make_shared<TouchInfoSL>(TouchInfoSL{.touchID = fingerId, .touchPos = WithZ(worldPoint, z)});
+    const auto touch =
+        std::make_shared<TouchInfoSL>(TouchInfoSL{.touchID = fingerId, .touchPos = WithZ(worldPoint, z)});
 
     for (const Collider* collider : colliders) {
         IInteractable* candidate = BVTouchInfo::GetInteractable(collider->GetTransform());

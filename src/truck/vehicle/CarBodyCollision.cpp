@@ -60,7 +60,9 @@ void CarBodyCollision::OnStart() {
     if (!m_car) Destroy();
 }
 
-Body& CarBodyCollision::CarBody() const { return *m_car->carRigidbody2D; }
+Body& CarBodyCollision::CarBody() const {
+    return *m_car->carRigidbody2D;
+}
 
 void CarBodyCollision::NoteBodyContact(const Collision& collision, bool isTouching) {
     m_contact.bodyColliding = isTouching;
@@ -216,7 +218,8 @@ void CarBodyCollision::OnUpdate() {
 void CarBodyCollision::Rescue() {
     const Vec2 position = CarBody().Position();
     const auto isSunk = [this](const WheelRig& wheel) {
-        return Physics::Raycast(wheel.body->Position(), {0.0f, 1.0f}, kSunkDepth, m_car->wheelRaycastGroundLayer).has_value();
+        return Physics::Raycast(wheel.body->Position(), {0.0f, 1.0f}, kSunkDepth, m_car->wheelRaycastGroundLayer)
+            .has_value();
     };
     // The ground does not stop the body, so an overturned truck would hang from its wheels for good.
     const bool isOverturned = m_car->isGrounded && !m_car->isDigging && GetTransform().Up().y < 0.0f;

@@ -12,7 +12,9 @@ ENGINE_TYPE(SL::CarDisguise);
 namespace SL {
 namespace {
 
-bool HasEntry(const auto& list, int disguiseID) { return disguiseID >= 0 && disguiseID < std::ssize(list); }
+bool HasEntry(const auto& list, int disguiseID) {
+    return disguiseID >= 0 && disguiseID < std::ssize(list);
+}
 
 void Paint(Renderer& renderer, std::span<const Color> palette) {
     int slot = 0;

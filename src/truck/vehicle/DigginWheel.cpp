@@ -11,7 +11,9 @@ ENGINE_TYPE(SL::DigginWheel);
 
 namespace SL {
 
-void DigginWheel::Describe(Schema<DigginWheel>& schema) { schema.Field("carScript", &DigginWheel::carScript); }
+void DigginWheel::Describe(Schema<DigginWheel>& schema) {
+    schema.Field("carScript", &DigginWheel::carScript);
+}
 
 void DigginWheel::OnWake() {
     if (!carScript) carScript = GetInParents<WheelJointCarMovement>();

@@ -17,7 +17,9 @@ namespace {
 constexpr float kLateStartDelay = 0.0845f;
 constexpr float kTrailLingerTime = 3.0f;
 
-bool IsDigZone(const Collider& collider) { return collider.Layer() == Constants::Layers::DiggingVehicleLayer; }
+bool IsDigZone(const Collider& collider) {
+    return collider.Layer() == Constants::Layers::DiggingVehicleLayer;
+}
 
 }  // namespace
 

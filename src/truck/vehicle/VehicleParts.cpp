@@ -15,24 +15,33 @@ ENGINE_TYPE(SL::SetCarInteractable);
 
 namespace SL {
 
-void WheelCollision::OnCollisionEnter(const Collision& collision) { Note(collision.other, true); }
-void WheelCollision::OnCollisionExit(const Collision& collision) { Note(collision.other, false); }
+void WheelCollision::OnCollisionEnter(const Collision& collision) {
+    Note(collision.other, true);
+}
+void WheelCollision::OnCollisionExit(const Collision& collision) {
+    Note(collision.other, false);
+}
 
 void WheelCollision::Note(const Collider& other, bool isTouching) {
     if (other.Layer() == Constants::Layers::Ramp) touchingRamp = isTouching;
 }
 
 void SetAsPlayerCarSL::OnWake() {
-    DataStonelay::Instance() ? Register() : DataStonelay::OnInitializedSingleton().Add(this, &SetAsPlayerCarSL::Register);
+    DataStonelay::Instance() ? Register()
+                             : DataStonelay::OnInitializedSingleton().Add(this, &SetAsPlayerCarSL::Register);
 }
 
-void SetAsPlayerCarSL::Register() { DataStonelay::Instance()->SetPlayerCar(Get<WheelJointCarMovement>()); }
+void SetAsPlayerCarSL::Register() {
+    DataStonelay::Instance()->SetPlayerCar(Get<WheelJointCarMovement>());
+}
 
 void SetCarInteractable::Describe(Schema<SetCarInteractable>& schema) {
     schema.Field("notInteractableTriggerMask", &SetCarInteractable::notInteractableTriggerMask);
 }
 
-void SetCarInteractable::OnStart() { m_car = Get<WheelJointCarMovement>(); }
+void SetCarInteractable::OnStart() {
+    m_car = Get<WheelJointCarMovement>();
+}
 
 void SetCarInteractable::OnLateUpdate() {
     if (!m_car || m_isInsideTrigger) return;

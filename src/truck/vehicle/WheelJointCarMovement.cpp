@@ -217,7 +217,9 @@ bool WheelJointCarMovement::IsMoving() const {
     return autoMove && (dirSpeed > kSlowestReverse || dirSpeed < 0.0f);
 }
 
-void WheelJointCarMovement::ChangeGravity(float gravity) { carRigidbody2D->SetGravityScale(gravity); }
+void WheelJointCarMovement::ChangeGravity(float gravity) {
+    carRigidbody2D->SetGravityScale(gravity);
+}
 
 Routine WheelJointCarMovement::AddForceToCar(float force, int iterations, bool positifScale) {
     for (int i = 0; i < iterations; ++i) {

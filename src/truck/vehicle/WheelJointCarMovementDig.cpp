@@ -111,9 +111,11 @@ void WheelJointCarMovement::FaceDigDirection() {
     m_lastScaleIsPositif = m_currentScaleIsPositif;
     m_isChangingScale = true;
     const float scaleX = m_currentScaleIsPositif ? m_startScale.x : -m_startScale.x;
-    m_flipTween = Tweens::ScaleX(GetTransform(), scaleX, kFlipTime)
-                      .SetEase(Ease::InOutSine)
-                      .OnKill({this, [this] { m_isChangingScale = false; }});
+    m_flipTween =
+        Tweens::ScaleX(GetTransform(), scaleX, kFlipTime).SetEase(Ease::InOutSine).OnKill({this, [this] {
+                                                                                               m_isChangingScale =
+                                                                                                   false;
+                                                                                           }});
 }
 
 void WheelJointCarMovement::Dig() {

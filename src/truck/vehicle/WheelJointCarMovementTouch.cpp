@@ -21,7 +21,9 @@ constexpr float kFastestRelease = 7.0f;
 constexpr float kLoweringDistance = 1.0f;
 constexpr float kLoweringSoundRest = 1.0f;
 
-bool IsSounding(const SMSoundPtr& sound) { return sound && sound->IsValid(); }
+bool IsSounding(const SMSoundPtr& sound) {
+    return sound && sound->IsValid();
+}
 
 }  // namespace
 
@@ -107,7 +109,8 @@ void WheelJointCarMovement::BeginLift() {
 
 void WheelJointCarMovement::Carry() {
     const Vec3 finger = liftedInfo->touchPos;
-    if (m_lastLiftedPosition != Vec3(0.0f) && finger.y < m_lastLiftedPosition.y - kLoweringDistance) PlayLoweringSound();
+    if (m_lastLiftedPosition != Vec3(0.0f) && finger.y < m_lastLiftedPosition.y - kLoweringDistance)
+        PlayLoweringSound();
     m_spring->SetTarget(finger);
     m_lastLiftedPosition = GetCurrentTouchPosition(this);
 }
