@@ -3,7 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/constants/Cam.h"
 #include "framework/data/DataStonelay.h"
 #include "framework/debug/DebugManager.h"
@@ -212,7 +212,7 @@ void FollowCameraSL::SetGroundCams(bool mainLiquidCam) {
 
 void FollowCameraSL::SetGroundColor(Color color) {
     if (!liquidCam || !liquidCam->IsActive()) return;
-    if (auto* ground = liquidCam->GetInChildren<Renderer>()) ground->OwnMaterial().SetColor("_Color", color);
+    if (auto* ground = liquidCam->GetInChildren<MeshRenderer>()) ground->OwnMaterial().SetColor("_Color", color);
 }
 
 }  // namespace SL

@@ -9,8 +9,8 @@ class Renderer;
 }  // namespace engine
 
 /// The values of "_Color1" and onwards for one costume.
-using Color11 = std::array<engine::Color, 11>;
-using Color5 = std::array<engine::Color, 5>;
+using Color11 = std::vector<engine::Color>;
+using Color5 = std::vector<engine::Color>;
 
 namespace SL {
 
