@@ -33,7 +33,7 @@ constexpr int kProbeShrink = 4;
 constexpr int kMaxPagedHeight = 400;
 constexpr int kMaxPagedArea = 400 * 400;
 constexpr std::size_t kPageBudget = 2;
-constexpr float kOwnTextureBudget = 6.0f;  ///< In screens.
+constexpr float kOwnTextureBudget = 3.0f;  ///< In screens.
 
 // In drawn frames.
 constexpr int kSweepInterval = 30;
