@@ -1,0 +1,107 @@
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "framework/constants/Layers.h"
+#include "framework/constants/Scenes.h"
+#include "play/Driving.h"
+#include "world/level/MapGenerator2.h"
+#include "world/parallax/ParalaxLayer.h"
+
+using namespace engine;
+
+namespace play {
+namespace {
+
+constexpr float kProbeHeight = 30.0f;
+constexpr float kLongestStep = 1.0f;
+
+bool HasGroundAt(float x) {
+    return Physics::Raycast({x, kProbeHeight}, {0.0f, -1.0f}, 2.0f * kProbeHeight,
+                            SL::Constants::Layers::GroundForWheelsMask)
+        .has_value();
+}
+
+/// Whether the pieces of a background layer leave no gap across the view.
+bool Covers(const SL::ParalaxLayer& layer, const Area& view) {
+    std::vector<Bounds> pieces;
+    for (const Renderer* piece : layer.GetAllInChildren<Renderer>()) pieces.push_back(piece->WorldBounds());
+    std::ranges::sort(pieces, {}, [](const Bounds& piece) { return piece.min.x; });
+    float covered = view.min.x;
+    for (const Bounds& piece : pieces) {
+        if (piece.min.x <= covered) covered = std::max(covered, piece.max.x);
+    }
+    return covered >= view.max.x;
+}
+
+/// Looks, frame by frame, for a gap in the road or the background and for a jump of the truck or the camera.
+class RoadWatch {
+public:
+    explicit RoadWatch(Player& player) : m_player(player), m_truck(Truck(player)) {
+        for (SL::ParalaxLayer* layer : FindAll<SL::ParalaxLayer>()) {
+            if (!layer->isCloud) m_layers.push_back(layer);
+        }
+        player.Expect(!m_layers.empty(), "background layers");
+    }
+
+    /// Gives the truck's x.
+    float Check() {
+        const Area view = Camera::Main()->VisibleRect();
+        const Vec2 xs(m_truck->GetTransform().Position().x, view.Center().x);
+        const Vec2 step = glm::abs(xs - m_lastXs.value_or(xs));
+        m_lastXs = xs;
+
+        m_player.Expect(step.x < kLongestStep, "the truck to move without a jump");
+        m_player.Expect(step.y < 2.0f * kLongestStep, "the camera to move without a jump");
+        m_player.Expect(HasGroundAt(view.min.x) && HasGroundAt(view.max.x), "road from one edge to the other");
+        for (const auto& layer : m_layers) m_player.Expect(Covers(*layer, view), "no gap in layer " + layer->Name());
+        return xs.x;
+    }
+
+private:
+    Player& m_player;
+    Ref<SL::WheelJointCarMovement> m_truck;
+    std::vector<Ref<SL::ParalaxLayer>> m_layers;
+    std::optional<Vec2> m_lastXs;
+};
+
+void PlayMenuRoad(Player& player) {
+    constexpr float kStage = 500.0f;
+    player.Launch();
+    player.WaitForScene(SL::Constants::Scenes::TitleScreen);
+    player.Wait(1.0f);
+    player.Reach("Grumo sets off");
+
+    RoadWatch watch(player);
+    for (const float x : {kStage, 2.0f * kStage, 3.0f * kStage}) {
+        const auto isThere = [&] { return watch.Check() > x; };
+        player.WaitFor("Grumo to drive on by himself", isThere, 60.0f);
+        player.Reach(fmt::format("{} down the road", x));
+    }
+}
+
+void PlayCity(Player& player) {
+    constexpr int kStagesPerLoop = 4;
+    player.Launch(SL::Constants::Scenes::Road);
+    player.Wait(1.0f);
+    player.Reach("the city");
+
+    const float stage = player.Find<SL::MapGenerator2>()->Length() / kStagesPerLoop;
+    float goal = TruckX(player);
+    for (const auto& [heading, stages] :
+         {std::pair(Heading::Forward, 5), std::pair(Heading::Backward, 7), std::pair(Heading::Forward, 1)}) {
+        const float direction = heading == Heading::Forward ? 1.0f : -1.0f;
+        for (int i = 0; i < stages; ++i) {
+            RoadWatch watch(player);
+            goal += direction * stage;
+            const auto isThere = [&] { return (watch.Check() - goal) * direction > 0.0f; };
+            DriveUntil(player, "the next quarter of the city", isThere, heading);
+            player.Reach(fmt::format("the city at {:.0f}", goal));
+        }
+    }
+}
+
+const Scenario kMenuRoad("menu-road", "Grumo drives on by himself behind the title", &PlayMenuRoad);
+const Scenario kCity("city", "more than a whole loop of the city each way, with no gap or jump", &PlayCity);
+
+}  // namespace
+}  // namespace play
