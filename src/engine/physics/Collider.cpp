@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// Box2D refuses anything finer, so a shape that is scaled through zero is simply absent for a while.
+/// Box2D refuses anything finer, so a shape that is scaled down to a point is absent.
 constexpr float kShortestSide = 2.0f * b2_linearSlop;
 constexpr float kSmallestArea = 1e-3f;
 /// Rounding alone, far from the origin, must not count as a shape moving on its body.
@@ -59,6 +59,17 @@ struct FixtureBuilder {
             for (const int index : piece) corners.push_back(outline[index]);
             AddConvex(corners);
         }
+        if (fixtures.empty() && !outline.empty()) AddFlattened(outline);
+    }
+
+    /// A shape that flips over is a mere line for a moment, and must not seem to leave the trigger it is in.
+    void AddFlattened(std::span<const Vec2> outline) {
+        const auto farthestFrom = [&](Vec2 from) {
+            return std::ranges::max(outline, {}, [from](Vec2 point) { return SqrLength(point - from); });
+        };
+        const Vec2 end = farthestFrom(outline.front());
+        const std::array line{end, farthestFrom(end)};
+        if (glm::distance(line[0], line[1]) > kShortestSide) AddLine(line);
     }
 
     void AddConvex(std::span<const Vec2> corners) {

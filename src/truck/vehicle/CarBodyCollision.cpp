@@ -226,9 +226,10 @@ void CarBodyCollision::Rescue() {
 
     if (position.y < kWorldFloor) {
         CarBody().SetPosition({position.x, kDropHeight});
+        m_car->StopDead();  // At the speed it has gathered, it would crash through the ground again.
         Log::Info("Player", "car is down the screen");
     } else if (isOverturned || std::ranges::any_of(m_car->wheelRigs, isSunk)) {
-        CarBody().SetPosition(position + Vec2(0.0f, kSunkDepth));
+        CarBody().SetPosition(position + Vec2(0.0f, isOverturned ? 2.0f * kSunkDepth : kSunkDepth));
         CarBody().SetAngle(0.0f);
         Log::Info("Player", "wheels are down the ground");
     }

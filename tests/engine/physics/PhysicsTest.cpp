@@ -81,8 +81,10 @@ children:
 )");
     Witness &own = Watch(probe), &root = Watch(*probe.AttachedBody());
     Step(2);
-    probe.GetTransform().SetLocalScale(Vec3(-1.5f, 1, 1));
-    Step(2);
+    for (const float scale : {0.0f, -1.5f}) {
+        probe.GetTransform().SetLocalScale({scale, 1, 1});
+        Step();
+    }
     probe.AttachedBody()->SetPosition({50, 0});
     Step();
     EXPECT_THAT(own.seen, ElementsAre("trigger Zone", "left Zone"));
