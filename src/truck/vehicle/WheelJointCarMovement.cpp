@@ -5,6 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "framework/functions/Math.h"
 #include "framework/functions/ScreenInfo.h"
 #include "framework/tween/Tween.h"
 #include "truck/touch/TouchManagerSL.h"
@@ -236,6 +237,14 @@ void WheelJointCarMovement::UpdateWheelsFriction() {
 
 void WheelJointCarMovement::SetInWashingMode(bool isWashing) {
     if (auto* contact = GetInChildren<CarBodyCollision>()) contact->SetIsWashing(isWashing);
+}
+
+float WheelJointCarMovement::ClampAngle(float angle, float min, float max) {
+    return PW::Functions::Math::ClampAngle(angle, min, max);
+}
+
+Vec3 WheelJointCarMovement::SetVectorFromAngle(float x, float y, float z) {
+    return FromEuler({x, y, z}) * Vec3(1.0f, 0.0f, 0.0f);
 }
 
 PolygonCollider* WheelJointCarMovement::GetMainCollider() const {
