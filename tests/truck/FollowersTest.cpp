@@ -50,7 +50,8 @@ components: [GoToNextPosition: {{movingTransform: Frog, positionsParent: Stones,
 children:
   - name: Frog
   - {{name: Stones, children: [{{position: [1, 0]}}, {{position: [2, 0]}}, {{position: [3, 0]}}]}}
-)", startIndex));
+)",
+                                                   startIndex));
     };
     GoToNextPosition &hopper = spawnHopper(2), &lost = spawnHopper(3);
     Step();
@@ -78,7 +79,8 @@ TEST_F(FollowersTest, AFlockGathersAtTheSlotsItHasAndGoesHome) {
 
 TEST_F(FollowersTest, AGliderFollowsAndWithoutAHomeStaysPut) {
     auto& glider = Spawn<FollowPositionWhileInZone>(
-        "components: [FollowPositionWhileInZone: {returnToStartPosition: true, useCustomBounds: true, bounds: [-1, -1, 1, 1]}]");
+        "components: [FollowPositionWhileInZone: {returnToStartPosition: true, useCustomBounds: true, bounds: [-1, -1, "
+        "1, 1]}]");
     glider.target = SharedPosition({6, 3, 0});
     glider.SetFollowing();
     Run(3.0f);

@@ -33,7 +33,7 @@ protected:
 TEST_F(TruckTest, TheScreenEdgesSetTheDrive) {
     car->allowLifting = false;
     const std::pair<Vec2, float> cases[]{
-        {{0.9f, 0.6f}, 1.0f},   {{0.82f, 0.6f}, 0.8f},  {{0.72f, 0.6f}, 0.5f}, {{0.5f, 0.9f}, 0.0f},
+        {{0.9f, 0.6f}, 1.0f},   {{0.82f, 0.6f}, 0.8f}, {{0.72f, 0.6f}, 0.5f}, {{0.5f, 0.9f}, 0.0f},
         {{0.25f, 0.6f}, -0.5f}, {{0.1f, 0.6f}, -1.0f}, {{0.1f, 0.8f}, 0.0f},  {{0.9f, 0.9f}, 1.0f},
     };
     for (const auto& [point, drive] : cases) {
@@ -129,7 +129,8 @@ TEST_F(TruckTest, ItDigsAfterTheFingerBothWaysAndDrivesOnFacingRight) {
 TEST_F(TruckTest, ACompanionFollowsTheTrailThroughTheEarth) {
     AddDigZone();
     car->digZoneWithPNJ = true;
-    auto& companion = Spawn<SL::WheelJointCarMovement>("{template: VehicleBase.template, position: [-18, 4], scale: 1.3}");
+    auto& companion =
+        Spawn<SL::WheelJointCarMovement>("{template: VehicleBase.template, position: [-18, 4], scale: 1.3}");
     companion.SetAutomaticDrive(true, 0.7f);
     Press(At(0.95f, 0.33f));
     ASSERT_TRUE(RunUntil([&] { return companion.isDigging; }));

@@ -9,9 +9,15 @@ namespace {
 
 constexpr float kFullSpeed = 28.0f;
 
-float Speed(Player& player) { return Truck(player)->carRigidbody2D->Velocity().x; }
-float Height(Player& player) { return Truck(player)->carRigidbody2D->Position().y; }
-float Tilt(Player& player) { return std::abs(Truck(player)->carRigidbody2D->Angle()); }
+float Speed(Player& player) {
+    return Truck(player)->carRigidbody2D->Velocity().x;
+}
+float Height(Player& player) {
+    return Truck(player)->carRigidbody2D->Position().y;
+}
+float Tilt(Player& player) {
+    return std::abs(Truck(player)->carRigidbody2D->Angle());
+}
 
 void LiftAndDrop(Player& player) {
     const Ref truck = Truck(player);
@@ -30,7 +36,8 @@ void ThrowWhileDriving(Player& player) {
     player.Press(player.Clumsy(player.PointOf(crate)));
     player.Slide(player.At(0.6f, 0.6f), player.Paced(0.5f));
     StartDriving(player);
-    player.WaitFor("the truck to drive under the held crate", [&] { return Speed(player) > 8.0f; }, 2.0f);
+    player.WaitFor(
+        "the truck to drive under the held crate", [&] { return Speed(player) > 8.0f; }, 2.0f);
     player.Expect(crate->isLifted, "one finger holds the crate while another drives");
     player.Reach("two fingers at once");
     player.Slide(player.At(0.7f, 0.9f), 0.15f);
@@ -56,7 +63,8 @@ void DriveBrakeAndReverse(Player& player) {
     WaitForRest(player);
     player.Expect(player.log.Contains("Playing TruckBrake"), "letting go brakes");
 
-    DriveUntil(player, "reversing", [&] { return Speed(player) < -20.0f; }, Heading::Backward);
+    DriveUntil(
+        player, "reversing", [&] { return Speed(player) < -20.0f; }, Heading::Backward);
     player.Reach("reversing");
     WaitForRest(player);
 }
@@ -68,7 +76,8 @@ void CrossTheCourse(Player& player) {
     player.Reach("crawling through mud");
     player.WaitFor("the jump", [&] { return !truck->isGrounded && Tilt(player) > 15.0f && Height(player) > 7.0f; });
     player.Reach("off the ramp");
-    player.WaitFor("a level landing", [&] { return truck->isGrounded && Tilt(player) < 3.0f; }, 4.0f);
+    player.WaitFor(
+        "a level landing", [&] { return truck->isGrounded && Tilt(player) < 3.0f; }, 4.0f);
     player.WaitFor("the hill", [&] { return truck->isGrounded && Height(player) > 8.0f; });
     player.Reach("up the hill");
     StopDriving(player);
@@ -88,7 +97,8 @@ void PlayDrive(Player& player) {
     CrossTheCourse(player);
 }
 
-const Scenario kDrive("drive", "lifts the truck, throws a prop, and drives through mud, over a ramp and hills", &PlayDrive);
+const Scenario kDrive("drive", "lifts the truck, throws a prop, and drives through mud, over a ramp and hills",
+                      &PlayDrive);
 
 }  // namespace
 }  // namespace play
