@@ -26,7 +26,7 @@ struct SceneryRow {
     engine::Vec2 scale{1.0f, 1.0f};
     int order = 55;  ///< In the background layer.
     Stance stance = Stance::Upright;
-    bool isTall = false;  ///< It would get in the way of a landmark or a work site.
+    bool isTall = false;  ///< It would hide a landmark, or be taken for part of a work site.
 
     static void Describe(engine::Schema<SceneryRow>& schema);
 };

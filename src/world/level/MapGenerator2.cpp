@@ -224,25 +224,28 @@ Routine MapGenerator2::OnCarInstantiatedCR(Ref<WheelJointCarMovement> carScript)
     if (!camera) camera = FindFirst<FollowCameraSL>();
     if (camera) camera->OnCarInitialized(&carScript->GetTransform());
     car = &carScript->GetObject();
+    // At once, because a single physics step at the origin would leave it tangled in the ground.
+    PlaceCar(*carScript);
 
     co_await NextFrame();
-    if (!carScript) co_return;
-    const DataStonelay& data = *DataStonelay::Instance();
-    const bool isComingBack = data.carPos != Vec3(0.0f);
-    const Vec3 start = isComingBack || !carStartPosition ? data.carPos : carStartPosition->Position();
-    if (data.isMinigameMap) {
-        // The way back from a minigame may be many loops down the road.
-        m_blocks.CenterOn(start.x);
-        m_lastTickPos = start.x;
-        m_isLooping = true;
-        carScript->allowLifting = false;
-    }
-    carScript->GetTransform().SetPosition(start);
     if (auto* scenes = PW::ScenesManager::Instance()) scenes->StopLoadingAnimation();
 }
 
+void MapGenerator2::PlaceCar(WheelJointCarMovement& carScript) {
+    const DataStonelay& data = *DataStonelay::Instance();
+    const bool isComingBack = data.carPos != Vec3(0.0f);
+    const Vec3 start = isComingBack || !carStartPosition ? data.carPos : carStartPosition->Position();
+    carScript.GetTransform().SetPosition(start);
+    if (!data.isMinigameMap) return;
+
+    // The way back from a minigame may be many loops down the road.
+    m_blocks.CenterOn(start.x);
+    m_lastTickPos = start.x;
+    carScript.allowLifting = false;
+}
+
 void MapGenerator2::OnUpdate() {
-    if (!m_isLooping || !car || !DataStonelay::Instance()->isMinigameMap) return;
+    if (!car || !DataStonelay::Instance()->isMinigameMap) return;
     m_timer += Time::Delta();
     if (m_timer <= kLoopPeriod) return;
 

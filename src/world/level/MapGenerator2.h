@@ -67,12 +67,12 @@ private:
 
     void OnCarInstantiated(WheelJointCarMovement* carScript);
     engine::Routine OnCarInstantiatedCR(engine::Ref<WheelJointCarMovement> carScript);
+    void PlaceCar(WheelJointCarMovement& carScript);
     void UpdateBlocks(bool isGoingForward);
 
     engine::AssetRef<MapType> m_selectedMap;
     engine::AssetRef<Destination> m_destination;
     BlockRow m_blocks;
-    bool m_isLooping = false;
     float m_timer = 0.0f;
     float m_lastTickPos = 0.0f;
 };

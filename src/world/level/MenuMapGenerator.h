@@ -7,7 +7,7 @@ namespace SL {
 class WheelJointCarMovement;
 
 /// The endless road behind the main menu, along which the scene's truck drives by itself.
-/// It must start after the follow camera, whose zoom it sets.
+/// It must start after the follow camera has bound to the truck, since it sets the zoom.
 class MenuMapGenerator : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> blockToSpawn;

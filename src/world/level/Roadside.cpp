@@ -102,7 +102,8 @@ void Roadside::Strew(const SceneryRow& row, RandomStream& random) {
 
 bool Roadside::HasRoom(const SceneryRow& row, float left, float right) const {
     if (right > m_terrain->Right() || Touches(keepBare, left, right)) return false;
-    if (row.isTall && Touches(keepClear, left, right)) return false;
+    const float margin = row.gap.x / 2.0f;
+    if (row.isTall && Touches(keepClear, left - margin, right + margin)) return false;
     const auto [low, high] = std::minmax(
         {m_terrain->HeightAt(left), m_terrain->HeightAt(std::midpoint(left, right)), m_terrain->HeightAt(right)});
     return row.stance != SceneryRow::Stance::Level || high - low < kLevelTolerance;

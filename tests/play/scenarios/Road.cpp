@@ -50,6 +50,7 @@ public:
         const Vec2 step = glm::abs(xs - m_lastXs.value_or(xs));
         m_lastXs = xs;
 
+        m_player.Expect(m_truck->GetTransform().Position().y > 0.0f, "the truck to stay on the road");
         m_player.Expect(step.x < kLongestStep, "the truck to move without a jump");
         m_player.Expect(step.y < 2.0f * kLongestStep, "the camera to move without a jump");
         m_player.Expect(HasGroundAt(view.min.x) && HasGroundAt(view.max.x), "road from one edge to the other");
