@@ -2,6 +2,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/core/Core.h"
+#include "engine/net/WebRequest.h"
 #include "framework/functions/Date.h"
 #include "framework/scenes/ScenesManager.h"
 
@@ -32,6 +33,13 @@ bool ReleaseEntries(Matches matches) {
 Routine DownloadCR(std::string address, Callback<bool> onCompleted) {
     const bool exists = co_await AssetAddressManager::IsCached(address);
     onCompleted(exists);
+}
+
+Routine ReportProgressCR(Ref<const WebRequest> request, Callback<float> progress, float start, float divider) {
+    while (request && !request->IsDone()) {
+        progress(start + request->Progress() / divider);
+        co_await NextFrame();
+    }
 }
 
 }  // namespace
@@ -194,6 +202,12 @@ Task<bool> AssetAddressManager::IsCached(std::string address) {
 
 void AssetAddressManager::DownloadDependenciesAsync(std::string address, Callback<bool> onCompleted) {
     Run(DownloadCR(std::move(address), std::move(onCompleted)));
+}
+
+void AssetAddressManager::GetProgressBarAsync(const WebRequest& request, Callback<float> progress,
+                                              float startProgressValue, float progressDivider) {
+    Run(ReportProgressCR(&request, std::move(progress), startProgressValue,
+                         progressDivider == 0.0f ? 1.0f : progressDivider));
 }
 
 }  // namespace PW

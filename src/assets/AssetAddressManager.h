@@ -5,7 +5,8 @@
 
 namespace engine {
 class Picture;
-}
+class WebRequest;
+}  // namespace engine
 
 namespace PW {
 
@@ -95,6 +96,9 @@ public:
     // All content is installed with the game, so these two only tell whether the address exists.
     static engine::Task<bool> IsCached(std::string address);
     static void DownloadDependenciesAsync(std::string address, engine::Callback<bool> onCompleted);
+    /// Reports `startProgressValue` + the request's progress / `progressDivider` each frame until it is done.
+    static void GetProgressBarAsync(const engine::WebRequest& request, engine::Callback<float> progress,
+                                    float startProgressValue, float progressDivider);
 
 private:
     enum class Keeping { None, ForScene, ForRun };

@@ -26,6 +26,7 @@ public:
 
     void RequestRelease() { m_isReleaseDue = true; }
     void ReleaseAll();
+    const auto& Loaded() const { return m_loaded; }
     int LoadedCount() const { return static_cast<int>(m_loaded.size()); }
 
     Signal<> onReleased;

@@ -10,11 +10,12 @@ namespace {
 AssetRef<Asset> LoadDataAsset(const AssetFile& file) {
     const Node& document = Service<AssetStore>().Document(file);
     const std::string& typeName = document["type"].Text();
-    const AssetRef<Asset> asset = std::dynamic_pointer_cast<Asset>(std::shared_ptr(Types::Create(typeName)));
-    if (!asset) {
+    std::unique_ptr<Object> created = Types::Create(typeName);
+    if (!dynamic_cast<Asset*>(created.get())) {
         if (document) document.Error("'{}' is not a type of data asset", typeName);
         return nullptr;
     }
+    const AssetRef<Asset> asset(static_cast<Asset*>(created.release()));  // As an Asset, so that it can share itself.
     Service<AssetStore>().Publish(file, asset);
 
     Reader reader(*asset);
@@ -65,6 +66,17 @@ Signal<>& OnReleased() {
 }
 int LoadedCount() {
     return Service<AssetStore>().LoadedCount();
+}
+
+std::vector<AssetRef<Asset>> Loaded() {
+    std::vector<AssetRef<Asset>> assets;
+    for (const auto& [address, asset] : Service<AssetStore>().Loaded()) assets.push_back(asset);
+    return assets;
+}
+
+bool IsLoaded(std::string_view address) {
+    const AssetFile* file = Find(address);
+    return file && Service<AssetStore>().Loaded().contains(file->address);
 }
 
 }  // namespace engine::Assets

@@ -53,6 +53,9 @@ void ReleaseUnused();
 /// Invoked after that, for caches made from assets.
 Signal<>& OnReleased();
 int LoadedCount();
+/// Sorted by address.
+std::vector<AssetRef<Asset>> Loaded();
+bool IsLoaded(std::string_view address);
 
 /// Returns null after logging why.
 using Loader = AssetRef<Asset> (*)(const AssetFile& file);

@@ -11,6 +11,8 @@
 #include "framework/debug/DebugManager.h"
 #include "framework/distance/UpdateOnPlayerDistanceManager.h"
 #include "framework/scenes/ScenesManager.h"
+#include "menus/online/MessageNotificationsManager.h"
+#include "menus/online/NewsManager.h"
 #include "sound/SoundManager.h"
 #include "ui/touch/TouchManager.h"
 
@@ -35,10 +37,11 @@ void GameManager::InitManagers() {
     SoundManager::Init(root);
 
     DataManager::Init(root);
-
+    MessageNotificationsManager::Init(root);
     AppAnalyticsManager::Init(root);
     UpdateOnPlayerDistanceManager::Init(root);
     TouchManager::Init(root);
+    NewsManager::Init(root);
 }
 
 void GameManager::LoadGameManager() {

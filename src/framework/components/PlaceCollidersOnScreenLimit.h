@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class BoxCollider;
+class BoxCollider3D;
+}  // namespace engine
+
+/// Puts four walls just outside the screen, once, in the first frame that has a main camera. The right and top walls
+/// give their length to the opposite ones.
+class PlaceCollidersOnScreenLimit : public engine::Component {
+public:
+    bool useCollider2D = false;
+    engine::Ref<engine::BoxCollider3D> top, bottom, right, left;
+    engine::Ref<engine::BoxCollider> twoDtop, twoDbottom, twoDright, twoDleft;
+    float thickness = 3.0f;
+
+    static void Describe(engine::Schema<PlaceCollidersOnScreenLimit>& schema);
+    /// False without a main camera.
+    bool PlaceColliders();
+
+private:
+    void OnUpdate() override { SetEnabled(!PlaceColliders()); }
+};
