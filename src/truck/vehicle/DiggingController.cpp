@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/constants/Layers.h"
 #include "framework/data/DataStonelay.h"
@@ -46,6 +47,7 @@ void DiggingController::OnTriggerEnter(Collider& other) {
     if (rend) {
         rend->SetEnabled(true);
         rend->emitting = true;
+        rend->mask = other.GetInChildren<SpriteMask>();  // Keeps the tunnel out of the sky.
     }
     if (car && car->groundedAfterDigging) car->OnDiggingEnter();
 }
