@@ -16,7 +16,7 @@ void UpdaterOnDistanceBehaviour::GenerateCustomBounds() {
 
 void UpdaterOnDistanceBehaviour::OnStart() {
     OnStartBehaviour();
-    PW::UpdateOnPlayerDistanceManager::AddListener(this);
+    if (IsManaged()) PW::UpdateOnPlayerDistanceManager::AddListener(this);
 }
 
 void UpdaterOnDistanceBehaviour::OnDestroy() {

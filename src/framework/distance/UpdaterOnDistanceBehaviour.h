@@ -28,6 +28,8 @@ public:
     void SetUpdaterBounds(const engine::Bounds& used) final { bounds = engine::Flattened(used); }
 
 protected:
+    /// Otherwise it never registers, and must run by itself.
+    virtual bool IsManaged() const { return true; }
     virtual void OnAwake() {}
     /// Just before it registers.
     virtual void OnStartBehaviour() {}
