@@ -32,7 +32,22 @@ TweenHandle ThereAndBack(const TweenHandle& tween, Ease ease = Ease::InOutSine) 
 }  // namespace
 
 void CarCharacterAnimation::Describe(Schema<CarCharacterAnimation>& schema) {
-    schema.Field("parent", &CarCharacterAnimation::parent).Field("useSVGOld", &CarCharacterAnimation::useSVGOld).Field("bodyRenderer", &CarCharacterAnimation::bodyRenderer).Field("bodySpriteRend", &CarCharacterAnimation::bodySpriteRend).Field("eyes", &CarCharacterAnimation::eyes).Field("mouth", &CarCharacterAnimation::mouth).Field("eyebrows", &CarCharacterAnimation::eyebrows).Field("wheels", &CarCharacterAnimation::wheels).Field("eyesMinMaxTime", &CarCharacterAnimation::eyesMinMaxTime).Field("mouthMinMaxTime", &CarCharacterAnimation::mouthMinMaxTime).Field("eyebrowsMinMaxTime", &CarCharacterAnimation::eyebrowsMinMaxTime).Field("inverse", &CarCharacterAnimation::inverse).Field("eventStartedSound", &CarCharacterAnimation::eventStartedSound).Field("goodFeedbackSound", &CarCharacterAnimation::goodFeedbackSound).Field("endEventSound", &CarCharacterAnimation::endEventSound).Action("SetInverted", &CarCharacterAnimation::SetInverted);
+    schema.Field("parent", &CarCharacterAnimation::parent)
+        .Field("useSVGOld", &CarCharacterAnimation::useSVGOld)
+        .Field("bodyRenderer", &CarCharacterAnimation::bodyRenderer)
+        .Field("bodySpriteRend", &CarCharacterAnimation::bodySpriteRend)
+        .Field("eyes", &CarCharacterAnimation::eyes)
+        .Field("mouth", &CarCharacterAnimation::mouth)
+        .Field("eyebrows", &CarCharacterAnimation::eyebrows)
+        .Field("wheels", &CarCharacterAnimation::wheels)
+        .Field("eyesMinMaxTime", &CarCharacterAnimation::eyesMinMaxTime)
+        .Field("mouthMinMaxTime", &CarCharacterAnimation::mouthMinMaxTime)
+        .Field("eyebrowsMinMaxTime", &CarCharacterAnimation::eyebrowsMinMaxTime)
+        .Field("inverse", &CarCharacterAnimation::inverse)
+        .Field("eventStartedSound", &CarCharacterAnimation::eventStartedSound)
+        .Field("goodFeedbackSound", &CarCharacterAnimation::goodFeedbackSound)
+        .Field("endEventSound", &CarCharacterAnimation::endEventSound)
+        .Action("SetInverted", &CarCharacterAnimation::SetInverted);
 }
 
 void CarCharacterAnimation::OnWake() {

@@ -7,7 +7,12 @@ using namespace engine;
 ENGINE_TYPE(EyeLookAtPosition);
 
 void EyeLookAtPosition::Describe(Schema<EyeLookAtPosition>& schema) {
-    schema.Inherit<UpdaterOnDistanceBehaviour>().Field("position", &EyeLookAtPosition::position).Field("eyesCenter", &EyeLookAtPosition::eyesCenter).Field("maxDistance", &EyeLookAtPosition::maxDistance).Field("speedStep", &EyeLookAtPosition::speedStep).Field("minDistanceToUpdate", &EyeLookAtPosition::minDistanceToUpdate);
+    schema.Inherit<UpdaterOnDistanceBehaviour>()
+        .Field("position", &EyeLookAtPosition::position)
+        .Field("eyesCenter", &EyeLookAtPosition::eyesCenter)
+        .Field("maxDistance", &EyeLookAtPosition::maxDistance)
+        .Field("speedStep", &EyeLookAtPosition::speedStep)
+        .Field("minDistanceToUpdate", &EyeLookAtPosition::minDistanceToUpdate);
 }
 
 void EyeLookAtPosition::OnStartBehaviour() {

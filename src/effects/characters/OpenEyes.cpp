@@ -7,7 +7,10 @@ using namespace engine;
 ENGINE_TYPE(OpenEyes);
 
 void OpenEyes::Describe(Schema<OpenEyes>& schema) {
-    schema.Field("openedEyes", &OpenEyes::openedEyes).Field("closedEyes", &OpenEyes::closedEyes).Field("timeToReclose", &OpenEyes::timeToReclose).Action("Open", &OpenEyes::Open);
+    schema.Field("openedEyes", &OpenEyes::openedEyes)
+        .Field("closedEyes", &OpenEyes::closedEyes)
+        .Field("timeToReclose", &OpenEyes::timeToReclose)
+        .Action("Open", &OpenEyes::Open);
 }
 
 void OpenEyes::Open() {

@@ -17,7 +17,16 @@ constexpr float kLastFrameDelay = 0.37f;
 }  // namespace
 
 void SVGAnimatorSelecFrame::Describe(Schema<SVGAnimatorSelecFrame>& schema) {
-    schema.Field("frame", &SVGAnimatorSelecFrame::frame).Field("resetAfterTime", &SVGAnimatorSelecFrame::resetAfterTime).Field("timeToReset", &SVGAnimatorSelecFrame::timeToReset).Field("resetToFirstFrameOnDisable", &SVGAnimatorSelecFrame::resetToFirstFrameOnDisable).Field("doSequenceWhenSecondFrame", &SVGAnimatorSelecFrame::doSequenceWhenSecondFrame).Field("animationUnit", &SVGAnimatorSelecFrame::animationUnit).Action("SelectFrame", &SVGAnimatorSelecFrame::SelectFrame).Action("SelectNextFrame", &SVGAnimatorSelecFrame::SelectNextFrame).Action("SelectAfterTimer", &SVGAnimatorSelecFrame::SelectAfterTimer).Action("ResetToFirstFrame", &SVGAnimatorSelecFrame::ResetToFirstFrame);
+    schema.Field("frame", &SVGAnimatorSelecFrame::frame)
+        .Field("resetAfterTime", &SVGAnimatorSelecFrame::resetAfterTime)
+        .Field("timeToReset", &SVGAnimatorSelecFrame::timeToReset)
+        .Field("resetToFirstFrameOnDisable", &SVGAnimatorSelecFrame::resetToFirstFrameOnDisable)
+        .Field("doSequenceWhenSecondFrame", &SVGAnimatorSelecFrame::doSequenceWhenSecondFrame)
+        .Field("animationUnit", &SVGAnimatorSelecFrame::animationUnit)
+        .Action("SelectFrame", &SVGAnimatorSelecFrame::SelectFrame)
+        .Action("SelectNextFrame", &SVGAnimatorSelecFrame::SelectNextFrame)
+        .Action("SelectAfterTimer", &SVGAnimatorSelecFrame::SelectAfterTimer)
+        .Action("ResetToFirstFrame", &SVGAnimatorSelecFrame::ResetToFirstFrame);
 }
 
 void SVGAnimatorSelecFrame::OnStart() {

@@ -11,7 +11,15 @@ ENGINE_TYPE(RotateChildrenEveryEachTime);
 namespace SL {
 
 void PingPongRotationInRandomTime::Describe(Schema<PingPongRotationInRandomTime>& schema) {
-    schema.Field("animate", &PingPongRotationInRandomTime::animate).Field("animationType", &PingPongRotationInRandomTime::animationType).Field("objectsToChoose", &PingPongRotationInRandomTime::objectsToChoose).Field("randomTimerMoveRange", &PingPongRotationInRandomTime::randomTimerMoveRange).Field("rotationDestination", &PingPongRotationInRandomTime::rotationDestination).Field("rotationTime", &PingPongRotationInRandomTime::rotationTime).Field("numOfRotations", &PingPongRotationInRandomTime::numOfRotations).Field("tweenId", &PingPongRotationInRandomTime::tweenId).Action("CancelTweens", &PingPongRotationInRandomTime::CancelTweens);
+    schema.Field("animate", &PingPongRotationInRandomTime::animate)
+        .Field("animationType", &PingPongRotationInRandomTime::animationType)
+        .Field("objectsToChoose", &PingPongRotationInRandomTime::objectsToChoose)
+        .Field("randomTimerMoveRange", &PingPongRotationInRandomTime::randomTimerMoveRange)
+        .Field("rotationDestination", &PingPongRotationInRandomTime::rotationDestination)
+        .Field("rotationTime", &PingPongRotationInRandomTime::rotationTime)
+        .Field("numOfRotations", &PingPongRotationInRandomTime::numOfRotations)
+        .Field("tweenId", &PingPongRotationInRandomTime::tweenId)
+        .Action("CancelTweens", &PingPongRotationInRandomTime::CancelTweens);
 }
 
 void PingPongRotationInRandomTime::OnStart() {
@@ -46,7 +54,13 @@ void PingPongRotationInRandomTime::CancelTweens() {
 }  // namespace SL
 
 void RotateChildrenEveryEachTime::Describe(Schema<RotateChildrenEveryEachTime>& schema) {
-    schema.Field("animate", &RotateChildrenEveryEachTime::animate).Field("children", &RotateChildrenEveryEachTime::children).Field("randomTimerMoveRange", &RotateChildrenEveryEachTime::randomTimerMoveRange).Field("targetRotation", &RotateChildrenEveryEachTime::targetRotation).Field("rotationTime", &RotateChildrenEveryEachTime::rotationTime).Field("loops", &RotateChildrenEveryEachTime::loops).Field("ease", &RotateChildrenEveryEachTime::ease);
+    schema.Field("animate", &RotateChildrenEveryEachTime::animate)
+        .Field("children", &RotateChildrenEveryEachTime::children)
+        .Field("randomTimerMoveRange", &RotateChildrenEveryEachTime::randomTimerMoveRange)
+        .Field("targetRotation", &RotateChildrenEveryEachTime::targetRotation)
+        .Field("rotationTime", &RotateChildrenEveryEachTime::rotationTime)
+        .Field("loops", &RotateChildrenEveryEachTime::loops)
+        .Field("ease", &RotateChildrenEveryEachTime::ease);
 }
 
 void RotateChildrenEveryEachTime::OnStart() {

@@ -30,7 +30,8 @@ void ResetChildrenRotation::ResetRotation() {
 }
 
 void ResetChildrenScale::Describe(Schema<ResetChildrenScale>& schema) {
-    schema.Action("ResetScale", &ResetChildrenScale::ResetScale).Action("SetScaleToZero", &ResetChildrenScale::SetScaleToZero);
+    schema.Action("ResetScale", &ResetChildrenScale::ResetScale)
+        .Action("SetScaleToZero", &ResetChildrenScale::SetScaleToZero);
 }
 
 void ResetChildrenScale::OnWake() {

@@ -9,7 +9,9 @@ ENGINE_TYPE(ChildrenRotator);
 ENGINE_TYPE(FreezeRotationOnDistanceUpdater);
 
 void ChildrenRotator::Describe(Schema<ChildrenRotator>& schema) {
-    schema.Inherit<UpdaterOnDistanceBehaviour>().Field("rotationTime", &ChildrenRotator::rotationTime).Field("setRandomRotationAtStart", &ChildrenRotator::setRandomRotationAtStart);
+    schema.Inherit<UpdaterOnDistanceBehaviour>()
+        .Field("rotationTime", &ChildrenRotator::rotationTime)
+        .Field("setRandomRotationAtStart", &ChildrenRotator::setRandomRotationAtStart);
 }
 
 void ChildrenRotator::OnStartUpdating() {

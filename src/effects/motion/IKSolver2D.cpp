@@ -25,7 +25,10 @@ float TriangleAngle(float a, float b, float opposite) {
 }  // namespace
 
 void IKSolver2D::Describe(Schema<IKSolver2D>& schema) {
-    schema.Field("IKChainStart", &IKSolver2D::IKChainStart).Field("InvertIK", &IKSolver2D::InvertIK).Field("UpdateMode", &IKSolver2D::UpdateMode).Action("UpdateIK", &IKSolver2D::UpdateIK);
+    schema.Field("IKChainStart", &IKSolver2D::IKChainStart)
+        .Field("InvertIK", &IKSolver2D::InvertIK)
+        .Field("UpdateMode", &IKSolver2D::UpdateMode)
+        .Action("UpdateIK", &IKSolver2D::UpdateIK);
 }
 
 Transform* IKSolver2D::Elbow() const {

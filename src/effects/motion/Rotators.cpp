@@ -41,7 +41,9 @@ void SetRandomRotationAtStart::OnStart() {
 }
 
 void RotateDependingOnTransformScale::Describe(Schema<RotateDependingOnTransformScale>& schema) {
-    schema.Field("transformThatScales", &RotateDependingOnTransformScale::transformThatScales).Field("positiveScaleRotation", &RotateDependingOnTransformScale::positiveScaleRotation).Field("negativeScaleRotation", &RotateDependingOnTransformScale::negativeScaleRotation);
+    schema.Field("transformThatScales", &RotateDependingOnTransformScale::transformThatScales)
+        .Field("positiveScaleRotation", &RotateDependingOnTransformScale::positiveScaleRotation)
+        .Field("negativeScaleRotation", &RotateDependingOnTransformScale::negativeScaleRotation);
 }
 
 void RotateDependingOnTransformScale::OnUpdate() {

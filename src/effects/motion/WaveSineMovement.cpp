@@ -15,7 +15,16 @@ float Wave(double time, float frequency, float amplitude) {
 }  // namespace
 
 void WaveSineMovement::Describe(Schema<WaveSineMovement>& schema) {
-    schema.Inherit<UpdaterOnDistanceBehaviour>().Field("move", &WaveSineMovement::move).Field("updateOnPlayerDistance", &WaveSineMovement::updateOnPlayerDistance).Field("movementVector", &WaveSineMovement::movementVector).Field("useLocalPos", &WaveSineMovement::useLocalPos).Field("movementAmplitude", &WaveSineMovement::movementAmplitude).Field("movementFrequency", &WaveSineMovement::movementFrequency).Field("rotationAmplitude", &WaveSineMovement::rotationAmplitude).Field("rotationFrequency", &WaveSineMovement::rotationFrequency).Action("ResetStartPosition", &WaveSineMovement::ResetStartPosition);
+    schema.Inherit<UpdaterOnDistanceBehaviour>()
+        .Field("move", &WaveSineMovement::move)
+        .Field("updateOnPlayerDistance", &WaveSineMovement::updateOnPlayerDistance)
+        .Field("movementVector", &WaveSineMovement::movementVector)
+        .Field("useLocalPos", &WaveSineMovement::useLocalPos)
+        .Field("movementAmplitude", &WaveSineMovement::movementAmplitude)
+        .Field("movementFrequency", &WaveSineMovement::movementFrequency)
+        .Field("rotationAmplitude", &WaveSineMovement::rotationAmplitude)
+        .Field("rotationFrequency", &WaveSineMovement::rotationFrequency)
+        .Action("ResetStartPosition", &WaveSineMovement::ResetStartPosition);
 }
 
 void WaveSineMovement::OnStartBehaviour() {

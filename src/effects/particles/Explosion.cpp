@@ -18,7 +18,13 @@ void PlayIfActive(ParticleEmitter* emitter) {
 }  // namespace
 
 void Explosion::Describe(Schema<Explosion>& schema) {
-    schema.Field("play", &Explosion::play).Field("Main", &Explosion::Main).Field("Ring", &Explosion::Ring).Field("Sparks", &Explosion::Sparks).Field("Flash", &Explosion::Flash).Field("Debris", &Explosion::Debris).Action("Play", &Explosion::Play);
+    schema.Field("play", &Explosion::play)
+        .Field("Main", &Explosion::Main)
+        .Field("Ring", &Explosion::Ring)
+        .Field("Sparks", &Explosion::Sparks)
+        .Field("Flash", &Explosion::Flash)
+        .Field("Debris", &Explosion::Debris)
+        .Action("Play", &Explosion::Play);
 }
 
 void Explosion::OnUpdate() {

@@ -18,7 +18,9 @@ constexpr float kLongestFall = 125.0f;
 }  // namespace
 
 void AddForceToParticles::Describe(Schema<AddForceToParticles>& schema) {
-    schema.Field("forceDirection", &AddForceToParticles::forceDirection).Field("force", &AddForceToParticles::force).Field("tickTimeRange", &AddForceToParticles::tickTimeRange);
+    schema.Field("forceDirection", &AddForceToParticles::forceDirection)
+        .Field("force", &AddForceToParticles::force)
+        .Field("tickTimeRange", &AddForceToParticles::tickTimeRange);
 }
 
 void AddForceToParticles::OnTriggerStay(Collider& other) {

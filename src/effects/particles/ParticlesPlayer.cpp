@@ -8,7 +8,9 @@ using namespace engine;
 ENGINE_TYPE(ParticlesPlayer);
 
 void ParticlesPlayer::Describe(Schema<ParticlesPlayer>& schema) {
-    schema.Field("durations", &ParticlesPlayer::durations).Field("objects", &ParticlesPlayer::objects).Action("Play", &ParticlesPlayer::Play);
+    schema.Field("durations", &ParticlesPlayer::durations)
+        .Field("objects", &ParticlesPlayer::objects)
+        .Action("Play", &ParticlesPlayer::Play);
 }
 
 void ParticlesPlayer::OnStart() {

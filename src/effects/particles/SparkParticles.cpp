@@ -20,7 +20,8 @@ constexpr int kMaxAlignedParticles = 25;
 }  // namespace
 
 void SparkParticlesStonelay::Describe(Schema<SparkParticlesStonelay>& schema) {
-    schema.Field("BillboardTarget", &SparkParticlesStonelay::BillboardTarget).Action("Play", &SparkParticlesStonelay::Play);
+    schema.Field("BillboardTarget", &SparkParticlesStonelay::BillboardTarget)
+        .Action("Play", &SparkParticlesStonelay::Play);
 }
 
 void SparkParticlesStonelay::OnWake() {

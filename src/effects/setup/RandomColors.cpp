@@ -51,11 +51,16 @@ void RandomColorSetter::Set() {
 }
 
 void SetRandomColorAtStartBetweenTwoColors::Describe(Schema<SetRandomColorAtStartBetweenTwoColors>& schema) {
-    schema.Inherit<RandomColorSetter>().Field("minColor", &SetRandomColorAtStartBetweenTwoColors::minColor).Field("maxColor", &SetRandomColorAtStartBetweenTwoColors::maxColor);
+    schema.Inherit<RandomColorSetter>()
+        .Field("minColor", &SetRandomColorAtStartBetweenTwoColors::minColor)
+        .Field("maxColor", &SetRandomColorAtStartBetweenTwoColors::maxColor);
 }
 
 void SetRandomColorFromGradient::Describe(Schema<SetRandomColorFromGradient>& schema) {
-    schema.Inherit<RandomColorSetter>().Field("gradient", &SetRandomColorFromGradient::gradient).Field("setOnStart", &SetRandomColorFromGradient::setOnStart).Field("setOnOnEnable", &SetRandomColorFromGradient::setOnOnEnable);
+    schema.Inherit<RandomColorSetter>()
+        .Field("gradient", &SetRandomColorFromGradient::gradient)
+        .Field("setOnStart", &SetRandomColorFromGradient::setOnStart)
+        .Field("setOnOnEnable", &SetRandomColorFromGradient::setOnOnEnable);
 }
 
 void SetRandomColorFromGradient::OnStart() {
@@ -67,7 +72,11 @@ void SetRandomColorFromGradient::OnEnable() {
 }
 
 void SetRandomAlphaForChildren::Describe(Schema<SetRandomAlphaForChildren>& schema) {
-    schema.Field("setAlpha", &SetRandomAlphaForChildren::setAlpha).Field("minMaxAlpha", &SetRandomAlphaForChildren::minMaxAlpha).Field("setColor", &SetRandomAlphaForChildren::setColor).Field("color", &SetRandomAlphaForChildren::color).Action("SetAlpha", &SetRandomAlphaForChildren::SetAlpha);
+    schema.Field("setAlpha", &SetRandomAlphaForChildren::setAlpha)
+        .Field("minMaxAlpha", &SetRandomAlphaForChildren::minMaxAlpha)
+        .Field("setColor", &SetRandomAlphaForChildren::setColor)
+        .Field("color", &SetRandomAlphaForChildren::color)
+        .Action("SetAlpha", &SetRandomAlphaForChildren::SetAlpha);
 }
 
 void SetRandomAlphaForChildren::OnStart() {

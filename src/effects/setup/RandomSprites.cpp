@@ -49,7 +49,10 @@ void ChooseSpriteAtStart::OnStart() {
 }  // namespace SL
 
 void SetRandomSprite::Describe(Schema<SetRandomSprite>& schema) {
-    schema.Inherit<SpriteChooser>().Field("setSpriteOnStart", &SetRandomSprite::setSpriteOnStart).Field("setSpriteOnEnable", &SetRandomSprite::setSpriteOnEnable).Action("Set", &SetRandomSprite::Set);
+    schema.Inherit<SpriteChooser>()
+        .Field("setSpriteOnStart", &SetRandomSprite::setSpriteOnStart)
+        .Field("setSpriteOnEnable", &SetRandomSprite::setSpriteOnEnable)
+        .Action("Set", &SetRandomSprite::Set);
 }
 
 void SetRandomSprite::Set() {

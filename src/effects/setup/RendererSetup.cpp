@@ -31,7 +31,8 @@ Renderer* WorldRendererOf(const Component& owner) {
 }  // namespace
 
 void SetLayerSortingOrder::Describe(Schema<SetLayerSortingOrder>& schema) {
-    schema.Field("sortingLayer", &SetLayerSortingOrder::sortingLayer).Field("sortingOrder", &SetLayerSortingOrder::sortingOrder);
+    schema.Field("sortingLayer", &SetLayerSortingOrder::sortingLayer)
+        .Field("sortingOrder", &SetLayerSortingOrder::sortingOrder);
 }
 
 void SetLayerSortingOrder::OnStart() {
@@ -39,7 +40,8 @@ void SetLayerSortingOrder::OnStart() {
 }
 
 void AssignSortingLayerToTrailOrLineRend::Describe(Schema<AssignSortingLayerToTrailOrLineRend>& schema) {
-    schema.Field("layerName", &AssignSortingLayerToTrailOrLineRend::layerName).Field("sortOrder", &AssignSortingLayerToTrailOrLineRend::sortOrder);
+    schema.Field("layerName", &AssignSortingLayerToTrailOrLineRend::layerName)
+        .Field("sortOrder", &AssignSortingLayerToTrailOrLineRend::sortOrder);
 }
 
 void AssignSortingLayerToTrailOrLineRend::OnEnable() {

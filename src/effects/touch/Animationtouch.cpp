@@ -35,7 +35,25 @@ void ReleaseTruck() {
 }  // namespace
 
 void Animationtouch::Describe(Schema<Animationtouch>& schema) {
-    schema.Field("skeleton", &Animationtouch::skeleton).Field("idleAnimationName", &Animationtouch::idleAnimationName, &IsAnimationOf<&Animationtouch::skeleton>).Field("idleAnimationSound", &Animationtouch::idleAnimationSound).Field("idleLooping", &Animationtouch::idleLooping).Field("skipIdleAnimToSecond", &Animationtouch::skipIdleAnimToSecond).Field("idleAnimFrequencyMin", &Animationtouch::idleAnimFrequencyMin).Field("idleAnimFrequencyMax", &Animationtouch::idleAnimFrequencyMax).Field("touchAnimationName", &Animationtouch::touchAnimationName, &IsAnimationOf<&Animationtouch::skeleton>).Field("touchAnimationSound", &Animationtouch::touchAnimationSound).Field("touchLooping", &Animationtouch::touchLooping).Field("skipTouchAnimToSecond", &Animationtouch::skipTouchAnimToSecond).Field("destroyAfterTouch", &Animationtouch::destroyAfterTouch).Field("allowCarMovementTrueOnAnimationFinished", &Animationtouch::allowCarMovementTrueOnAnimationFinished).Field("touchRunAtScreen", &Animationtouch::touchRunAtScreen).Field("touchRunAtScreenCrop", &Animationtouch::touchRunAtScreenCrop).Field("moveAtTouch", &Animationtouch::moveAtTouch).Field("moveTime", &Animationtouch::moveTime).Field("isInteractable", &Animationtouch::isInteractable).Action("LaunchTouchAnim", &Animationtouch::LaunchTouchAnim);
+    schema.Field("skeleton", &Animationtouch::skeleton)
+        .Field("idleAnimationName", &Animationtouch::idleAnimationName, &IsAnimationOf<&Animationtouch::skeleton>)
+        .Field("idleAnimationSound", &Animationtouch::idleAnimationSound)
+        .Field("idleLooping", &Animationtouch::idleLooping)
+        .Field("skipIdleAnimToSecond", &Animationtouch::skipIdleAnimToSecond)
+        .Field("idleAnimFrequencyMin", &Animationtouch::idleAnimFrequencyMin)
+        .Field("idleAnimFrequencyMax", &Animationtouch::idleAnimFrequencyMax)
+        .Field("touchAnimationName", &Animationtouch::touchAnimationName, &IsAnimationOf<&Animationtouch::skeleton>)
+        .Field("touchAnimationSound", &Animationtouch::touchAnimationSound)
+        .Field("touchLooping", &Animationtouch::touchLooping)
+        .Field("skipTouchAnimToSecond", &Animationtouch::skipTouchAnimToSecond)
+        .Field("destroyAfterTouch", &Animationtouch::destroyAfterTouch)
+        .Field("allowCarMovementTrueOnAnimationFinished", &Animationtouch::allowCarMovementTrueOnAnimationFinished)
+        .Field("touchRunAtScreen", &Animationtouch::touchRunAtScreen)
+        .Field("touchRunAtScreenCrop", &Animationtouch::touchRunAtScreenCrop)
+        .Field("moveAtTouch", &Animationtouch::moveAtTouch)
+        .Field("moveTime", &Animationtouch::moveTime)
+        .Field("isInteractable", &Animationtouch::isInteractable)
+        .Action("LaunchTouchAnim", &Animationtouch::LaunchTouchAnim);
 }
 
 void Animationtouch::OnStart() {
@@ -59,7 +77,8 @@ void Animationtouch::OnUpdate() {
 }
 
 void Animationtouch::PlayIdle() {
-    if (!idleAnimationName.empty()) skeleton->Play(idleAnimationName, {.loop = idleLooping, .from = skipIdleAnimToSecond});
+    if (!idleAnimationName.empty())
+        skeleton->Play(idleAnimationName, {.loop = idleLooping, .from = skipIdleAnimToSecond});
     if (std::exchange(m_isFirstIdle, false) || idleAnimationSound.empty()) return;
     if (m_collider && ScreenInfo::IsInsideScreen(*m_collider)) PW::SoundManager::PlaySound(idleAnimationSound);
 }

@@ -21,7 +21,13 @@ constexpr float kFastestSpin = 1000.0f;
 }  // namespace
 
 void DraggableObject::Describe(Schema<DraggableObject>& schema) {
-    schema.Field("allowDrag", &DraggableObject::allowDrag).Field("allowLongTouchToPass", &DraggableObject::allowLongTouchToPass).Field("useRigidbody2D", &DraggableObject::useRigidbody2D).Field("desactivateConstraintsWhenTouched", &DraggableObject::desactivateConstraintsWhenTouched).Field("fallOnFinishedTouch", &DraggableObject::fallOnFinishedTouch).Field("addForceOnTouchEnd", &DraggableObject::addForceOnTouchEnd).Field("setToIsCollisionWhenEndTouch", &DraggableObject::setToIsCollisionWhenEndTouch);
+    schema.Field("allowDrag", &DraggableObject::allowDrag)
+        .Field("allowLongTouchToPass", &DraggableObject::allowLongTouchToPass)
+        .Field("useRigidbody2D", &DraggableObject::useRigidbody2D)
+        .Field("desactivateConstraintsWhenTouched", &DraggableObject::desactivateConstraintsWhenTouched)
+        .Field("fallOnFinishedTouch", &DraggableObject::fallOnFinishedTouch)
+        .Field("addForceOnTouchEnd", &DraggableObject::addForceOnTouchEnd)
+        .Field("setToIsCollisionWhenEndTouch", &DraggableObject::setToIsCollisionWhenEndTouch);
 }
 
 DragType DraggableObject::DraggingType() const {
@@ -47,6 +53,6 @@ void DraggableObject::Throw(Vec2 screenVelocity) {
     body.SetGravityScale(kThrownGravityScale);
     body.SetAngularVelocity(Random::Range(kSlowestSpin, kFastestSpin));
     if (const Camera* camera = PW::Constants::Cam::Main()) {
-        body.SetVelocity(camera->ScreenToWorld(screenVelocity) - camera->ScreenToWorld(Vec2(0.0f)));
+        body.SetVelocity(camera->ScreenToWorldPoint(screenVelocity) - camera->ScreenToWorldPoint(Vec2(0.0f)));
     }
 }

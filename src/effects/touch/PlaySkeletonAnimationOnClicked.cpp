@@ -26,7 +26,8 @@ void PlaySkeletonAnimationOnClicked::Describe(Schema<PlaySkeletonAnimationOnClic
         .Field("soundPitch", &Self::soundPitch)
         .Field("doJump", &Self::doJump)
         .Field("doJumpParams", &Self::doJumpParams)
-        .Action("PlayAnimation", +[](Self& self) { self.PlayAnimation(); });
+        .Action(
+            "PlayAnimation", +[](Self& self) { self.PlayAnimation(); });
 }
 
 void PlaySkeletonAnimationOnClicked::OnEnable() {
@@ -47,7 +48,8 @@ void PlaySkeletonAnimationOnClicked::PlayAnimation(Vec3 worldPos) {
     if (m_playingTouchAnimation) return;
     if (!touchAnimationName.empty() && skeletonAnimation) Perform(worldPos);
     if (!doJump) return;
-    TweenPWExtensions::DOJumpSequence(&GetTransform(), doJumpParams.x, std::trunc(doJumpParams.y)).SetDelay(doJumpParams.z);
+    TweenPWExtensions::DOJumpSequence(&GetTransform(), doJumpParams.x, std::trunc(doJumpParams.y))
+        .SetDelay(doJumpParams.z);
 }
 
 void PlaySkeletonAnimationOnClicked::Perform(Vec3 worldPos) {
@@ -62,7 +64,8 @@ void PlaySkeletonAnimationOnClicked::Perform(Vec3 worldPos) {
 }
 
 void PlaySkeletonAnimationOnClicked::PlaySound() const {
-    if (useDeprecatedString && !soundToPlay.empty()) return PW::SoundManager::PlaySoundWithDelay(soundToPlay, soundDelay);
+    if (useDeprecatedString && !soundToPlay.empty())
+        return PW::SoundManager::PlaySoundWithDelay(soundToPlay, soundDelay);
     if (soundDelay > 0.0f) return actionSound.Play(soundDelay);
     if (const SMSoundPtr sound = actionSound.Play()) sound->SetPitch(soundPitch);
 }

@@ -24,7 +24,9 @@ void SL::Rope::OnStart() {
 }
 
 void RopeCharacterJoint::Describe(Schema<RopeCharacterJoint>& schema) {
-    schema.Field("isLast", &RopeCharacterJoint::isLast).Field("step", &RopeCharacterJoint::step).Field("targetPos", &RopeCharacterJoint::targetPos);
+    schema.Field("isLast", &RopeCharacterJoint::isLast)
+        .Field("step", &RopeCharacterJoint::step)
+        .Field("targetPos", &RopeCharacterJoint::targetPos);
 }
 
 void RopeCharacterJoint::OnStart() {

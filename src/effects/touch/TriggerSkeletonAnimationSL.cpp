@@ -24,7 +24,10 @@ constexpr TextRule kIsAnimation = &IsAnimationOf<&TriggerSkeletonAnimationSL::sk
 }  // namespace
 
 void TriggerSkeletonAnimationSL::Describe(Schema<TriggerSkeletonAnimationSL>& schema) {
-    schema.Field("skeletonAnimation", &TriggerSkeletonAnimationSL::skeletonAnimation).Field("animationName", &TriggerSkeletonAnimationSL::animationName, kIsAnimation).Field("idleAnimationName", &TriggerSkeletonAnimationSL::idleAnimationName, kIsAnimation).Action("OnExitScreen", &TriggerSkeletonAnimationSL::OnExitScreen);
+    schema.Field("skeletonAnimation", &TriggerSkeletonAnimationSL::skeletonAnimation)
+        .Field("animationName", &TriggerSkeletonAnimationSL::animationName, kIsAnimation)
+        .Field("idleAnimationName", &TriggerSkeletonAnimationSL::idleAnimationName, kIsAnimation)
+        .Action("OnExitScreen", &TriggerSkeletonAnimationSL::OnExitScreen);
 }
 
 void TriggerSkeletonAnimationSL::OnStart() {
