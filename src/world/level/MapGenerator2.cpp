@@ -186,6 +186,10 @@ Names MapGenerator2::PlanTrip() const {
                 plan.push_back(BlockAddress(assetMinigamePath, data.currentMinigamePath));
                 break;
             case MapType::MapBlock::Event:
+                if (!recipe.randomEventOrder && event < std::ssize(recipe.eventBlocksPath)) {
+                    Log::Info("Debug", "{}", recipe.eventBlocksPath[event]);
+                    Log::Info("Debug", "{}", recipe.assetSpecificPath);
+                }
                 PlanBlock(plan, recipe.assetSpecificPath, recipe.eventBlocksPath, event++);
                 break;
             case MapType::MapBlock::Paintshop:

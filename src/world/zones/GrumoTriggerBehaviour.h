@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
+#include "sound/ISoundLoader.h"
 #include "sound/SMSound.h"
 #include "sound/SoundName.h"
 
@@ -12,7 +13,7 @@ class WheelJointCarMovement;
 
 /// A box along the road that changes the truck, the camera or the sound while the player's truck is inside. Each
 /// group of fields takes effect only with the flag that leads it.
-class GrumoTriggerBehaviour : public engine::Component {
+class GrumoTriggerBehaviour : public engine::Component, public ISoundLoader {
 public:
     bool triggerAnalyticsEvent = false;
     bool exitEventOnlyIfCarIsForward = false;  ///< Backing out leaves the event running.

@@ -14,6 +14,10 @@ namespace {
 
 constexpr float kProbeHeight = 30.0f;
 constexpr float kLongestStep = 1.0f;
+/// By how much the camera's acceleration may change from one frame to the next: about half a pixel.
+constexpr float kJolt = 0.025f;
+/// Turning round at full speed makes one kink in the camera's path, which shows in up to three frames.
+constexpr int kMostJoltsInASecond = 3;
 
 bool HasGroundAt(float x) {
     return Physics::Raycast({x, kProbeHeight}, {0.0f, -1.0f}, 2.0f * kProbeHeight,
@@ -46,23 +50,38 @@ public:
     /// Gives the truck's x.
     float Check() {
         const Area view = Camera::Main()->VisibleRect();
-        const Vec2 xs(m_truck->GetTransform().Position().x, view.Center().x);
-        const Vec2 step = glm::abs(xs - m_lastXs.value_or(xs));
-        m_lastXs = xs;
-
-        m_player.Expect(m_truck->GetTransform().Position().y > 0.0f, "the truck to stay on the road");
-        m_player.Expect(step.x < kLongestStep, "the truck to move without a jump");
-        m_player.Expect(step.y < 2.0f * kLongestStep, "the camera to move without a jump");
+        const Vec2 truck = m_truck->GetTransform().Position2D();
+        if (m_lastFrame != Time::Frame()) CheckMotion({truck.x, view.Center().x});
+        m_player.Expect(truck.y > 0.0f, "the truck to stay on the road");
         m_player.Expect(HasGroundAt(view.min.x) && HasGroundAt(view.max.x), "road from one edge to the other");
         for (const auto& layer : m_layers) m_player.Expect(Covers(*layer, view), "no gap in layer " + layer->Name());
-        return xs.x;
+        return truck.x;
     }
 
 private:
+    struct Xs {
+        float truck, camera;
+    };
+
+    void CheckMotion(Xs now) {
+        if (std::exchange(m_lastFrame, Time::Frame()) != Time::Frame() - 1) m_history.clear();
+        m_history.push_back(now);
+        if (m_history.size() < 4) return;
+
+        const auto ago = m_history.rbegin();
+        const float jerk = (now.camera - ago[3].camera) - 3.0f * (ago[1].camera - ago[2].camera);
+        m_player.Expect(std::abs(now.truck - ago[1].truck) < kLongestStep, "the truck to move without a jump");
+        if (std::abs(jerk) > kJolt) m_joltTimes.push_back(Time::Now());
+        std::erase_if(m_joltTimes, [](float time) { return time < Time::Now() - 1.0f; });
+        m_player.Expect(m_joltTimes.size() <= kMostJoltsInASecond, "the camera to move without jitter");
+    }
+
     Player& m_player;
     Ref<SL::WheelJointCarMovement> m_truck;
     std::vector<Ref<SL::ParalaxLayer>> m_layers;
-    std::optional<Vec2> m_lastXs;
+    std::vector<Xs> m_history;  ///< Of consecutive frames.
+    std::vector<float> m_joltTimes;
+    int m_lastFrame = 0;
 };
 
 void PlayMenuRoad(Player& player) {
@@ -88,11 +107,11 @@ void PlayCity(Player& player) {
 
     const float stage = player.Find<SL::MapGenerator2>()->Length() / kStagesPerLoop;
     float goal = TruckX(player);
+    RoadWatch watch(player);
     for (const auto& [heading, stages] :
          {std::pair(Heading::Forward, 5), std::pair(Heading::Backward, 7), std::pair(Heading::Forward, 1)}) {
         const float direction = heading == Heading::Forward ? 1.0f : -1.0f;
         for (int i = 0; i < stages; ++i) {
-            RoadWatch watch(player);
             goal += direction * stage;
             const auto isThere = [&] { return (watch.Check() - goal) * direction > 0.0f; };
             DriveUntil(player, "the next quarter of the city", isThere, heading);
