@@ -17,6 +17,7 @@
 #include "truck/vehicle/WheelJointCarMovement.h"
 #include "world/companion/GeneratePNJ.h"
 #include "world/companion/PNJManagerStonelay.h"
+#include "world/level/MapGenerator2.h"
 
 using namespace engine;
 using PW::SoundManager;
@@ -73,7 +74,8 @@ void Self::Describe(Schema<Self>& schema) {
 Self* Self::OfCurrentTrip() {
     const DataStonelay* choices = DataStonelay::Instance();
     if (!choices || choices->mapID == DataStonelay::kNone || choices->isMinigameMap) return nullptr;
-    return FindFirst<Self>();
+    const auto* level = FindFirst<MapGenerator2>();
+    return level ? level->endingController.Get() : nullptr;
 }
 
 void Self::OnWake() {

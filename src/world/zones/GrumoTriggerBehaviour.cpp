@@ -10,7 +10,7 @@
 #include "framework/data/DataStonelay.h"
 #include "framework/functions/ScreenInfo.h"
 #include "framework/tween/Tween.h"
-#include "menus/hints/HelpMovementCanvas.h"
+#include "menus/road/HelpMovementCanvas.h"
 #include "sound/SoundManager.h"
 #include "truck/camera/FollowCameraSL.h"
 #include "truck/props/Physicstouch.h"

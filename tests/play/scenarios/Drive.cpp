@@ -1,5 +1,5 @@
 #include "engine/render/Camera.h"
-#include "play/Driving.h"
+#include "play/Menus.h"
 #include "truck/props/Physicstouch.h"
 
 using namespace engine;
@@ -88,17 +88,22 @@ void CrossTheCourse(Player& player) {
 }
 
 void PlayDrive(Player& player) {
-    player.Launch("Demo_Drive");
+    LaunchTrip(player, Vehicle::Bulldozer, Place::Village);
     WaitForRest(player);
     player.Reach("the start");
     LiftAndDrop(player);
-    ThrowWhileDriving(player);
     DriveBrakeAndReverse(player);
+}
+
+void PlayCourse(Player& player) {
+    player.Launch("Demo_Drive");
+    WaitForRest(player);
+    ThrowWhileDriving(player);
     CrossTheCourse(player);
 }
 
-const Scenario kDrive("drive", "lifts the truck, throws a prop, and drives through mud, over a ramp and hills",
-                      &PlayDrive);
+const Scenario kDrive("drive", "from launch to a trip: lifts the truck, drives, brakes and reverses", &PlayDrive);
+const Scenario kCourse("drive-course", "throws a prop, and drives through mud, over a ramp and hills", &PlayCourse);
 
 }  // namespace
 }  // namespace play

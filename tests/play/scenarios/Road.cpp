@@ -3,7 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/constants/Layers.h"
 #include "framework/constants/Scenes.h"
-#include "play/Driving.h"
+#include "play/Menus.h"
 #include "world/level/MapGenerator2.h"
 #include "world/parallax/ParalaxLayer.h"
 
@@ -101,7 +101,7 @@ void PlayMenuRoad(Player& player) {
 
 void PlayCity(Player& player) {
     constexpr int kStagesPerLoop = 4;
-    player.Launch(SL::Constants::Scenes::Road);
+    LaunchCity(player);
     player.Wait(1.0f);
     player.Reach("the city");
 
