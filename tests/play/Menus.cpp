@@ -51,7 +51,8 @@ Ref<SL::SecondMenuCarSelector> Selector(Player& player) {
 void ChooseVehicle(Player& player, Vehicle vehicle) {
     WaitForMenuToListen(player);
     const auto menu = Selector(player);
-    const std::array signs{menu->p_foreuse.panel, menu->p_bulldozer.panel, menu->p_pelleteuse.panel, menu->p_grue.panel};
+    const std::array signs{menu->p_foreuse.panel, menu->p_bulldozer.panel, menu->p_pelleteuse.panel,
+                           menu->p_grue.panel};
     player.Tap(signs.at(static_cast<int>(vehicle)));
     player.Expect(!menu->IsInteractable(), "the sign to answer");
     WaitForMenuToListen(player);
@@ -96,7 +97,8 @@ float EnterMinigame(Player& player, SceneId minigame) {
     // The city's blocks leap ahead as the truck drives, and take their signs along.
     const auto returnX = [&] { return sign->GrumoComebackPos->Position().x; };
     const auto isNear = [&] { return std::abs(returnX() - TruckX(player)) < 40.0f; };
-    if (!isNear()) DriveUntil(player, "the sign", isNear, returnX() > TruckX(player) ? Heading::Forward : Heading::Backward);
+    if (!isNear())
+        DriveUntil(player, "the sign", isNear, returnX() > TruckX(player) ? Heading::Forward : Heading::Backward);
     const float x = returnX();
     ParkAt(player, x);
     player.Wait(1.0f);
@@ -135,7 +137,8 @@ void WatchEnding(Player& player) {
     const auto ending = player.Find<SL::EndGameAnimationController>();
     player.WaitFor("Grumo to park himself", [&] { return ending->IsPositioned(); });
     player.Wait(ending->waitingTime + 0.4f);
-    player.Expect(std::abs(TruckX(player) - ending->carFinalPos->Position().x) < kParkingTolerance, "Grumo on his spot");
+    player.Expect(std::abs(TruckX(player) - ending->carFinalPos->Position().x) < kParkingTolerance,
+                  "Grumo on his spot");
     player.Reach("the ending");
     player.WaitForScene(SceneNames::Garage);
     player.Reach("the garage again");

@@ -28,7 +28,8 @@ void TutorialPlaceSpawnedObject::OnUpdate() {
 
 Routine TutorialPlaceSpawnedObject::CycleCR() {
     co_await PW::Tween::LaunchAlpha(objectToMove, 1.0f, alphaTime).SetDelay(delay).SetEase(Ease::InSine);
-    if (endPos) co_await PW::Tween::LaunchMove(objectToMove, endPos->Position(), animationTime).SetEase(Ease::InOutSine);
+    if (endPos)
+        co_await PW::Tween::LaunchMove(objectToMove, endPos->Position(), animationTime).SetEase(Ease::InOutSine);
     co_await PW::Tween::LaunchAlpha(objectToMove, 0.0f, alphaTime).SetEase(Ease::InSine);
     if (objectToMove) objectToMove->GetTransform().SetPosition(startPos);
 }

@@ -146,7 +146,8 @@ void SlapControls(Player& player) {
     const int fingers = player.Hand().Range(1, 6);
     for (int finger = 0; finger < fingers; ++finger) {
         const Vec2 anywhere(player.Hand().Range(0.1f, 0.9f), player.Hand().Range(0.45f, 0.8f));
-        const Vec2 spot = player.Chance(0.1f) ? spots[player.Hand().Range(0, static_cast<int>(spots.size()))] : anywhere;
+        const Vec2 spot =
+            player.Chance(0.1f) ? spots[player.Hand().Range(0, static_cast<int>(spots.size()))] : anywhere;
         Input::Press(finger, player.At(spot.x, spot.y));
     }
     player.Wait(player.Hand().Range(0.02f, 0.15f));
