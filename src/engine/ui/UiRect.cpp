@@ -65,7 +65,7 @@ void UiRect::SetSizeDelta(Vec2 sizeDelta) {
 }
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
-    m_anchors = {min, max};
+    m_anchors = Anchors{min, max};
     Follow();
 }
 
@@ -111,13 +111,13 @@ void UiRect::OnParentChanged() {
 
 Vec2 UiRect::AnchorPoint() const {
     const UiRect* parent = ParentRect();
-    if (!parent) return Vec2(0.0f);
-    return parent->LocalArea().min + parent->Size() * glm::mix(m_anchors.min, m_anchors.max, m_pivot);
+    if (!parent || !m_anchors) return Vec2(0.0f);
+    return parent->LocalArea().min + parent->Size() * glm::mix(m_anchors->min, m_anchors->max, m_pivot);
 }
 
 void UiRect::Follow() {
     const UiRect* parent = ParentRect();
-    m_stretch = parent ? parent->Size() * (m_anchors.max - m_anchors.min) : Vec2(0.0f);
+    m_stretch = parent ? parent->Size() * (GetAnchors().max - GetAnchors().min) : Vec2(0.0f);
     if (const Vec2 anchorPoint = AnchorPoint(); anchorPoint != m_anchorPoint) {
         const Vec2 position = AnchoredPosition();
         m_anchorPoint = anchorPoint;

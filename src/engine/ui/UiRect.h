@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 
@@ -38,14 +40,14 @@ public:
     void SetSizeDelta(Vec2 sizeDelta);
 
     // These keep the anchored position and the size delta.
-    const Anchors& GetAnchors() const { return m_anchors; }
+    Anchors GetAnchors() const { return m_anchors.value_or(Anchors()); }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchors(Vec2 point) { SetAnchors(point, point); }
     Vec2 Pivot() const { return m_pivot; }
     void SetPivot(Vec2 pivot);
 
     /// False until something has given it a size or made it stretch.
-    bool HasSize() const { return m_sizeDelta != Vec2(0.0f) || m_anchors.min != m_anchors.max; }
+    bool HasSize() const { return m_sizeDelta != Vec2(0.0f) || GetAnchors().min != GetAnchors().max; }
     Area LocalArea() const { return {-m_pivot * Size(), (1.0f - m_pivot) * Size()}; }
     /// The upright box around the rect, in the space of `other`.
     Area AreaIn(const Transform& other) const;
@@ -66,7 +68,7 @@ private:
     /// Catches up with the parent, and has the children catch up in turn.
     void Follow();
 
-    Anchors m_anchors;
+    std::optional<Anchors> m_anchors;  ///< Without any, it holds on to the parent's pivot.
     Vec2 m_pivot{0.5f};
     Vec2 m_sizeDelta{0.0f};
     Vec2 m_stretch{0.0f};

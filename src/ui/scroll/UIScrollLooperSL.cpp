@@ -1,0 +1,63 @@
+#include "ui/scroll/UIScrollLooperSL.h"
+
+#include "engine/core/Core.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiRect.h"
+#include "ui/scroll/BasicGridLayout.h"
+
+using namespace engine;
+
+ENGINE_TYPE(SL::UIScrollLooperSL);
+
+namespace SL {
+
+void UIScrollLooperSL::Describe(Schema<UIScrollLooperSL>& schema) { schema.Inherit<ScrollLooper>().Field("yPos", &UIScrollLooperSL::yPos).Action("ClearScrollLimit", &UIScrollLooperSL::ClearScrollLimit).Action("ResetStartPositionValues", &UIScrollLooperSL::ResetStartPositionValues); }
+
+void UIScrollLooperSL::InitScroller(Callback<> onFinished) {
+    if (TakeScrollView()) {
+        ClearScrollLimit();
+        scrollRect->horizontal = true;
+        scrollRect->vertical = false;
+    }
+    StartSetUp(InitScrollerCR(std::move(onFinished)));
+}
+
+void UIScrollLooperSL::ResetStartPositionValues() {
+    if (!TakeScrollView()) return;
+    Log::Info("Debug", "SETTING TO START POS: {}", Name());
+    Content()->SetAnchoredPosition({0.0f, yPos});
+    gridLayout->PlaceChildElements();
+}
+
+void UIScrollLooperSL::ClearScrollLimit() {
+    if (scrollRect) scrollRect->movementType = ScrollView::MovementType::Unrestricted;
+}
+
+void UIScrollLooperSL::SetToLocalPosition(float localXPos) {
+    if (!Content()) return;
+    Transform& content = Content()->GetTransform();
+    content.SetLocalPosition(WithX(content.LocalPosition(), localXPos));
+}
+
+void UIScrollLooperSL::OnWake() {
+    if (autoInitOnAwake) InitScroller();
+}
+
+Routine UIScrollLooperSL::InitScrollerCR(Callback<> onFinished) {
+    Log::Info("Debug", "RESETING SCROLLER:  {}", Name());
+    co_await EndOfFrame();
+    if (!TakeScrollView()) co_return;
+    ResetStartPositionValues();
+    SetLooping(true);
+    co_await EndOfFrame();
+    if (!CollectItems()) co_return;
+    co_await EndOfFrame();
+    m_margin = MeasureMargin();
+    if (ViewSize(nullptr) > m_margin) SetLooping(false);
+    co_await EndOfFrame();
+    m_scrollerInit = true;
+    onFinished();
+    m_scrollerPrepared = true;
+}
+
+}  // namespace SL
