@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/CanvasTools.h"
+
+/// The parents' area.
+class ForParentsMultimenu : public CanvasTools {};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Picture;
+}  // namespace engine
+
+class ParentsVerification;
+
+/// Lets the buttons of the scene Demo_UI open what no scene of the game does, and says what came of it.
+class UiDemo : public engine::Component {
+public:
+    /// One for each page of the message.
+    std::vector<engine::AssetRef<engine::Picture>> messagePictures;
+
+    static void Describe(engine::Schema<UiDemo>& schema);
+
+    /// How often a gate has let someone through.
+    int Passes() const { return m_passes; }
+
+private:
+    /// The game's own gate for null. Another stands in for it until it closes.
+    void OpenGate(ParentsVerification* gate);
+    void OpenMessage();
+    void OpenTimer();
+    void OpenLanguages();
+    void OpenApology();
+    void OpenThanks();
+    void WaitAMoment();
+    void OnDestroy() override { RestoreGate(); }
+    void RestoreGate();
+
+    engine::Ref<ParentsVerification> m_ownGate;
+    int m_passes = 0;
+};
