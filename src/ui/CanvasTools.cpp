@@ -23,7 +23,8 @@ void CanvasTools::Describe(Schema<CanvasTools>& schema) {
         .Field("scrollRect", &CanvasTools::scrollRect)
         .Action("OpenWithCalculatorCheck", &CanvasTools::OpenWithCalculatorCheck)
         .Action("OpenWithoutCalculatorCheck", &CanvasTools::OpenWithoutCalculatorCheck)
-        .Action("Close", +[](CanvasTools& canvas) { canvas.Close(); })
+        .Action(
+            "Close", +[](CanvasTools& canvas) { canvas.Close(); })
         .Action("CloseWithoutPlayingSound", &CanvasTools::CloseWithoutPlayingSound)
         .Action("CloseAfterTime", &CanvasTools::CloseAfterTime);
 }
@@ -46,10 +47,13 @@ void CanvasTools::OpenWithCalculatorCheck(VerifTestResult testPassedResult) {
 }
 
 void CanvasTools::OpenWithoutCalculatorCheck() {
-    if (CanvasTools* area = UIManager::ForParentsTools()) area->Open(false, VerifTestResult::unknown, CanvasTween::none);
+    if (CanvasTools* area = UIManager::ForParentsTools())
+        area->Open(false, VerifTestResult::unknown, CanvasTween::none);
 }
 
-void CanvasTools::Close(bool callOnPanelClosed) { Shut(callOnPanelClosed, true); }
+void CanvasTools::Close(bool callOnPanelClosed) {
+    Shut(callOnPanelClosed, true);
+}
 
 void CanvasTools::CloseAfterTime(float time) {
     CallOnPanelClosed();
@@ -61,7 +65,9 @@ bool CanvasTools::UIManagerInstance() {
     return UIManager::Instance() != nullptr;
 }
 
-void CanvasTools::SetDefaultSortingOrder() { UIManager::SetModalSortingOrder(this); }
+void CanvasTools::SetDefaultSortingOrder() {
+    UIManager::SetModalSortingOrder(this);
+}
 
 void CanvasTools::OnWake() {
     Group();
@@ -82,7 +88,8 @@ CanvasGroup* CanvasTools::Group() {
 void CanvasTools::Show(bool useCalculator, CanvasTween tween) {
     if (!UIManagerInstance()) return;
     if (UiRect* content = scrollRect ? scrollRect->content.Get() : nullptr) {
-        content->SetAnchoredPosition(content->AnchoredPosition() * Vec2(!scrollRect->horizontal, !scrollRect->vertical));
+        content->SetAnchoredPosition(content->AnchoredPosition() *
+                                     Vec2(!scrollRect->horizontal, !scrollRect->vertical));
     }
     if (!useCalculator) {
         if (UIManager::Instance()->ShowPanel(Group(), {}, tween)) CallOnPanelOpened();

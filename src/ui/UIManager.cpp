@@ -25,9 +25,13 @@ constexpr char kSessionsKey[] = "number_of_sessions";
 constexpr char kRatedKey[] = "clicked_on_rate_us";
 constexpr float kSlideTime = 0.5f;
 
-bool IsMidFade(const CanvasGroup& group) { return group.GetAlpha() > 0.05f && group.GetAlpha() < 0.95f; }
+bool IsMidFade(const CanvasGroup& group) {
+    return group.GetAlpha() > 0.05f && group.GetAlpha() < 0.95f;
+}
 
-bool IsShowing(const CanvasGroup* group) { return group && group->GetObject().IsActive(); }
+bool IsShowing(const CanvasGroup* group) {
+    return group && group->GetObject().IsActive();
+}
 
 /// Where a sliding panel waits, along one axis; zero for one that doesn't slide.
 Vec2 SlideOffset(UIManager::CanvasTween tween) {
@@ -35,11 +39,16 @@ Vec2 SlideOffset(UIManager::CanvasTween tween) {
     constexpr UIManager::CanvasTween kSides[] = {fromBottom, fromTop, fromRight, fromLeft};
     const UIManager::CanvasTween drawn = kSides[DataManager::GetRandomRange(0, 4)];
     switch (tween == fromRandom ? drawn : tween) {
-        case fromRight: return {-4000.0f, 0.0f};
-        case fromLeft: return {4000.0f, 0.0f};
-        case fromTop: return {0.0f, 3000.0f};
-        case fromBottom: return {0.0f, -3000.0f};
-        default: return {0.0f, 0.0f};
+        case fromRight:
+            return {-4000.0f, 0.0f};
+        case fromLeft:
+            return {4000.0f, 0.0f};
+        case fromTop:
+            return {0.0f, 3000.0f};
+        case fromBottom:
+            return {0.0f, -3000.0f};
+        default:
+            return {0.0f, 0.0f};
     }
 }
 
@@ -69,7 +78,14 @@ void SetSortingOrderAndDesactivate(const Component* canvas) {
 
 }  // namespace
 
-void UIManager::Describe(Schema<UIManager>& schema) { schema.Field("fadingTime", &UIManager::fadingTime).Field("PopupPanel", &UIManager::PopupPanel).Field("ParentsVerificator", &UIManager::ParentsVerificator).Field("forParentsCanvasTools", &UIManager::forParentsCanvasTools).Field("numberOfSessionsToShowRateUsPanel", &UIManager::numberOfSessionsToShowRateUsPanel).Action("OpenOnBoardingScreen", &UIManager::OpenOnBoardingScreen); }
+void UIManager::Describe(Schema<UIManager>& schema) {
+    schema.Field("fadingTime", &UIManager::fadingTime)
+        .Field("PopupPanel", &UIManager::PopupPanel)
+        .Field("ParentsVerificator", &UIManager::ParentsVerificator)
+        .Field("forParentsCanvasTools", &UIManager::forParentsCanvasTools)
+        .Field("numberOfSessionsToShowRateUsPanel", &UIManager::numberOfSessionsToShowRateUsPanel)
+        .Action("OpenOnBoardingScreen", &UIManager::OpenOnBoardingScreen);
+}
 
 PopupPanelTools* UIManager::PopupTools() {
     return Instance() && Instance()->PopupPanel ? &Instance()->PopupPanel->popupPanelTools : nullptr;
@@ -80,14 +96,18 @@ VerificationPanelTools* UIManager::ParentsVerificationTools() {
     return gate ? &gate->parentsVerificationTools : nullptr;
 }
 
-ForParentsMultimenu* UIManager::ForParentsTools() { return Instance() ? Instance()->forParentsCanvasTools.Get() : nullptr; }
+ForParentsMultimenu* UIManager::ForParentsTools() {
+    return Instance() ? Instance()->forParentsCanvasTools.Get() : nullptr;
+}
 
 bool UIManager::IsAnyMenuOpened() const {
     return (ParentsVerificator && IsShowing(ParentsVerificator->CanvasGroup())) ||
            (PopupPanel && IsShowing(PopupPanel->parentCanvasGroup));
 }
 
-bool UIManager::TakeBackKey() { return Input::IsBackHeld() && Instance() && !std::exchange(Instance()->m_isBackKeyTaken, true); }
+bool UIManager::TakeBackKey() {
+    return Input::IsBackHeld() && Instance() && !std::exchange(Instance()->m_isBackKeyTaken, true);
+}
 
 bool UIManager::ShowPanel(CanvasGroup* group, Callback<> onComplete, CanvasTween tween) {
     if (!group) return false;
@@ -101,7 +121,9 @@ bool UIManager::ShowPanel(CanvasGroup* group, Callback<> onComplete, CanvasTween
 
 bool UIManager::HidePanel(CanvasGroup* group) {
     if (!group || IsMidFade(*group)) return false;
-    const auto isHidingIt = [group](const Fade& fade) { return fade.group == group && fade.isHiding && fade.routine.IsRunning(); };
+    const auto isHidingIt = [group](const Fade& fade) {
+        return fade.group == group && fade.isHiding && fade.routine.IsRunning();
+    };
     if (std::ranges::none_of(m_fades, isHidingIt)) StartFade(*group, true, HidePanelInternalCR(group));
     return true;
 }

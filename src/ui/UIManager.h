@@ -48,7 +48,8 @@ public:
 
     // Both refuse, and give false, while the group is in the middle of a fade.
     /// With a tween, the slide rect of the group's CanvasTools comes in after the fade.
-    bool ShowPanel(engine::CanvasGroup* group, engine::Callback<> onComplete = {}, CanvasTween tween = CanvasTween::none);
+    bool ShowPanel(engine::CanvasGroup* group, engine::Callback<> onComplete = {},
+                   CanvasTween tween = CanvasTween::none);
     bool HidePanel(engine::CanvasGroup* group);
 
     void SetThisAsForParentsCanvas(ForParentsMultimenu* canvas);

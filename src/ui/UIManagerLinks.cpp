@@ -73,7 +73,9 @@ void UIManager::OpenTermsOfUse(bool checkInternetConnection) {
     OpenPage(Constants::RemoteUrls::WebSite() + "termsofservice", checkInternetConnection);
 }
 
-void UIManager::OpenYoutube(bool checkInternetConnection) { OpenPage(Localization::Get("LINK-YOUTUBE"), checkInternetConnection); }
+void UIManager::OpenYoutube(bool checkInternetConnection) {
+    OpenPage(Localization::Get("LINK-YOUTUBE"), checkInternetConnection);
+}
 
 void UIManager::OpenStore(const std::string& localizedStoreUrl, bool useCalculator, const std::string& identifier,
                           bool checkInternetConnection, Callback<> onGoodAnswer) {
@@ -97,15 +99,20 @@ void UIManager::SendUserFeedbackEmail(bool useCalculator, bool checkIfInternetFi
 
 void UIManager::CreateAndOpenFeedbackEmailUri() {
     const std::string app = Constants::Apps::AppBundlesCode();
-    const std::string body = fmt::format("{}: \n\n{}\n\n --- \nGame: {} - v.{}\nInfo: {} - {}", Localization::Get("LIKE-3"),
-                                         Localization::Get("MAIL-CONTACT"), app, Device::AppVersion(), Device::Model(), kShaderLevel);
+    const std::string body =
+        fmt::format("{}: \n\n{}\n\n --- \nGame: {} - v.{}\nInfo: {} - {}", Localization::Get("LIKE-3"),
+                    Localization::Get("MAIL-CONTACT"), app, Device::AppVersion(), Device::Model(), kShaderLevel);
     const std::string link = fmt::format("mailto:{}?subject={}&body={}", Settings::String("urls.feedbackMail"),
                                          EscapeURL("FEEDBACK: " + app), EscapeURL(body));
     if (!Links::Open(link)) Log::Error("something went wrong");
 }
 
-std::string UIManager::EscapeURL(const std::string& url) { return Url::Escape(url); }
+std::string UIManager::EscapeURL(const std::string& url) {
+    return Url::Escape(url);
+}
 
-void UIManager::AskForNotifications() { Log::Error("NOT IMPLEMENTED"); }
+void UIManager::AskForNotifications() {
+    Log::Error("NOT IMPLEMENTED");
+}
 
 }  // namespace PW

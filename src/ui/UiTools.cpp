@@ -16,7 +16,9 @@ void SetText(Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-Label* CaptionOf(const Button* button) { return button ? button->GetInChildren<Label>(Inactive::Include) : nullptr; }
+Label* CaptionOf(const Button* button) {
+    return button ? button->GetInChildren<Label>(Inactive::Include) : nullptr;
+}
 
 void Listen(Button* button, Callback<> listener) {
     if (button) button->onClick.Add(std::move(listener));

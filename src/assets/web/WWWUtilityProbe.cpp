@@ -3,6 +3,8 @@
 #include "framework/constants/Urls.h"
 #include "framework/data/DataManager.h"
 #include "framework/debug/DebugManager.h"
+#include "ui/UIManager.h"
+#include "ui/popup/PopupPanelTools.h"
 
 using namespace engine;
 
@@ -29,7 +31,9 @@ void Trace(std::string_view line, const std::string& onScreen) {
     DebugManager::LogCanvas(onScreen);
 }
 
-void OpenNoInternetPanel([[maybe_unused]] const Action& onPanelClose) {}
+void OpenNoInternetPanel(const Action& onPanelClose) {
+    if (PopupPanelTools* popups = UIManager::PopupTools()) popups->OpenNoInternetPanel(onPanelClose);
+}
 
 }  // namespace
 

@@ -11,10 +11,6 @@ namespace {
 
 constexpr Color kInk = Color::Hex(0x33304A);
 
-bool IsKey(const Object&, std::string_view key) {
-    return key.empty() || Localization::Has(key);
-}
-
 }  // namespace
 
 Label::Label() {
@@ -25,7 +21,7 @@ Label::Label() {
 void Label::Describe(Schema<Label>& schema) {
     schema.Inherit<Widget>()
         .Field("text", &Label::m_text)
-        .Field("key", &Label::m_key, &IsKey)
+        .Field("key", &Label::m_key, &Localization::IsKey)
         .Field("size", &Label::size)
         .Field("shrinkTo", &Label::shrinkTo)
         .Field("bold", &Label::bold)

@@ -14,6 +14,7 @@
 #include "menus/online/MessageNotificationsManager.h"
 #include "menus/online/NewsManager.h"
 #include "sound/SoundManager.h"
+#include "ui/UIManager.h"
 #include "ui/touch/TouchManager.h"
 
 using namespace engine;
@@ -35,7 +36,7 @@ void GameManager::InitManagers() {
     ScenesManager::Init(root);
     DebugManager::Init(root);
     SoundManager::Init(root);
-
+    UIManager::Init(root);
     DataManager::Init(root);
     MessageNotificationsManager::Init(root);
     AppAnalyticsManager::Init(root);

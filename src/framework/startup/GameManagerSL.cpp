@@ -7,8 +7,12 @@
 #include "framework/constants/Scenes.h"
 #include "framework/data/DataStonelay.h"
 #include "framework/startup/GameManager.h"
+#include "menus/parents/ForParentsMultimenu.h"
 #include "truck/touch/BlockingCanvasStonelayManager.h"
 #include "truck/touch/TouchManagerSL.h"
+#include "ui/UIManager.h"
+#include "ui/gate/VerificationPanelTools.h"
+#include "ui/popup/PopupPanel.h"
 
 using namespace engine;
 using PW::AppAnalyticsManager;
@@ -17,6 +21,16 @@ namespace SL {
 namespace {
 
 constexpr auto kApp = PW::Constants::Apps::CurrentAppName::Stonelay;
+
+void BlockWorldUnderModalPanels() {
+    using Managers::BlockingCanvasStonelayManager;
+    using PW::UIManager;
+    if (const auto* area = UIManager::ForParentsTools()) BlockingCanvasStonelayManager::AddPanel(area->canvasGroup);
+    if (const auto* popups = UIManager::PopupTools())
+        BlockingCanvasStonelayManager::AddPanel(popups->PopupPanel()->parentCanvasGroup);
+    if (const auto* gate = UIManager::ParentsVerificationTools())
+        BlockingCanvasStonelayManager::AddPanel(gate->GetCanvasGroup());
+}
 
 }  // namespace
 
@@ -30,6 +44,7 @@ void GameManagerSL::InitializeGame() {
     Managers::TouchManagerSL::Init(root);
     Managers::BlockingCanvasStonelayManager::Init(root);
     Managers::DataStonelay::Init(root);
+    BlockWorldUnderModalPanels();
 }
 
 void GameManagerSL::UnloadGame() {

@@ -12,7 +12,11 @@ ENGINE_TYPE(QuitApplicationController);
 
 using PW::UIManager;
 
-void QuitApplicationController::Describe(Schema<QuitApplicationController>& schema) { schema.Field("allowPrompt", &QuitApplicationController::allowPrompt).Action("AllowPromptFalse", &QuitApplicationController::AllowPromptFalse).Action("AllowPromptTrue", &QuitApplicationController::AllowPromptTrue); }
+void QuitApplicationController::Describe(Schema<QuitApplicationController>& schema) {
+    schema.Field("allowPrompt", &QuitApplicationController::allowPrompt)
+        .Action("AllowPromptFalse", &QuitApplicationController::AllowPromptFalse)
+        .Action("AllowPromptTrue", &QuitApplicationController::AllowPromptTrue);
+}
 
 void QuitApplicationController::AllowPromptFalse() {
     CancelCalls();
@@ -24,7 +28,9 @@ void QuitApplicationController::AllowPromptTrue() {
     After(kDelay, [this] { allowPrompt = true; });
 }
 
-void QuitApplicationController::OnStart() { Start(FollowParentsAreaCR()); }
+void QuitApplicationController::OnStart() {
+    Start(FollowParentsAreaCR());
+}
 
 void QuitApplicationController::OnUpdate() {
     const auto* scenes = PW::ScenesManager::Instance();

@@ -5,4 +5,3 @@
 using namespace engine;
 
 ENGINE_TYPE(ForParentsMultimenu);
-

@@ -19,20 +19,30 @@ struct Squash {
 };
 
 const Squash kSquashes[] = {
-    {{1.14f, 0.7f}, 0.75f, Ease::InSine},
-    {{0.8f, 1.23f}, 1.0f, Ease::InOutSine},
-    {{1.2f, 0.8f}, 1.1f, Ease::InSine},
-    {{0.9f, 1.1f}, 0.7f, Ease::InOutSine},
-    {{1.0f, 1.0f}, 0.5f, Ease::OutSine},
+    {{1.14f, 0.7f}, 0.75f, Ease::InSine},  {{0.8f, 1.23f}, 1.0f, Ease::InOutSine}, {{1.2f, 0.8f}, 1.1f, Ease::InSine},
+    {{0.9f, 1.1f}, 0.7f, Ease::InOutSine}, {{1.0f, 1.0f}, 0.5f, Ease::OutSine},
 };
 
 constexpr float kBreathTime = 0.33f;
 
 }  // namespace
 
-void ButtonJumpAnimation::Describe(Schema<ButtonJumpAnimation>& schema) { schema.Field("useButton", &ButtonJumpAnimation::useButton).Field("button", &ButtonJumpAnimation::button).Field("target", &ButtonJumpAnimation::target).Field("registerButtonClickedOnStart", &ButtonJumpAnimation::registerButtonClickedOnStart).Field("dontTweenIfLoadingScene", &ButtonJumpAnimation::dontTweenIfLoadingScene).Field("doOnlyScale", &ButtonJumpAnimation::doOnlyScale).Field("jumpForce", &ButtonJumpAnimation::jumpForce).Field("animationUnit", &ButtonJumpAnimation::animationUnit).Field("doConstantScale", &ButtonJumpAnimation::doConstantScale).Field("constantScaleTarget", &ButtonJumpAnimation::constantScaleTarget).Action("DOPlaySequence", &ButtonJumpAnimation::DOPlaySequence); }
+void ButtonJumpAnimation::Describe(Schema<ButtonJumpAnimation>& schema) {
+    schema.Field("useButton", &ButtonJumpAnimation::useButton)
+        .Field("button", &ButtonJumpAnimation::button)
+        .Field("target", &ButtonJumpAnimation::target)
+        .Field("registerButtonClickedOnStart", &ButtonJumpAnimation::registerButtonClickedOnStart)
+        .Field("dontTweenIfLoadingScene", &ButtonJumpAnimation::dontTweenIfLoadingScene)
+        .Field("doOnlyScale", &ButtonJumpAnimation::doOnlyScale)
+        .Field("jumpForce", &ButtonJumpAnimation::jumpForce)
+        .Field("animationUnit", &ButtonJumpAnimation::animationUnit)
+        .Field("doConstantScale", &ButtonJumpAnimation::doConstantScale)
+        .Field("constantScaleTarget", &ButtonJumpAnimation::constantScaleTarget)
+        .Action("DOPlaySequence", &ButtonJumpAnimation::DOPlaySequence);
+}
 
-TweenHandle ButtonJumpAnimation::DOPlayJumpSequence(Transform& target, float animationUnit, bool jump, float jumpForce) {
+TweenHandle ButtonJumpAnimation::DOPlayJumpSequence(Transform& target, float animationUnit, bool jump,
+                                                    float jumpForce) {
     const float size = target.LocalScale().x;
     const TweenHandle sequence = Tweens::Sequence(target);
     for (const auto& [scale, units, ease] : kSquashes) {
@@ -52,7 +62,9 @@ void ButtonJumpAnimation::DOPlaySequence() {
 
 void ButtonJumpAnimation::OnStart() {
     if (useButton && !button) button = Get<Button>();
-    if (useButton && registerButtonClickedOnStart) UiTools::Listen(button, {this, &ButtonJumpAnimation::DOPlaySequence});
+    if (useButton && registerButtonClickedOnStart)
+        UiTools::Listen(button, {this, &ButtonJumpAnimation::DOPlaySequence});
     if (!target) target = &GetTransform();
-    if (doConstantScale) m_tweener = Tweens::Scale(target, constantScaleTarget, kBreathTime).SetEase(Ease::InOutSine).SetPingPong();
+    if (doConstantScale)
+        m_tweener = Tweens::Scale(target, constantScaleTarget, kBreathTime).SetEase(Ease::InOutSine).SetPingPong();
 }

@@ -24,7 +24,8 @@ public:
     float constantScaleTarget = 1.25f;
 
     static void Describe(engine::Schema<ButtonJumpAnimation>& schema);
-    static engine::TweenHandle DOPlayJumpSequence(engine::Transform& target, float animationUnit, bool jump, float jumpForce);
+    static engine::TweenHandle DOPlayJumpSequence(engine::Transform& target, float animationUnit, bool jump,
+                                                  float jumpForce);
 
     /// Ignored while the last one is still running.
     void DOPlaySequence();

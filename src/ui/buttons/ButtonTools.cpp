@@ -10,7 +10,11 @@ ENGINE_TYPE(SetButtonInteractableFalseForXTime);
 ENGINE_TYPE(SetDefaultUIButtonColors);
 ENGINE_TYPE(ButtonEventOnPointerDown);
 
-void ButtonTools::Describe(Schema<ButtonTools>& schema) { schema.Action("SetInteractable", &ButtonTools::SetInteractable).Action("SetInteractableAfterTime", &ButtonTools::SetInteractableAfterTime).Action("SetNOTInteractableAfterTime", &ButtonTools::SetNOTInteractableAfterTime); }
+void ButtonTools::Describe(Schema<ButtonTools>& schema) {
+    schema.Action("SetInteractable", &ButtonTools::SetInteractable)
+        .Action("SetInteractableAfterTime", &ButtonTools::SetInteractableAfterTime)
+        .Action("SetNOTInteractableAfterTime", &ButtonTools::SetNOTInteractableAfterTime);
+}
 
 void ButtonTools::SetInteractable(bool interactable) {
     if (auto* button = Get<Button>()) button->SetInteractable(interactable);
@@ -24,14 +28,23 @@ void ButtonTools::SetNOTInteractableAfterTime(float time) {
     After(time, [this] { SetInteractable(false); });
 }
 
-void SetButtonInteractableFalseForXTime::Describe(Schema<SetButtonInteractableFalseForXTime>& schema) { schema.Action("SetNotInteractableForXTime", &SetButtonInteractableFalseForXTime::SetNotInteractableForXTime); }
+void SetButtonInteractableFalseForXTime::Describe(Schema<SetButtonInteractableFalseForXTime>& schema) {
+    schema.Action("SetNotInteractableForXTime", &SetButtonInteractableFalseForXTime::SetNotInteractableForXTime);
+}
 
 void SetButtonInteractableFalseForXTime::SetNotInteractableForXTime(float time) {
     SetInteractable(false);
     SetInteractableAfterTime(time);
 }
 
-void SetDefaultUIButtonColors::Describe(Schema<SetDefaultUIButtonColors>& schema) { schema.Field("button", &SetDefaultUIButtonColors::button).Field("normal", &SetDefaultUIButtonColors::normal).Field("highlighted", &SetDefaultUIButtonColors::highlighted).Field("pressed", &SetDefaultUIButtonColors::pressed).Field("disabled", &SetDefaultUIButtonColors::disabled).Action("SetColors", &SetDefaultUIButtonColors::SetColors); }
+void SetDefaultUIButtonColors::Describe(Schema<SetDefaultUIButtonColors>& schema) {
+    schema.Field("button", &SetDefaultUIButtonColors::button)
+        .Field("normal", &SetDefaultUIButtonColors::normal)
+        .Field("highlighted", &SetDefaultUIButtonColors::highlighted)
+        .Field("pressed", &SetDefaultUIButtonColors::pressed)
+        .Field("disabled", &SetDefaultUIButtonColors::disabled)
+        .Action("SetColors", &SetDefaultUIButtonColors::SetColors);
+}
 
 void SetDefaultUIButtonColors::SetColors() {
     if (!button) return;
@@ -43,4 +56,6 @@ void SetDefaultUIButtonColors::OnEnable() {
     if (!button) button = Get<Button>();
 }
 
-void ButtonEventOnPointerDown::Describe(Schema<ButtonEventOnPointerDown>& schema) { schema.Field("eventToLaunch", &ButtonEventOnPointerDown::eventToLaunch); }
+void ButtonEventOnPointerDown::Describe(Schema<ButtonEventOnPointerDown>& schema) {
+    schema.Field("eventToLaunch", &ButtonEventOnPointerDown::eventToLaunch);
+}

@@ -20,7 +20,14 @@ constexpr float kRockTime = 0.8f;
 
 }  // namespace
 
-void UIBump::Describe(Schema<UIBump>& schema) { schema.Field("targetScale", &UIBump::targetScale).Field("bumpTime", &UIBump::bumpTime).Field("startTween", &UIBump::startTween).Field("stopTween", &UIBump::stopTween).Action("StartBump", &UIBump::StartBump).Action("EndBump", &UIBump::EndBump); }
+void UIBump::Describe(Schema<UIBump>& schema) {
+    schema.Field("targetScale", &UIBump::targetScale)
+        .Field("bumpTime", &UIBump::bumpTime)
+        .Field("startTween", &UIBump::startTween)
+        .Field("stopTween", &UIBump::stopTween)
+        .Action("StartBump", &UIBump::StartBump)
+        .Action("EndBump", &UIBump::EndBump);
+}
 
 void UIBump::StartBump() {
     GetTransform().SetLocalScale(Vec3(1.0f));
@@ -38,7 +45,11 @@ void UIBump::OnUpdate() {
     if (std::exchange(stopTween, false)) EndBump();
 }
 
-void MoveWendelPanelToPosition::Describe(Schema<MoveWendelPanelToPosition>& schema) { schema.Field("constantRotation", &MoveWendelPanelToPosition::constantRotation).Field("tweenTime", &MoveWendelPanelToPosition::tweenTime).Field("delay", &MoveWendelPanelToPosition::delay); }
+void MoveWendelPanelToPosition::Describe(Schema<MoveWendelPanelToPosition>& schema) {
+    schema.Field("constantRotation", &MoveWendelPanelToPosition::constantRotation)
+        .Field("tweenTime", &MoveWendelPanelToPosition::tweenTime)
+        .Field("delay", &MoveWendelPanelToPosition::delay);
+}
 
 void MoveWendelPanelToPosition::OnStart() {
     UiRect& rect = GetObject().GetOrAdd<UiRect>();
@@ -54,7 +65,11 @@ void MoveWendelPanelToPosition::Rock() {
     PW::Tween::Launch(lean.SetEase(Ease::InOutSine).SetPingPong());
 }
 
-void MoveUIImage::Describe(Schema<MoveUIImage>& schema) { schema.Field("speed", &MoveUIImage::speed).Field("image", &MoveUIImage::image).Field("texOffset", &MoveUIImage::texOffset); }
+void MoveUIImage::Describe(Schema<MoveUIImage>& schema) {
+    schema.Field("speed", &MoveUIImage::speed)
+        .Field("image", &MoveUIImage::image)
+        .Field("texOffset", &MoveUIImage::texOffset);
+}
 
 void MoveUIImage::OnStart() {
     if (!image) image = Get<RawImage>();

@@ -20,9 +20,13 @@ using PW::UIManager;
 namespace {
 
 /// The demo runs beside the managers' scene, which always has a popup.
-PopupPanelTools& Popups() { return *Ref(UIManager::PopupTools()); }
+PopupPanelTools& Popups() {
+    return *Ref(UIManager::PopupTools());
+}
 
-void Report(const std::string& message) { SL::DisplayPanel::Init().DisplayMessage(message); }
+void Report(const std::string& message) {
+    SL::DisplayPanel::Init().DisplayMessage(message);
+}
 
 void OpenWithGrumo(PopupPanel::PanelAnimation mood, const std::string& titleKey, const std::string& bodyKey) {
     PopupPanel& panel = *Popups().PopupPanel();
@@ -36,7 +40,8 @@ void OpenWithGrumo(PopupPanel::PanelAnimation mood, const std::string& titleKey,
 
 void UiDemo::Describe(Schema<UiDemo>& schema) {
     schema.Field("messagePictures", &UiDemo::messagePictures)
-        .Action("OpenGate", +[](UiDemo& demo) { demo.OpenGate(nullptr); })
+        .Action(
+            "OpenGate", +[](UiDemo& demo) { demo.OpenGate(nullptr); })
         .Action("OpenOtherGate", &UiDemo::OpenGate)
         .Action("OpenMessage", &UiDemo::OpenMessage)
         .Action("OpenTimer", &UiDemo::OpenTimer)
@@ -44,10 +49,16 @@ void UiDemo::Describe(Schema<UiDemo>& schema) {
         .Action("OpenApology", &UiDemo::OpenApology)
         .Action("OpenThanks", &UiDemo::OpenThanks)
         .Action("WaitAMoment", &UiDemo::WaitAMoment)
-        .Action("OpenMaintenance", +[](UiDemo&) { Popups().OpenServiceUnavailablePanel(); })
-        .Action("OpenNewVersion", +[](UiDemo&) { Popups().OpenGetNewVersionPanel(); })
-        .Action("OpenWelcome", +[](UiDemo&) { PW::DataManager::Init().StartUserSurvey(); })
-        .Action("OpenOnBoarding", +[](UiDemo&) { UIManager::Init().OpenOnBoardingScreen(); });
+        .Action(
+            "ClosePopup", +[](UiDemo&) { Popups().ClosePopup(); })
+        .Action(
+            "OpenMaintenance", +[](UiDemo&) { Popups().OpenServiceUnavailablePanel(); })
+        .Action(
+            "OpenNewVersion", +[](UiDemo&) { Popups().OpenGetNewVersionPanel(); })
+        .Action(
+            "OpenWelcome", +[](UiDemo&) { PW::DataManager::Init().StartUserSurvey(); })
+        .Action(
+            "OpenOnBoarding", +[](UiDemo&) { UIManager::Init().OpenOnBoardingScreen(); });
 }
 
 void UiDemo::OpenGate(ParentsVerification* gate) {
@@ -79,16 +90,23 @@ void UiDemo::OpenMessage() {
 }
 
 void UiDemo::OpenTimer() {
-    Popups().OpenTimerPanel({this, [](int minutes) { Report(fmt::format("{} {}", minutes, Localization::Get("SETTINGS-TIMER-2"))); }});
+    Popups().OpenTimerPanel(
+        {this, [](int minutes) { Report(fmt::format("{} {}", minutes, Localization::Get("SETTINGS-TIMER-2"))); }});
 }
 
 void UiDemo::OpenLanguages() {
-    Popups().OpenLanguageChoice({this, [](const std::string& name) { Localization::Select(LanguageFromName(name).value_or(Language::English)); }});
+    Popups().OpenLanguageChoice({this, [](const std::string& name) {
+                                     Localization::Select(LanguageFromName(name).value_or(Language::English));
+                                 }});
 }
 
-void UiDemo::OpenApology() { OpenWithGrumo(PopupPanel::PanelAnimation::SadGrumo, "LIKE-3TITLE", "ERROR-MAINTENANCE"); }
+void UiDemo::OpenApology() {
+    OpenWithGrumo(PopupPanel::PanelAnimation::SadGrumo, "LIKE-3TITLE", "ERROR-MAINTENANCE");
+}
 
-void UiDemo::OpenThanks() { OpenWithGrumo(PopupPanel::PanelAnimation::HappyGrumo, "WELCOME-DONE", "WELCOME-DONE-TEXT"); }
+void UiDemo::OpenThanks() {
+    OpenWithGrumo(PopupPanel::PanelAnimation::HappyGrumo, "WELCOME-DONE", "WELCOME-DONE-TEXT");
+}
 
 void UiDemo::WaitAMoment() {
     constexpr float kMoment = 2.5f;
@@ -97,5 +115,6 @@ void UiDemo::WaitAMoment() {
 }
 
 void UiDemo::RestoreGate() {
-    if (m_ownGate && UIManager::Instance()) UIManager::Instance()->ParentsVerificator = std::exchange(m_ownGate, nullptr);
+    if (m_ownGate && UIManager::Instance())
+        UIManager::Instance()->ParentsVerificator = std::exchange(m_ownGate, nullptr);
 }

@@ -44,14 +44,32 @@ void SetSelectedGroupsInactive(const Page& page) {
 
 void FadeOut(const Page& page) {
     TintTab(page, page.unselectedColor);
-    for (CanvasGroup* group : page.selectedGroups) FadeTo(group, 0.0f).OnComplete({group, [group] { SetActive(group, false); }});
+    for (CanvasGroup* group : page.selectedGroups)
+        FadeTo(group, 0.0f).OnComplete({group, [group] { SetActive(group, false); }});
 }
 
 }  // namespace
 
-void OnBoardingCanvasBasicController::OnBoardingPage::Describe(Schema<OnBoardingPage>& schema) { schema.Field("button", &OnBoardingPage::button).Field("buttonText", &OnBoardingPage::buttonText).Field("unselectedColor", &OnBoardingPage::unselectedColor).Field("thumbnailSprite", &OnBoardingPage::thumbnailSprite).Field("selectedGroups", &OnBoardingPage::selectedGroups); }
+void OnBoardingCanvasBasicController::OnBoardingPage::Describe(Schema<OnBoardingPage>& schema) {
+    schema.Field("button", &OnBoardingPage::button)
+        .Field("buttonText", &OnBoardingPage::buttonText)
+        .Field("unselectedColor", &OnBoardingPage::unselectedColor)
+        .Field("thumbnailSprite", &OnBoardingPage::thumbnailSprite)
+        .Field("selectedGroups", &OnBoardingPage::selectedGroups);
+}
 
-void OnBoardingCanvasBasicController::Describe(Schema<OnBoardingCanvasBasicController>& schema) { schema.Field("thumbnailImage", &OnBoardingCanvasBasicController::thumbnailImage).Field("closeButtons", &OnBoardingCanvasBasicController::closeButtons).Field("autoPlay", &OnBoardingCanvasBasicController::autoPlay).Field("timeToChangeScreen", &OnBoardingCanvasBasicController::timeToChangeScreen).Field("startExtraTime", &OnBoardingCanvasBasicController::startExtraTime).Field("pages", &OnBoardingCanvasBasicController::pages).Action("SelectOnBoardingPage", &OnBoardingCanvasBasicController::SelectOnBoardingPage).Action("SelectNextPage", &OnBoardingCanvasBasicController::SelectNextPage).Action("Close", &OnBoardingCanvasBasicController::Close).Action("ResetOnBoarding", &OnBoardingCanvasBasicController::ResetOnBoarding); }
+void OnBoardingCanvasBasicController::Describe(Schema<OnBoardingCanvasBasicController>& schema) {
+    schema.Field("thumbnailImage", &OnBoardingCanvasBasicController::thumbnailImage)
+        .Field("closeButtons", &OnBoardingCanvasBasicController::closeButtons)
+        .Field("autoPlay", &OnBoardingCanvasBasicController::autoPlay)
+        .Field("timeToChangeScreen", &OnBoardingCanvasBasicController::timeToChangeScreen)
+        .Field("startExtraTime", &OnBoardingCanvasBasicController::startExtraTime)
+        .Field("pages", &OnBoardingCanvasBasicController::pages)
+        .Action("SelectOnBoardingPage", &OnBoardingCanvasBasicController::SelectOnBoardingPage)
+        .Action("SelectNextPage", &OnBoardingCanvasBasicController::SelectNextPage)
+        .Action("Close", &OnBoardingCanvasBasicController::Close)
+        .Action("ResetOnBoarding", &OnBoardingCanvasBasicController::ResetOnBoarding);
+}
 
 void OnBoardingCanvasBasicController::SelectOnBoardingPage(int index) {
     m_time = 0.0f;
@@ -62,7 +80,9 @@ void OnBoardingCanvasBasicController::SelectOnBoardingPage(int index) {
     FadeTo(thumbnailImage.Get(), 0.0f).OnComplete({this, &OnBoardingCanvasBasicController::FadeInSelectedPage});
 }
 
-void OnBoardingCanvasBasicController::SelectNextPage() { SelectOnBoardingPage(m_selectedPage + 1 < std::ssize(pages) ? m_selectedPage + 1 : 0); }
+void OnBoardingCanvasBasicController::SelectNextPage() {
+    SelectOnBoardingPage(m_selectedPage + 1 < std::ssize(pages) ? m_selectedPage + 1 : 0);
+}
 
 void OnBoardingCanvasBasicController::Close() {
     pages.clear();
@@ -70,7 +90,9 @@ void OnBoardingCanvasBasicController::Close() {
     GetObject().Destroy();
 }
 
-void OnBoardingCanvasBasicController::ResetOnBoarding() { Preferences::SetInt(Constants::PreferenceKeys::kOnBoardingShown, 0); }
+void OnBoardingCanvasBasicController::ResetOnBoarding() {
+    Preferences::SetInt(Constants::PreferenceKeys::kOnBoardingShown, 0);
+}
 
 void OnBoardingCanvasBasicController::OnStart() {
     UiTools::Listen(closeButtons, {this, &OnBoardingCanvasBasicController::Close});

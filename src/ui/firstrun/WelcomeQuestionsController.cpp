@@ -26,13 +26,45 @@ constexpr float kJumpHeight = 225.0f;
 constexpr float kJumpInPlaceTime = 1.2f;
 constexpr float kCakeDelay = 0.6f;
 
-SkeletonPlayer* SkeletonOf(const Transform* monster) { return monster ? monster->Get<SkeletonGraphic>() : nullptr; }
+SkeletonPlayer* SkeletonOf(const Transform* monster) {
+    return monster ? monster->Get<SkeletonGraphic>() : nullptr;
+}
 
 }  // namespace
 
-void WelcomeQuestionsController::AgeButton::Describe(Schema<AgeButton>& schema) { schema.Field("button", &AgeButton::button).Field("monsterPosition", &AgeButton::monsterPosition).Field("backImage", &AgeButton::backImage).Field("selectedImage", &AgeButton::selectedImage); }
+void WelcomeQuestionsController::AgeButton::Describe(Schema<AgeButton>& schema) {
+    schema.Field("button", &AgeButton::button)
+        .Field("monsterPosition", &AgeButton::monsterPosition)
+        .Field("backImage", &AgeButton::backImage)
+        .Field("selectedImage", &AgeButton::selectedImage);
+}
 
-void WelcomeQuestionsController::Describe(Schema<WelcomeQuestionsController>& schema) { schema.Field("endingAnimation", &WelcomeQuestionsController::endingAnimation).Field("panels", &WelcomeQuestionsController::panels).Field("background", &WelcomeQuestionsController::background).Field("confirmButton", &WelcomeQuestionsController::confirmButton).Field("skipButtons", &WelcomeQuestionsController::skipButtons).Field("maxAge", &WelcomeQuestionsController::maxAge).Field("AddAgeButton", &WelcomeQuestionsController::AddAgeButton).Field("SubstractAgeButton", &WelcomeQuestionsController::SubstractAgeButton).Field("nextAgeButton", &WelcomeQuestionsController::nextAgeButton).Field("AgeText", &WelcomeQuestionsController::AgeText).Field("cake", &WelcomeQuestionsController::cake).Field("candlesGroup", &WelcomeQuestionsController::candlesGroup).Field("monster", &WelcomeQuestionsController::monster).Field("animationTime", &WelcomeQuestionsController::animationTime).Field("girlButton", &WelcomeQuestionsController::girlButton).Field("boyButton", &WelcomeQuestionsController::boyButton).Field("otherButton", &WelcomeQuestionsController::otherButton).Field("nextGenderButton", &WelcomeQuestionsController::nextGenderButton).Field("previousGenderButton", &WelcomeQuestionsController::previousGenderButton).Action("NextSound", &WelcomeQuestionsController::NextSound).Action("BackSound", &WelcomeQuestionsController::BackSound).Action("ShowSkip", &WelcomeQuestionsController::ShowSkip).Action("HideSkip", &WelcomeQuestionsController::HideSkip).Action("AnimateCake", &WelcomeQuestionsController::AnimateCake); }
+void WelcomeQuestionsController::Describe(Schema<WelcomeQuestionsController>& schema) {
+    schema.Field("endingAnimation", &WelcomeQuestionsController::endingAnimation)
+        .Field("panels", &WelcomeQuestionsController::panels)
+        .Field("background", &WelcomeQuestionsController::background)
+        .Field("confirmButton", &WelcomeQuestionsController::confirmButton)
+        .Field("skipButtons", &WelcomeQuestionsController::skipButtons)
+        .Field("maxAge", &WelcomeQuestionsController::maxAge)
+        .Field("AddAgeButton", &WelcomeQuestionsController::AddAgeButton)
+        .Field("SubstractAgeButton", &WelcomeQuestionsController::SubstractAgeButton)
+        .Field("nextAgeButton", &WelcomeQuestionsController::nextAgeButton)
+        .Field("AgeText", &WelcomeQuestionsController::AgeText)
+        .Field("cake", &WelcomeQuestionsController::cake)
+        .Field("candlesGroup", &WelcomeQuestionsController::candlesGroup)
+        .Field("monster", &WelcomeQuestionsController::monster)
+        .Field("animationTime", &WelcomeQuestionsController::animationTime)
+        .Field("girlButton", &WelcomeQuestionsController::girlButton)
+        .Field("boyButton", &WelcomeQuestionsController::boyButton)
+        .Field("otherButton", &WelcomeQuestionsController::otherButton)
+        .Field("nextGenderButton", &WelcomeQuestionsController::nextGenderButton)
+        .Field("previousGenderButton", &WelcomeQuestionsController::previousGenderButton)
+        .Action("NextSound", &WelcomeQuestionsController::NextSound)
+        .Action("BackSound", &WelcomeQuestionsController::BackSound)
+        .Action("ShowSkip", &WelcomeQuestionsController::ShowSkip)
+        .Action("HideSkip", &WelcomeQuestionsController::HideSkip)
+        .Action("AnimateCake", &WelcomeQuestionsController::AnimateCake);
+}
 
 Vec2 WelcomeQuestionsController::SwitchToRectTransform(const UiRect& from, const UiRect& to) {
     return to.AnchoredPosition() + to.ScreenToLocal(from.ScreenCenter()) * Vec2(to.GetTransform().LocalScale());
@@ -43,7 +75,8 @@ void WelcomeQuestionsController::SetGender(Genre gender, bool animate) {
     const AgeButton* chosen = ButtonOf(gender);
     SetActive(nextGenderButton, chosen != nullptr);
     SetActive(monster, chosen != nullptr);
-    for (const AgeButton* choice : {&girlButton, &boyButton, &otherButton}) SetActive(choice->selectedImage, choice == chosen);
+    for (const AgeButton* choice : {&girlButton, &boyButton, &otherButton})
+        SetActive(choice->selectedImage, choice == chosen);
 
     const bool isNew = std::exchange(m_lastGender, gender) != gender;
     if (!chosen) return;
@@ -103,17 +136,21 @@ void WelcomeQuestionsController::Close() {
     GetObject().DestroyAfter(kLeavingTime);
 }
 
-void WelcomeQuestionsController::NextSound() { PlayUiSound(&SoundManagerSettings::PlayOpenPositivePopupSound); }
+void WelcomeQuestionsController::NextSound() {
+    PlayUiSound(&SoundManagerSettings::PlayOpenPositivePopupSound);
+}
 
-void WelcomeQuestionsController::BackSound() { PlayUiSound(&SoundManagerSettings::PlayGoBackButtonSound); }
+void WelcomeQuestionsController::BackSound() {
+    PlayUiSound(&SoundManagerSettings::PlayGoBackButtonSound);
+}
 
 void WelcomeQuestionsController::OnStart() {
     BlockingCanvasStonelayManager::AddPanel(&GetObject().GetOrAdd<CanvasGroup>());
     if (SkeletonPlayer* skeleton = SkeletonOf(monster)) skeleton->PlayLoop("off");
 
-    m_editsProfile = DataManager::UserInfo() && DataManager::UserInfo()->Answered;
-    SetGender(SelectedData().Gender, m_editsProfile);
-    if (SelectedData().Age >= 0) SetAge(SelectedData().Age);
+    m_editsProfile = DataManager::UserInfo() && DataManager::UserInfo()->Answered();
+    SetGender(SelectedData().Gender(), m_editsProfile);
+    if (SelectedData().Age() >= 0) SetAge(SelectedData().Age());
     ShowCandles();
 
     BindButtons();
@@ -122,7 +159,9 @@ void WelcomeQuestionsController::OnStart() {
     After(1.0f, &WelcomeQuestionsController::AnimateCake);
 }
 
-void WelcomeQuestionsController::OnDestroy() { BlockingCanvasStonelayManager::RemovePanel(Get<CanvasGroup>()); }
+void WelcomeQuestionsController::OnDestroy() {
+    BlockingCanvasStonelayManager::RemovePanel(Get<CanvasGroup>());
+}
 
 void WelcomeQuestionsController::BindButtons() {
     using Self = WelcomeQuestionsController;
@@ -139,14 +178,20 @@ void WelcomeQuestionsController::BindButtons() {
     Listen(confirmButton, {this, &Self::ConfirmAndClose});
 }
 
-UserData& WelcomeQuestionsController::SelectedData() { return m_editsProfile && DataManager::UserInfo() ? *DataManager::UserInfo() : m_draft; }
+UserData& WelcomeQuestionsController::SelectedData() {
+    return m_editsProfile && DataManager::UserInfo() ? *DataManager::UserInfo() : m_draft;
+}
 
 WelcomeQuestionsController::AgeButton* WelcomeQuestionsController::ButtonOf(Genre gender) {
     switch (gender) {
-        case Genre::female: return &girlButton;
-        case Genre::male: return &boyButton;
-        case Genre::other: return &otherButton;
-        default: return nullptr;
+        case Genre::female:
+            return &girlButton;
+        case Genre::male:
+            return &boyButton;
+        case Genre::other:
+            return &otherButton;
+        default:
+            return nullptr;
     }
 }
 
@@ -176,12 +221,13 @@ void WelcomeQuestionsController::JumpInPlace(const AgeButton& choice) {
 
 void WelcomeQuestionsController::ChangeAge(int step) {
     SetActive(nextAgeButton, true);
-    SetAge(SelectedData().Age + step);
+    SetAge(SelectedData().Age() + step);
 }
 
 void WelcomeQuestionsController::ShowCandles() {
     if (!candlesGroup) return;
-    for (const Transform* candle : candlesGroup->Children()) SetActive(candle, candle->SiblingIndex() < SelectedData().Age);
+    for (const Transform* candle : candlesGroup->Children())
+        SetActive(candle, candle->SiblingIndex() < SelectedData().Age());
 }
 
 void WelcomeQuestionsController::SetSkipShown(bool isShown) {

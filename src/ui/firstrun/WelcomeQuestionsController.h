@@ -14,7 +14,15 @@ class UiRect;
 /// Asks a parent for the child's gender and age. Content turns its pages; it keeps the answers and the mascot.
 class WelcomeQuestionsController : public engine::Component {
 public:
-    enum class QuestionEndingAnimationType { rotateDown, goUp, zoomOut, goUpStrong, fold, goUpElastic, zoomOutRotation };
+    enum class QuestionEndingAnimationType {
+        rotateDown,
+        goUp,
+        zoomOut,
+        goUpStrong,
+        fold,
+        goUpElastic,
+        zoomOutRotation
+    };
 
     /// One of the three answers to the gender question.
     struct AgeButton {

@@ -26,15 +26,27 @@ GateOperation MakeUpOperation() {
     return {first, static_cast<GateOperation::OperationType>(DataManager::GetRandomRange(0, 2)), second};
 }
 
-float PitchOf(int digit) { return static_cast<float>(digit == 0 ? 10 : digit) * 0.05f + 0.1f; }
+float PitchOf(int digit) {
+    return static_cast<float>(digit == 0 ? 10 : digit) * 0.05f + 0.1f;
+}
 
 }  // namespace
 
-void CalculatorVerification::Describe(Schema<CalculatorVerification>& schema) { schema.Inherit<ParentsVerification>().Field("outputText", &CalculatorVerification::outputText).Field("numbersParent", &CalculatorVerification::numbersParent).Field("undoButton", &CalculatorVerification::undoButton).Field("autoGenerate", &CalculatorVerification::autoGenerate).Field("possibleOperations", &CalculatorVerification::possibleOperations).Action("AddNumber", &CalculatorVerification::AddNumber).Action("Undo", &CalculatorVerification::Undo); }
+void CalculatorVerification::Describe(Schema<CalculatorVerification>& schema) {
+    schema.Inherit<ParentsVerification>()
+        .Field("outputText", &CalculatorVerification::outputText)
+        .Field("numbersParent", &CalculatorVerification::numbersParent)
+        .Field("undoButton", &CalculatorVerification::undoButton)
+        .Field("autoGenerate", &CalculatorVerification::autoGenerate)
+        .Field("possibleOperations", &CalculatorVerification::possibleOperations)
+        .Action("AddNumber", &CalculatorVerification::AddNumber)
+        .Action("Undo", &CalculatorVerification::Undo);
+}
 
 void CalculatorVerification::AddNumber(int digit) {
     if (digit < 0 || digit > 9 || m_currentOutputString.size() == kMaxDigits || !TakesAnswers()) return;
-    if (const SMSoundPtr click = PlayUiSound(&SoundManagerSettings::PlayCalculatorNumberClickedSound)) click->SetPitch(PitchOf(digit));
+    if (const SMSoundPtr click = PlayUiSound(&SoundManagerSettings::PlayCalculatorNumberClickedSound))
+        click->SetPitch(PitchOf(digit));
     if (m_currentOutputString == "0") m_currentOutputString.clear();
     m_currentOutputString += std::to_string(digit);
     Check();
@@ -49,7 +61,8 @@ void CalculatorVerification::Undo() {
 
 void CalculatorVerification::OnEnable() {
     const int count = static_cast<int>(possibleOperations.size());
-    m_chosenOperation = autoGenerate || count == 0 ? MakeUpOperation() : possibleOperations[DataManager::GetRandomRange(0, count)];
+    m_chosenOperation =
+        autoGenerate || count == 0 ? MakeUpOperation() : possibleOperations[DataManager::GetRandomRange(0, count)];
     m_currentOutputString.clear();
     Redraw();
 }
@@ -62,7 +75,8 @@ void CalculatorVerification::OnStart() {
 
 void CalculatorVerification::SetUpKey(Transform& key, int digit) {
     Label* caption = UiTools::CaptionOf(key.Get<Button>());
-    if (!caption) return Log::Error("Make sure that numbersParent childs have all a Text component and a button component");
+    if (!caption)
+        return Log::Error("Make sure that numbersParent childs have all a Text component and a button component");
     caption->SetText(std::to_string(digit));
     const auto spin = [&key] {
         Tweens::KillOf(key);
@@ -73,7 +87,8 @@ void CalculatorVerification::SetUpKey(Transform& key, int digit) {
 }
 
 void CalculatorVerification::Redraw() {
-    UiTools::SetText(outputText, m_chosenOperation.Question(m_currentOutputString.empty() ? "?" : m_currentOutputString));
+    UiTools::SetText(outputText,
+                     m_chosenOperation.Question(m_currentOutputString.empty() ? "?" : m_currentOutputString));
 }
 
 void CalculatorVerification::Check() {

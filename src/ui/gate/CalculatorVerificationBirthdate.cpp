@@ -24,9 +24,23 @@ int CurrentYear() {
 
 }  // namespace
 
-void CalculatorVerificationBirthdate::Describe(Schema<CalculatorVerificationBirthdate>& schema) { schema.Inherit<ParentsVerification>().Field("yearOutputText", &CalculatorVerificationBirthdate::m_yearOutputText).Field("pibboAnimation", &CalculatorVerificationBirthdate::m_pibboAnimation).Field("numberButtonsFromZeroToNine", &CalculatorVerificationBirthdate::m_numberButtonsFromZeroToNine).Field("resetButton", &CalculatorVerificationBirthdate::m_resetButton).Field("textOutputColor", &CalculatorVerificationBirthdate::textOutputColor).Field("goodFeedbackColor", &CalculatorVerificationBirthdate::goodFeedbackColor).Field("badFeedbackColor", &CalculatorVerificationBirthdate::badFeedbackColor).Field("minimumAge", &CalculatorVerificationBirthdate::minimumAge).Field("minimumYear", &CalculatorVerificationBirthdate::minimumYear).Action("RemoveLastNumber", &CalculatorVerificationBirthdate::RemoveLastNumber); }
+void CalculatorVerificationBirthdate::Describe(Schema<CalculatorVerificationBirthdate>& schema) {
+    schema.Inherit<ParentsVerification>()
+        .Field("yearOutputText", &CalculatorVerificationBirthdate::m_yearOutputText)
+        .Field("pibboAnimation", &CalculatorVerificationBirthdate::m_pibboAnimation)
+        .Field("numberButtonsFromZeroToNine", &CalculatorVerificationBirthdate::m_numberButtonsFromZeroToNine)
+        .Field("resetButton", &CalculatorVerificationBirthdate::m_resetButton)
+        .Field("textOutputColor", &CalculatorVerificationBirthdate::textOutputColor)
+        .Field("goodFeedbackColor", &CalculatorVerificationBirthdate::goodFeedbackColor)
+        .Field("badFeedbackColor", &CalculatorVerificationBirthdate::badFeedbackColor)
+        .Field("minimumAge", &CalculatorVerificationBirthdate::minimumAge)
+        .Field("minimumYear", &CalculatorVerificationBirthdate::minimumYear)
+        .Action("RemoveLastNumber", &CalculatorVerificationBirthdate::RemoveLastNumber);
+}
 
-bool CalculatorVerificationBirthdate::IsGoodAnswer(int year) const { return CurrentYear() - year > minimumAge && year >= minimumYear; }
+bool CalculatorVerificationBirthdate::IsGoodAnswer(int year) const {
+    return CurrentYear() - year > minimumAge && year >= minimumYear;
+}
 
 void CalculatorVerificationBirthdate::RemoveLastNumber() {
     if (m_yearString.empty() || !TakesAnswers()) return;
@@ -66,7 +80,8 @@ void CalculatorVerificationBirthdate::AddNumber(int digit) {
 
     ++m_triedTimes;
     if (IsGoodAnswer(std::stoi(m_yearString))) {
-        return Accept(m_yearOutputText, goodFeedbackColor, m_pibboAnimation, m_triedTimes, PW::AppAnalyticsManager::TestType::birthdate);
+        return Accept(m_yearOutputText, goodFeedbackColor, m_pibboAnimation, m_triedTimes,
+                      PW::AppAnalyticsManager::TestType::birthdate);
     }
     Reject(m_yearOutputText, badFeedbackColor, m_numberButtonsFromZeroToNine,
            {this, [this] { m_triedTimes < kMaxTries ? ResetYear() : Close(); }});

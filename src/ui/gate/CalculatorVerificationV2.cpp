@@ -24,7 +24,15 @@ int WrongAnswer(int result) {
 
 }  // namespace
 
-void CalculatorVerificationV2::Describe(Schema<CalculatorVerificationV2>& schema) { schema.Inherit<ParentsVerification>().Field("currentOperationText", &CalculatorVerificationV2::m_currentOperationText).Field("pibboAnimation", &CalculatorVerificationV2::pibboAnimation).Field("solutionButtons", &CalculatorVerificationV2::m_solutionButtons).Field("goodFeedbackColor", &CalculatorVerificationV2::goodFeedbackColor).Field("badFeedbackColor", &CalculatorVerificationV2::badFeedbackColor).Field("operations", &CalculatorVerificationV2::m_operations); }
+void CalculatorVerificationV2::Describe(Schema<CalculatorVerificationV2>& schema) {
+    schema.Inherit<ParentsVerification>()
+        .Field("currentOperationText", &CalculatorVerificationV2::m_currentOperationText)
+        .Field("pibboAnimation", &CalculatorVerificationV2::pibboAnimation)
+        .Field("solutionButtons", &CalculatorVerificationV2::m_solutionButtons)
+        .Field("goodFeedbackColor", &CalculatorVerificationV2::goodFeedbackColor)
+        .Field("badFeedbackColor", &CalculatorVerificationV2::badFeedbackColor)
+        .Field("operations", &CalculatorVerificationV2::m_operations);
+}
 
 void CalculatorVerificationV2::OnWake() {
     ParentsVerification::OnWake();
@@ -65,7 +73,8 @@ void CalculatorVerificationV2::DrawOperation() {
 
 void CalculatorVerificationV2::Answer(int result) {
     if (!TakesAnswers()) return;
-    UiTools::SetText(m_currentOperationText, m_currentOperation->Question(std::to_string(m_currentOperation->Result())));
+    UiTools::SetText(m_currentOperationText,
+                     m_currentOperation->Question(std::to_string(m_currentOperation->Result())));
     if (IsGoodAnswer(result)) {
         return Accept(m_currentOperationText, goodFeedbackColor, pibboAnimation, m_numberOfBadAnswers,
                       PW::AppAnalyticsManager::TestType::operation);

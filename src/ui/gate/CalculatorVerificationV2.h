@@ -14,7 +14,9 @@ public:
 
     static void Describe(engine::Schema<CalculatorVerificationV2>& schema);
 
-    bool IsGoodAnswer(int result) const override { return m_currentOperation && result == m_currentOperation->Result(); }
+    bool IsGoodAnswer(int result) const override {
+        return m_currentOperation && result == m_currentOperation->Result();
+    }
 
 private:
     void OnWake() override;

@@ -7,7 +7,8 @@
 using namespace engine;
 
 std::string GateOperation::Question(std::string_view answer) const {
-    return fmt::format("{} {} {} = {} ", firstValue, operationType == OperationType::Sum ? '+' : '-', secondValue, answer);
+    return fmt::format("{} {} {} = {} ", firstValue, operationType == OperationType::Sum ? '+' : '-', secondValue,
+                       answer);
 }
 
 void ReadValue(GateOperation& operation, const Node& node, Reader&) {

@@ -10,7 +10,9 @@ struct GateOperation {
     OperationType operationType = OperationType::Sum;
     int secondValue = 5;
 
-    int Result() const { return operationType == OperationType::Sum ? firstValue + secondValue : firstValue - secondValue; }
+    int Result() const {
+        return operationType == OperationType::Sum ? firstValue + secondValue : firstValue - secondValue;
+    }
     /// Such as "7 + 5 = ? ".
     std::string Question(std::string_view answer) const;
 };

@@ -16,9 +16,17 @@ using namespace engine;
 using PW::GAManager;
 using PW::UIManager;
 
-void ParentsVerification::Describe(Schema<ParentsVerification>& schema) { schema.Field("secondsToLeaveCalculatorBlocked", &ParentsVerification::secondsToLeaveCalculatorBlocked).Field("closeButtons", &ParentsVerification::closeButtons).Field("mainPanel", &ParentsVerification::mainPanel).Action("Close", &ParentsVerification::Close).Action("Cancel", &ParentsVerification::Cancel); }
+void ParentsVerification::Describe(Schema<ParentsVerification>& schema) {
+    schema.Field("secondsToLeaveCalculatorBlocked", &ParentsVerification::secondsToLeaveCalculatorBlocked)
+        .Field("closeButtons", &ParentsVerification::closeButtons)
+        .Field("mainPanel", &ParentsVerification::mainPanel)
+        .Action("Close", &ParentsVerification::Close)
+        .Action("Cancel", &ParentsVerification::Cancel);
+}
 
-CanvasGroup* ParentsVerification::CanvasGroup() const { return &GetObject().GetOrAdd<engine::CanvasGroup>(); }
+CanvasGroup* ParentsVerification::CanvasGroup() const {
+    return &GetObject().GetOrAdd<engine::CanvasGroup>();
+}
 
 void ParentsVerification::Close() {
     m_isClosing |= UIManager::Instance() && UIManager::Instance()->HidePanel(CanvasGroup());
@@ -93,7 +101,9 @@ void ParentsVerification::EndRejection() {
 }
 
 TweenHandle ParentsVerification::ShakePanel(float rattleTime, int rattles, float squeezeTime) {
-    m_tweens.Add(Tweens::LocalRotate(mainPanel, Vec3(3.0f), rattleTime)).SetEase(Ease::InOutBounce).SetLoops(rattles, Loop::Yoyo);
+    m_tweens.Add(Tweens::LocalRotate(mainPanel, Vec3(3.0f), rattleTime))
+        .SetEase(Ease::InOutBounce)
+        .SetLoops(rattles, Loop::Yoyo);
     return m_tweens.Add(Tweens::Scale(mainPanel, 0.9f, squeezeTime)).SetEase(Ease::InOutSine).SetPingPong(1);
 }
 

@@ -13,11 +13,14 @@ using PW::UIManager;
 
 namespace {
 
-ParentsVerification* LiveGate() { return UIManager::Instance() ? UIManager::Instance()->ParentsVerificator.Get() : nullptr; }
+ParentsVerification* LiveGate() {
+    return UIManager::Instance() ? UIManager::Instance()->ParentsVerificator.Get() : nullptr;
+}
 
 }  // namespace
 
-void VerificationPanelTools::OpenCalculator(Action onGoodReponseAction, Action onBadAnswerAction, bool blockCalculatorAfterGoodAnswer) {
+void VerificationPanelTools::OpenCalculator(Action onGoodReponseAction, Action onBadAnswerAction,
+                                            bool blockCalculatorAfterGoodAnswer) {
     ParentsVerification* gate = LiveGate();
     if (!gate) return;
     if (UIManager::Instance()->CalculatorIsBlocked()) return onGoodReponseAction();
@@ -32,7 +35,8 @@ void VerificationPanelTools::OpenCalculator(Action onGoodReponseAction, Action o
 }
 
 void VerificationPanelTools::OpenCalculator(Action onGoodReponseAction, Action onBadAnswerAction,
-                                            PW::AppAnalyticsManager::VerifTestResult analyticsResult, bool blockCalculatorAfterGoodAnswer) {
+                                            PW::AppAnalyticsManager::VerifTestResult analyticsResult,
+                                            bool blockCalculatorAfterGoodAnswer) {
     PW::AppAnalyticsManager::SetTestPassedResult(analyticsResult);
     OpenCalculator(std::move(onGoodReponseAction), std::move(onBadAnswerAction), blockCalculatorAfterGoodAnswer);
 }
@@ -54,11 +58,14 @@ void VerificationPanelTools::SetOnCanceledCalculatorAction(Action action) {
 }
 
 void VerificationPanelTools::BlockCalculatorForTimeDefault() {
-    if (const auto* gate = LiveGate()) UIManager::Instance()->BlockCalculatorForTime(gate->secondsToLeaveCalculatorBlocked);
+    if (const auto* gate = LiveGate())
+        UIManager::Instance()->BlockCalculatorForTime(gate->secondsToLeaveCalculatorBlocked);
 }
 
 void VerificationPanelTools::StopBlockingCalculator() {
     if (auto* manager = UIManager::Instance()) manager->UnblockCalculator();
 }
 
-CanvasGroup* VerificationPanelTools::GetCanvasGroup() const { return LiveGate() ? LiveGate()->CanvasGroup() : nullptr; }
+CanvasGroup* VerificationPanelTools::GetCanvasGroup() const {
+    return LiveGate() ? LiveGate()->CanvasGroup() : nullptr;
+}

@@ -20,8 +20,8 @@ public:
     void OpenCalculator(Action onGoodReponseAction, Action onBadAnswerAction,
                         PW::AppAnalyticsManager::VerifTestResult analyticsResult, bool blockCalculatorAfterGoodAnswer);
     /// `onPanelOpenedAction` runs when the canvas starts to fade in.
-    void OpenCalculatorAndSetToOpenCanvas(engine::CanvasGroup* canvasToOpen, Action onPanelOpenedAction, CanvasTween tween,
-                                          bool blockCalculatorAfterGoodAnswer);
+    void OpenCalculatorAndSetToOpenCanvas(engine::CanvasGroup* canvasToOpen, Action onPanelOpenedAction,
+                                          CanvasTween tween, bool blockCalculatorAfterGoodAnswer);
 
     /// Runs once, at the next close for any reason.
     void SetOnCloseCalculatorAction(Action action);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "ui/UiTools.h"
 
@@ -15,11 +16,26 @@ const Vec3 kFarAway(-300.0f, 1900.0f, 0.0f);
 
 }  // namespace
 
-void BirdPopupAnimation::Describe(Schema<BirdPopupAnimation>& schema) { schema.Inherit<PopupBaseAnimation>().Field("targetPosition", &BirdPopupAnimation::targetPosition).Field("birdButton", &BirdPopupAnimation::birdButton).Field("birdParent", &BirdPopupAnimation::birdParent).Field("birdBody", &BirdPopupAnimation::birdBody).Field("rightWing", &BirdPopupAnimation::rightWing).Field("leftWing", &BirdPopupAnimation::leftWing).Field("talkingBox", &BirdPopupAnimation::talkingBox).Field("heart", &BirdPopupAnimation::heart).Field("startAnchoredPos", &BirdPopupAnimation::m_startAnchoredPos); }
+void BirdPopupAnimation::Describe(Schema<BirdPopupAnimation>& schema) {
+    schema.Inherit<PopupBaseAnimation>()
+        .Field("targetPosition", &BirdPopupAnimation::targetPosition)
+        .Field("birdButton", &BirdPopupAnimation::birdButton)
+        .Field("birdParent", &BirdPopupAnimation::birdParent)
+        .Field("birdBody", &BirdPopupAnimation::birdBody)
+        .Field("rightWing", &BirdPopupAnimation::rightWing)
+        .Field("leftWing", &BirdPopupAnimation::leftWing)
+        .Field("talkingBox", &BirdPopupAnimation::talkingBox)
+        .Field("heart", &BirdPopupAnimation::heart)
+        .Field("startAnchoredPos", &BirdPopupAnimation::m_startAnchoredPos);
+}
 
-void BirdPopupAnimation::Play() { IsRunning() ? FlyIn() : GetObject().SetActive(true); }
+void BirdPopupAnimation::Play() {
+    IsRunning() ? FlyIn() : GetObject().SetActive(true);
+}
 
-void BirdPopupAnimation::OnWake() { UiTools::Listen(birdButton, {this, &BirdPopupAnimation::FlyOff}); }
+void BirdPopupAnimation::OnWake() {
+    UiTools::Listen(birdButton, {this, &BirdPopupAnimation::FlyOff});
+}
 
 void BirdPopupAnimation::TakeRestPose() {
     m_animationFinished = false;

@@ -5,7 +5,11 @@
 
 using namespace engine;
 
-void PopupBaseAnimation::Describe(Schema<PopupBaseAnimation>& schema) { schema.Action("Play", &PopupBaseAnimation::Play).Action("PlayAfterTime", &PopupBaseAnimation::PlayAfterTime).Action("ResetAnimation", &PopupBaseAnimation::ResetAnimation); }
+void PopupBaseAnimation::Describe(Schema<PopupBaseAnimation>& schema) {
+    schema.Action("Play", &PopupBaseAnimation::Play)
+        .Action("PlayAfterTime", &PopupBaseAnimation::PlayAfterTime)
+        .Action("ResetAnimation", &PopupBaseAnimation::ResetAnimation);
+}
 
 void PopupBaseAnimation::ResetAnimation() {
     m_tweens.KillAll();
@@ -31,8 +35,14 @@ void PopupBaseAnimation::OnDisable() {
     ResetAnimation();
 }
 
-TweenHandle PopupBaseAnimation::Sway(const TweenHandle& tween) { return Keep(tween.SetEase(Ease::InOutSine).SetPingPong()); }
+TweenHandle PopupBaseAnimation::Sway(const TweenHandle& tween) {
+    return Keep(tween.SetEase(Ease::InOutSine).SetPingPong());
+}
 
-TweenHandle PopupBaseAnimation::Twitch(const TweenHandle& tween) { return Keep(tween.SetEase(Ease::InOutSine).SetPingPong(1)); }
+TweenHandle PopupBaseAnimation::Twitch(const TweenHandle& tween) {
+    return Keep(tween.SetEase(Ease::InOutSine).SetPingPong(1));
+}
 
-void PopupBaseAnimation::Blink(Transform* eye) { Twitch(Tweens::ScaleY(eye, 0.1f, 0.1f)).SetEase(Ease::Linear); }
+void PopupBaseAnimation::Blink(Transform* eye) {
+    Twitch(Tweens::ScaleY(eye, 0.1f, 0.1f)).SetEase(Ease::Linear);
+}

@@ -7,9 +7,18 @@ using namespace engine;
 
 ENGINE_TYPE(PopupFrogAnimation);
 
-void PopupFrogAnimation::Describe(Schema<PopupFrogAnimation>& schema) { schema.Inherit<PopupBaseAnimation>().Field("eyesPivot", &PopupFrogAnimation::eyesPivot).Field("mouth", &PopupFrogAnimation::mouth).Field("arm", &PopupFrogAnimation::arm).Field("mouthRandomTime", &PopupFrogAnimation::m_mouthRandomTime).Field("eyesRandomTime", &PopupFrogAnimation::m_eyesRandomTime); }
+void PopupFrogAnimation::Describe(Schema<PopupFrogAnimation>& schema) {
+    schema.Inherit<PopupBaseAnimation>()
+        .Field("eyesPivot", &PopupFrogAnimation::eyesPivot)
+        .Field("mouth", &PopupFrogAnimation::mouth)
+        .Field("arm", &PopupFrogAnimation::arm)
+        .Field("mouthRandomTime", &PopupFrogAnimation::m_mouthRandomTime)
+        .Field("eyesRandomTime", &PopupFrogAnimation::m_eyesRandomTime);
+}
 
-void PopupFrogAnimation::Play() { Sway(Tweens::LocalRotateZ(arm, -22.0f, 0.75f)); }
+void PopupFrogAnimation::Play() {
+    Sway(Tweens::LocalRotateZ(arm, -22.0f, 0.75f));
+}
 
 void PopupFrogAnimation::OnStart() {
     m_gulping = {Random::Range(m_mouthRandomTime.x, m_mouthRandomTime.y), m_mouthRandomTime};

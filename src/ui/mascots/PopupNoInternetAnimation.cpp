@@ -2,13 +2,20 @@
 
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "ui/UiTools.h"
 
 using namespace engine;
 
 ENGINE_TYPE(PopupNoInternetAnimation);
 
-void PopupNoInternetAnimation::Describe(Schema<PopupNoInternetAnimation>& schema) { schema.Inherit<PopupBaseAnimation>().Field("wifiSymbol", &PopupNoInternetAnimation::wifiSymbol).Field("exclamationPoint", &PopupNoInternetAnimation::exclamationPoint).Field("wifiButton", &PopupNoInternetAnimation::wifiButton).Field("targetRotation", &PopupNoInternetAnimation::targetRotation); }
+void PopupNoInternetAnimation::Describe(Schema<PopupNoInternetAnimation>& schema) {
+    schema.Inherit<PopupBaseAnimation>()
+        .Field("wifiSymbol", &PopupNoInternetAnimation::wifiSymbol)
+        .Field("exclamationPoint", &PopupNoInternetAnimation::exclamationPoint)
+        .Field("wifiButton", &PopupNoInternetAnimation::wifiButton)
+        .Field("targetRotation", &PopupNoInternetAnimation::targetRotation);
+}
 
 void PopupNoInternetAnimation::Play() {
     ResetAnimation();
@@ -32,5 +39,8 @@ void PopupNoInternetAnimation::Spin() {
         .Append(Tweens::LocalRotateZ(wifiSymbol, 300.0f, 0.5f, Turn::Literal).SetEase(Ease::InQuad))
         .Append(Tweens::LocalRotateZ(wifiSymbol, 0.0f, 0.5f).SetEase(Ease::InOutSine))
         .OnComplete(EndOfReaction());
-    Twitch(Tweens::LocalMove(exclamationPoint, {-75.0f, 75.0f, 0.0f}, 0.55f)).SetRelative().SetEase(Ease::OutQuad).SetDelay(0.42f);
+    Twitch(Tweens::LocalMove(exclamationPoint, {-75.0f, 75.0f, 0.0f}, 0.55f))
+        .SetRelative()
+        .SetEase(Ease::OutQuad)
+        .SetDelay(0.42f);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/UiTools.h"
 
@@ -16,7 +17,18 @@ const Vec2 kDive(400.0f, -800.0f);
 
 }  // namespace
 
-void PopupPibboAnimation::Describe(Schema<PopupPibboAnimation>& schema) { schema.Inherit<PopupBaseAnimation>().Field("redLight", &PopupPibboAnimation::redLight).Field("blueLight", &PopupPibboAnimation::blueLight).Field("leftEye", &PopupPibboAnimation::leftEye).Field("rightEye", &PopupPibboAnimation::rightEye).Field("eyebrows", &PopupPibboAnimation::eyebrows).Field("mouth", &PopupPibboAnimation::mouth).Field("pibboButton", &PopupPibboAnimation::pibboButton).Field("startAnchorPosition", &PopupPibboAnimation::startAnchorPosition).Action("PlayPibboGoOutAnimation", &PopupPibboAnimation::PlayPibboGoOutAnimation); }
+void PopupPibboAnimation::Describe(Schema<PopupPibboAnimation>& schema) {
+    schema.Inherit<PopupBaseAnimation>()
+        .Field("redLight", &PopupPibboAnimation::redLight)
+        .Field("blueLight", &PopupPibboAnimation::blueLight)
+        .Field("leftEye", &PopupPibboAnimation::leftEye)
+        .Field("rightEye", &PopupPibboAnimation::rightEye)
+        .Field("eyebrows", &PopupPibboAnimation::eyebrows)
+        .Field("mouth", &PopupPibboAnimation::mouth)
+        .Field("pibboButton", &PopupPibboAnimation::pibboButton)
+        .Field("startAnchorPosition", &PopupPibboAnimation::startAnchorPosition)
+        .Action("PlayPibboGoOutAnimation", &PopupPibboAnimation::PlayPibboGoOutAnimation);
+}
 
 void PopupPibboAnimation::Play() {
     Sway(Tweens::Fade(redLight, 0.0f, kFlashTime)).SetEase(Ease::InOutQuad);
@@ -32,7 +44,9 @@ void PopupPibboAnimation::PlayPibboGoOutAnimation() {
     DiveOff();
 }
 
-void PopupPibboAnimation::OnWake() { UiTools::Listen(pibboButton, {this, &PopupPibboAnimation::DiveOff}); }
+void PopupPibboAnimation::OnWake() {
+    UiTools::Listen(pibboButton, {this, &PopupPibboAnimation::DiveOff});
+}
 
 void PopupPibboAnimation::OnEnable() {
     ResetAnimation();
@@ -59,7 +73,9 @@ void PopupPibboAnimation::TakeRestPose() {
     for (Transform* part : {mouth, leftEye, rightEye}) UiTools::SetScale(part, 1.0f);
 }
 
-UiRect& PopupPibboAnimation::Rect() const { return GetObject().GetOrAdd<UiRect>(); }
+UiRect& PopupPibboAnimation::Rect() const {
+    return GetObject().GetOrAdd<UiRect>();
+}
 
 void PopupPibboAnimation::DiveOff() {
     if (!BeginReaction()) return;
@@ -73,5 +89,7 @@ void PopupPibboAnimation::DiveOff() {
 void PopupPibboAnimation::ComeBack() {
     if (std::exchange(m_isEndingAnimation, false)) return;
     Rect().SetAnchoredPosition(startAnchorPosition - kDive);
-    Keep(Tweens::AnchoredMove(Rect(), startAnchorPosition, 1.0f)).SetEase(Ease::OutBack, 1.0f).OnComplete(EndOfReaction());
+    Keep(Tweens::AnchoredMove(Rect(), startAnchorPosition, 1.0f))
+        .SetEase(Ease::OutBack, 1.0f)
+        .OnComplete(EndOfReaction());
 }

@@ -2,13 +2,23 @@
 
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "ui/UiTools.h"
 
 using namespace engine;
 
 ENGINE_TYPE(PopupRabbitAnimation);
 
-void PopupRabbitAnimation::Describe(Schema<PopupRabbitAnimation>& schema) { schema.Inherit<PopupBaseAnimation>().Field("rabbitParent", &PopupRabbitAnimation::rabbitParent).Field("head", &PopupRabbitAnimation::head).Field("hand", &PopupRabbitAnimation::hand).Field("button", &PopupRabbitAnimation::button).Field("headTargetRotation", &PopupRabbitAnimation::headTargetRotation).Field("handTargetRotation", &PopupRabbitAnimation::handTargetRotation).Field("animationTime", &PopupRabbitAnimation::animationTime); }
+void PopupRabbitAnimation::Describe(Schema<PopupRabbitAnimation>& schema) {
+    schema.Inherit<PopupBaseAnimation>()
+        .Field("rabbitParent", &PopupRabbitAnimation::rabbitParent)
+        .Field("head", &PopupRabbitAnimation::head)
+        .Field("hand", &PopupRabbitAnimation::hand)
+        .Field("button", &PopupRabbitAnimation::button)
+        .Field("headTargetRotation", &PopupRabbitAnimation::headTargetRotation)
+        .Field("handTargetRotation", &PopupRabbitAnimation::handTargetRotation)
+        .Field("animationTime", &PopupRabbitAnimation::animationTime);
+}
 
 void PopupRabbitAnimation::Play() {
     ResetAnimation();

@@ -2,13 +2,22 @@
 
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "ui/UiTools.h"
 
 using namespace engine;
 
 ENGINE_TYPE(PopupSadGrumoAnimation);
 
-void PopupSadGrumoAnimation::Describe(Schema<PopupSadGrumoAnimation>& schema) { schema.Inherit<PopupBaseAnimation>().Field("grumoButton", &PopupSadGrumoAnimation::grumoButton).Field("waterDrop", &PopupSadGrumoAnimation::waterDrop).Field("animationTime", &PopupSadGrumoAnimation::animationTime).Field("targetLocalY", &PopupSadGrumoAnimation::targetLocalY).Field("scaleTime", &PopupSadGrumoAnimation::scaleTime).Field("shakeStrength", &PopupSadGrumoAnimation::shakeStrength); }
+void PopupSadGrumoAnimation::Describe(Schema<PopupSadGrumoAnimation>& schema) {
+    schema.Inherit<PopupBaseAnimation>()
+        .Field("grumoButton", &PopupSadGrumoAnimation::grumoButton)
+        .Field("waterDrop", &PopupSadGrumoAnimation::waterDrop)
+        .Field("animationTime", &PopupSadGrumoAnimation::animationTime)
+        .Field("targetLocalY", &PopupSadGrumoAnimation::targetLocalY)
+        .Field("scaleTime", &PopupSadGrumoAnimation::scaleTime)
+        .Field("shakeStrength", &PopupSadGrumoAnimation::shakeStrength);
+}
 
 void PopupSadGrumoAnimation::Play() {
     ResetAnimation();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "ui/UiTools.h"
 
 using namespace engine;
@@ -15,7 +16,16 @@ constexpr float kHopHeight = 12.0f;
 
 }  // namespace
 
-void PopupTaupeAnimation::Describe(Schema<PopupTaupeAnimation>& schema) { schema.Inherit<PopupBaseAnimation>().Field("taupe", &PopupTaupeAnimation::taupe).Field("taupeButton", &PopupTaupeAnimation::taupeButton).Field("leftGoingUpHand", &PopupTaupeAnimation::leftGoingUpHand).Field("rightGoingUpHand", &PopupTaupeAnimation::rightGoingUpHand).Field("leftHandHoldingMessage", &PopupTaupeAnimation::leftHandHoldingMessage).Field("leftEye", &PopupTaupeAnimation::leftEye).Field("rightEye", &PopupTaupeAnimation::rightEye); }
+void PopupTaupeAnimation::Describe(Schema<PopupTaupeAnimation>& schema) {
+    schema.Inherit<PopupBaseAnimation>()
+        .Field("taupe", &PopupTaupeAnimation::taupe)
+        .Field("taupeButton", &PopupTaupeAnimation::taupeButton)
+        .Field("leftGoingUpHand", &PopupTaupeAnimation::leftGoingUpHand)
+        .Field("rightGoingUpHand", &PopupTaupeAnimation::rightGoingUpHand)
+        .Field("leftHandHoldingMessage", &PopupTaupeAnimation::leftHandHoldingMessage)
+        .Field("leftEye", &PopupTaupeAnimation::leftEye)
+        .Field("rightEye", &PopupTaupeAnimation::rightEye);
+}
 
 void PopupTaupeAnimation::Play() {
     if (m_sequence.IsPlaying()) return;
@@ -50,7 +60,9 @@ void PopupTaupeAnimation::TakeRestPose() {
     UiTools::SetAngle(leftHandHoldingMessage, -6.0f);
 }
 
-void PopupTaupeAnimation::Wave() { Sway(Tweens::LocalRotateZ(leftHandHoldingMessage, 18.0f, 2.0f)); }
+void PopupTaupeAnimation::Wave() {
+    Sway(Tweens::LocalRotateZ(leftHandHoldingMessage, 18.0f, 2.0f));
+}
 
 void PopupTaupeAnimation::Duck() {
     if (m_sequence.IsPlaying() || !BeginReaction()) return;

@@ -10,7 +10,12 @@ ENGINE_TYPE(SL::DisplayPanel);
 
 namespace SL {
 
-void DisplayPanel::Describe(Schema<DisplayPanel>& schema) { schema.Field("displayText", &DisplayPanel::displayText).Field("displayTime", &DisplayPanel::displayTime).Field("fadeTime", &DisplayPanel::fadeTime).Action("DisplayMessage", &DisplayPanel::DisplayMessage); }
+void DisplayPanel::Describe(Schema<DisplayPanel>& schema) {
+    schema.Field("displayText", &DisplayPanel::displayText)
+        .Field("displayTime", &DisplayPanel::displayTime)
+        .Field("fadeTime", &DisplayPanel::fadeTime)
+        .Action("DisplayMessage", &DisplayPanel::DisplayMessage);
+}
 
 void DisplayPanel::DisplayMessage(const std::string& message) {
     if (!displayText) return;

@@ -10,19 +10,29 @@ using namespace engine;
 
 ENGINE_TYPE(OpenPopupOnClick);
 
-void OpenPopupOnClick::Describe(Schema<OpenPopupOnClick>& schema) { schema.Field("panel", &OpenPopupOnClick::panel).Action("OpenPopup", &OpenPopupOnClick::OpenPopup); }
+void OpenPopupOnClick::Describe(Schema<OpenPopupOnClick>& schema) {
+    schema.Field("panel", &OpenPopupOnClick::panel).Action("OpenPopup", &OpenPopupOnClick::OpenPopup);
+}
 
 void OpenPopupOnClick::OpenPopup() {
     PopupPanelTools* tools = PW::UIManager::PopupTools();
     if (!tools) return Log::Error("Could not open popup panel");
     switch (panel) {
-        case PopupPanel::no_internet: return tools->OpenNoInternetPanel();
-        case PopupPanel::rate_us: return tools->OpenRateUsPanelWithCalculator();
-        case PopupPanel::update_mandatory: return tools->OpenUpdateMandatoryPanel();
-        case PopupPanel::update_optional: return tools->OpenUpdatOptionalPanel();
-        case PopupPanel::get_notifs: return tools->OpenGetNotificationsPanel();
-        case PopupPanel::wickle: return tools->OpenWaitingWickle(true);
+        case PopupPanel::no_internet:
+            return tools->OpenNoInternetPanel();
+        case PopupPanel::rate_us:
+            return tools->OpenRateUsPanelWithCalculator();
+        case PopupPanel::update_mandatory:
+            return tools->OpenUpdateMandatoryPanel();
+        case PopupPanel::update_optional:
+            return tools->OpenUpdatOptionalPanel();
+        case PopupPanel::get_notifs:
+            return tools->OpenGetNotificationsPanel();
+        case PopupPanel::wickle:
+            return tools->OpenWaitingWickle(true);
     }
 }
 
-void OpenPopupOnClick::OnStart() { UiTools::Listen(Get<Button>(), {this, &OpenPopupOnClick::OpenPopup}); }
+void OpenPopupOnClick::OnStart() {
+    UiTools::Listen(Get<Button>(), {this, &OpenPopupOnClick::OpenPopup});
+}

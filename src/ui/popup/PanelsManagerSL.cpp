@@ -17,7 +17,8 @@ namespace SL {
 namespace {
 
 /// Shows a sub-panel with its text, and with its image only if there is a sprite.
-void Show(const PanelsManagerSL::SubPanel& parts, const std::string& text, bool withText, const PanelsManagerSL::Sprite& sprite) {
+void Show(const PanelsManagerSL::SubPanel& parts, const std::string& text, bool withText,
+          const PanelsManagerSL::Sprite& sprite) {
     UiTools::SetText(parts.text, text);
     SetActive(parts.text, withText);
     if (parts.image) parts.image->SetGraphic(sprite);
@@ -42,9 +43,34 @@ void SetUpButton(Button* button, bool isShown, Callback<> action, const PanelsMa
 
 }  // namespace
 
-void PanelsManagerSL::SubPanel::Describe(Schema<SubPanel>& schema) { schema.Field("panel", &SubPanel::panel).Field("text", &SubPanel::text).Field("body", &SubPanel::body).Field("image", &SubPanel::image).Field("defaultSprite", &SubPanel::defaultSprite).Field("acceptButton", &SubPanel::acceptButton).Field("cancelButton", &SubPanel::cancelButton).Field("laterButton", &SubPanel::laterButton); }
+void PanelsManagerSL::SubPanel::Describe(Schema<SubPanel>& schema) {
+    schema.Field("panel", &SubPanel::panel)
+        .Field("text", &SubPanel::text)
+        .Field("body", &SubPanel::body)
+        .Field("image", &SubPanel::image)
+        .Field("defaultSprite", &SubPanel::defaultSprite)
+        .Field("acceptButton", &SubPanel::acceptButton)
+        .Field("cancelButton", &SubPanel::cancelButton)
+        .Field("laterButton", &SubPanel::laterButton);
+}
 
-void PanelsManagerSL::Describe(Schema<PanelsManagerSL>& schema) { schema.Field("parentCanvas", &PanelsManagerSL::parentCanvas).Field("cancelButtons", &PanelsManagerSL::cancelButtons).Field("titleInfo", &PanelsManagerSL::titleInfo).Field("titleStars", &PanelsManagerSL::titleStars).Field("grumoPlusTextPanel", &PanelsManagerSL::grumoPlusTextPanel).Field("happyGrumo", &PanelsManagerSL::happyGrumo).Field("sadGrumo", &PanelsManagerSL::sadGrumo).Field("imagePlusTextPanel", &PanelsManagerSL::imagePlusTextPanel).Field("complexButton1", &PanelsManagerSL::complexButton1).Field("complexButton2", &PanelsManagerSL::complexButton2).Field("imageButtonsPanel", &PanelsManagerSL::imageButtonsPanel).Field("textButtonsPanel", &PanelsManagerSL::textButtonsPanel).Field("backCoolStuff", &PanelsManagerSL::backCoolStuff).Field("frontCoolStuff", &PanelsManagerSL::frontCoolStuff).Action("ShowCoolStuff", &PanelsManagerSL::ShowCoolStuff); }
+void PanelsManagerSL::Describe(Schema<PanelsManagerSL>& schema) {
+    schema.Field("parentCanvas", &PanelsManagerSL::parentCanvas)
+        .Field("cancelButtons", &PanelsManagerSL::cancelButtons)
+        .Field("titleInfo", &PanelsManagerSL::titleInfo)
+        .Field("titleStars", &PanelsManagerSL::titleStars)
+        .Field("grumoPlusTextPanel", &PanelsManagerSL::grumoPlusTextPanel)
+        .Field("happyGrumo", &PanelsManagerSL::happyGrumo)
+        .Field("sadGrumo", &PanelsManagerSL::sadGrumo)
+        .Field("imagePlusTextPanel", &PanelsManagerSL::imagePlusTextPanel)
+        .Field("complexButton1", &PanelsManagerSL::complexButton1)
+        .Field("complexButton2", &PanelsManagerSL::complexButton2)
+        .Field("imageButtonsPanel", &PanelsManagerSL::imageButtonsPanel)
+        .Field("textButtonsPanel", &PanelsManagerSL::textButtonsPanel)
+        .Field("backCoolStuff", &PanelsManagerSL::backCoolStuff)
+        .Field("frontCoolStuff", &PanelsManagerSL::frontCoolStuff)
+        .Action("ShowCoolStuff", &PanelsManagerSL::ShowCoolStuff);
+}
 
 void PanelsManagerSL::SetTitleInfo(TitleType titleType, const std::string& textID, const Sprite& sprite) {
     const Sprite& icon = sprite ? sprite : titleInfo.defaultSprite;
@@ -56,32 +82,40 @@ void PanelsManagerSL::SetGrumoPlusTextPanel(GrumoType panelType, const std::stri
     Show(grumoPlusTextPanel, textID, true, panelType == GrumoType::Happy ? happyGrumo : sadGrumo);
 }
 
-void PanelsManagerSL::SetImagePlusTextPanel(ImagePlusTextType panelType, const std::string& textID, const Sprite& sprite) {
-    Show(imagePlusTextPanel, textID, panelType != ImagePlusTextType::ImageOnly, panelType == ImagePlusTextType::TextOnly ? nullptr : sprite);
+void PanelsManagerSL::SetImagePlusTextPanel(ImagePlusTextType panelType, const std::string& textID,
+                                            const Sprite& sprite) {
+    Show(imagePlusTextPanel, textID, panelType != ImagePlusTextType::ImageOnly,
+         panelType == ImagePlusTextType::TextOnly ? nullptr : sprite);
 }
 
-void PanelsManagerSL::SetComplexButtonPanel(bool first, const std::string& titleId, const std::string& bodyTextId, Action onButtonPressed, const Sprite& sprite) {
+void PanelsManagerSL::SetComplexButtonPanel(bool first, const std::string& titleId, const std::string& bodyTextId,
+                                            Action onButtonPressed, const Sprite& sprite) {
     const SubPanel& parts = first ? complexButton1 : complexButton2;
     Show(parts, titleId, true, sprite);
     UiTools::SetText(parts.body, bodyTextId);
     SetUpButton(parts.acceptButton, true, std::move(onButtonPressed));
 }
 
-void PanelsManagerSL::SetImageButtonsPanel(ImageButtonsType panelType, const Sprite& acceptSprite, const Sprite& cancelSprite, Action acceptAction, Action cancelAction) {
+void PanelsManagerSL::SetImageButtonsPanel(ImageButtonsType panelType, const Sprite& acceptSprite,
+                                           const Sprite& cancelSprite, Action acceptAction, Action cancelAction) {
     const SubPanel& parts = imageButtonsPanel;
     SetUpButton(parts.acceptButton, true, std::move(acceptAction), acceptSprite);
-    SetUpButton(parts.cancelButton, panelType == ImageButtonsType::TwoButtons, std::move(cancelAction), cancelSprite ? cancelSprite : parts.defaultSprite);
+    SetUpButton(parts.cancelButton, panelType == ImageButtonsType::TwoButtons, std::move(cancelAction),
+                cancelSprite ? cancelSprite : parts.defaultSprite);
     SetActive(parts.panel, true);
 }
 
-void PanelsManagerSL::SetTextButtonsPanel(TextButtonsType panelType, const std::string& acceptTextID, Action acceptAction, bool withButtonImage,
-                                          const std::string& cancelTextID, Action cancelAction, const std::string& laterTextID, Action laterAction) {
+void PanelsManagerSL::SetTextButtonsPanel(TextButtonsType panelType, const std::string& acceptTextID,
+                                          Action acceptAction, bool withButtonImage, const std::string& cancelTextID,
+                                          Action cancelAction, const std::string& laterTextID, Action laterAction) {
     const SubPanel& parts = textButtonsPanel;
     SetUpButton(parts.acceptButton, true, std::move(acceptAction), acceptTextID);
     SetUpButton(parts.cancelButton, panelType != TextButtonsType::OneOption, std::move(cancelAction), cancelTextID);
-    SetUpButton(parts.laterButton, panelType == TextButtonsType::AcceptCancelOrLater, std::move(laterAction), laterTextID);
+    SetUpButton(parts.laterButton, panelType == TextButtonsType::AcceptCancelOrLater, std::move(laterAction),
+                laterTextID);
     if (!parts.panel) return;
-    for (DropShadow* outline : parts.panel->GetAllInChildren<DropShadow>(Inactive::Include)) outline->SetEnabled(withButtonImage);
+    for (DropShadow* outline : parts.panel->GetAllInChildren<DropShadow>(Inactive::Include))
+        outline->SetEnabled(withButtonImage);
     parts.panel->SetActive(true);
 }
 

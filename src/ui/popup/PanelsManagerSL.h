@@ -42,7 +42,8 @@ public:
 
     engine::Ref<engine::SceneObject> parentCanvas;
     std::vector<engine::Ref<engine::Button>> cancelButtons;
-    SubPanel titleInfo, grumoPlusTextPanel, imagePlusTextPanel, complexButton1, complexButton2, imageButtonsPanel, textButtonsPanel;
+    SubPanel titleInfo, grumoPlusTextPanel, imagePlusTextPanel, complexButton1, complexButton2, imageButtonsPanel,
+        textButtonsPanel;
     engine::Ref<engine::SceneObject> titleStars;
     Sprite happyGrumo, sadGrumo;
     engine::Ref<engine::Transform> backCoolStuff;
@@ -53,10 +54,13 @@ public:
     void SetTitleInfo(TitleType titleType, const std::string& textID, const Sprite& sprite = {});
     void SetGrumoPlusTextPanel(GrumoType panelType, const std::string& textID);
     void SetImagePlusTextPanel(ImagePlusTextType panelType, const std::string& textID, const Sprite& sprite = {});
-    void SetComplexButtonPanel(bool first, const std::string& titleId, const std::string& bodyTextId, Action onButtonPressed, const Sprite& sprite = {});
-    void SetImageButtonsPanel(ImageButtonsType panelType, const Sprite& acceptSprite, const Sprite& cancelSprite, Action acceptAction, Action cancelAction = {});
-    void SetTextButtonsPanel(TextButtonsType panelType, const std::string& acceptTextID, Action acceptAction, bool withButtonImage,
-                             const std::string& cancelTextID = {}, Action cancelAction = {}, const std::string& laterTextID = {}, Action laterAction = {});
+    void SetComplexButtonPanel(bool first, const std::string& titleId, const std::string& bodyTextId,
+                               Action onButtonPressed, const Sprite& sprite = {});
+    void SetImageButtonsPanel(ImageButtonsType panelType, const Sprite& acceptSprite, const Sprite& cancelSprite,
+                              Action acceptAction, Action cancelAction = {});
+    void SetTextButtonsPanel(TextButtonsType panelType, const std::string& acceptTextID, Action acceptAction,
+                             bool withButtonImage, const std::string& cancelTextID = {}, Action cancelAction = {},
+                             const std::string& laterTextID = {}, Action laterAction = {});
     void ShowCoolStuff(bool show);
 
 private:

@@ -23,7 +23,31 @@ ENGINE_TYPE(PopupPanel);
 
 using namespace UiTools;
 
-void PopupPanel::Describe(Schema<PopupPanel>& schema) { schema.Field("parentCanvasGroup", &PopupPanel::parentCanvasGroup).Field("positionCanvas", &PopupPanel::positionCanvas).Field("backgroundButton", &PopupPanel::backgroundButton).Field("cancelButtons", &PopupPanel::cancelButtons).Field("backCoolStuff", &PopupPanel::backCoolStuff).Field("frontCoolStuff", &PopupPanel::frontCoolStuff).Field("waitingWickle", &PopupPanel::waitingWickle).Field("background", &PopupPanel::background).Field("zoomingPanels", &PopupPanel::zoomingPanels).Field("backgroundSizer", &PopupPanel::backgroundSizer).Field("tweenTime", &PopupPanel::tweenTime).Field("baseWhiteBackgroundImage", &PopupPanel::baseWhiteBackgroundImage).Field("titleInfo", &PopupPanel::titleInfo).Field("imagePlusTextPanel", &PopupPanel::imagePlusTextPanel).Field("languageListPanel", &PopupPanel::languageListPanel).Field("timerPanel", &PopupPanel::timerPanel).Field("disableTimerPanel", &PopupPanel::disableTimerPanel).Field("yesNoPanel", &PopupPanel::yesNoPanel).Field("rateUsPanel", &PopupPanel::rateUsPanel).Field("messageNotificationPanel", &PopupPanel::messageNotificationPanel).Action("ClosePopupWithoutAction", &PopupPanel::ClosePopupWithoutAction).Action("ClosePopupNextFrame", &PopupPanel::ClosePopupNextFrame).Action("OnImagesPageChanged", &PopupPanel::OnImagesPageChanged); }
+void PopupPanel::Describe(Schema<PopupPanel>& schema) {
+    schema.Field("parentCanvasGroup", &PopupPanel::parentCanvasGroup)
+        .Field("positionCanvas", &PopupPanel::positionCanvas)
+        .Field("backgroundButton", &PopupPanel::backgroundButton)
+        .Field("cancelButtons", &PopupPanel::cancelButtons)
+        .Field("backCoolStuff", &PopupPanel::backCoolStuff)
+        .Field("frontCoolStuff", &PopupPanel::frontCoolStuff)
+        .Field("waitingWickle", &PopupPanel::waitingWickle)
+        .Field("background", &PopupPanel::background)
+        .Field("zoomingPanels", &PopupPanel::zoomingPanels)
+        .Field("backgroundSizer", &PopupPanel::backgroundSizer)
+        .Field("tweenTime", &PopupPanel::tweenTime)
+        .Field("baseWhiteBackgroundImage", &PopupPanel::baseWhiteBackgroundImage)
+        .Field("titleInfo", &PopupPanel::titleInfo)
+        .Field("imagePlusTextPanel", &PopupPanel::imagePlusTextPanel)
+        .Field("languageListPanel", &PopupPanel::languageListPanel)
+        .Field("timerPanel", &PopupPanel::timerPanel)
+        .Field("disableTimerPanel", &PopupPanel::disableTimerPanel)
+        .Field("yesNoPanel", &PopupPanel::yesNoPanel)
+        .Field("rateUsPanel", &PopupPanel::rateUsPanel)
+        .Field("messageNotificationPanel", &PopupPanel::messageNotificationPanel)
+        .Action("ClosePopupWithoutAction", &PopupPanel::ClosePopupWithoutAction)
+        .Action("ClosePopupNextFrame", &PopupPanel::ClosePopupNextFrame)
+        .Action("OnImagesPageChanged", &PopupPanel::OnImagesPageChanged);
+}
 
 void PopupPanel::ClosePopup(Action onPopupClose) {
     if (popupPanelTools.InRateUsPanel()) popupPanelTools.OnRateUsPanelClosed();
@@ -38,7 +62,9 @@ void PopupPanel::ClosePopupNextFrame() {
     if (!m_delayedClose.IsRunning()) m_delayedClose = Start(ClosePopupNextFrameAsync());
 }
 
-void PopupPanel::QuitApp() { Engine::Current().Quit(); }
+void PopupPanel::QuitApp() {
+    Engine::Current().Quit();
+}
 
 void PopupPanel::SetTitleInfo(const std::string& textID) {
     SetKey(titleInfo.text, textID);
@@ -61,7 +87,8 @@ void PopupPanel::SetTitleInfo(const std::string& textID) {
 void PopupPanel::SetImagePlusTextPanel(PanelAnimation animation, bool useLongButton, const std::string& bodyTextId,
                                        const std::string& buttonTextID, Action onButtonClicked) {
     imagePlusTextPanel.Show(animation, bodyTextId);
-    Offer(useLongButton ? imagePlusTextPanel.longButton : imagePlusTextPanel.shortButton, buttonTextID, std::move(onButtonClicked));
+    Offer(useLongButton ? imagePlusTextPanel.longButton : imagePlusTextPanel.shortButton, buttonTextID,
+          std::move(onButtonClicked));
 }
 
 void PopupPanel::SetQuitApplicationPanel(const std::string& bodyTextID, const std::string& closeButtonTextId,
@@ -76,8 +103,8 @@ void PopupPanel::SetOkTextPanel(const std::string& bodyTextID, Action onButtonCl
     SetActive(yesNoPanel.cancelButton, false);
 }
 
-void PopupPanel::SetYesNoPanel(const std::string& textID, const std::string& acceptTextID, const std::string& cancelTextID,
-                               Action acceptAction, Action cancelAction) {
+void PopupPanel::SetYesNoPanel(const std::string& textID, const std::string& acceptTextID,
+                               const std::string& cancelTextID, Action acceptAction, Action cancelAction) {
     SetKey(yesNoPanel.text, textID);
     Offer(yesNoPanel.acceptButton, acceptTextID, std::move(acceptAction));
     Offer(yesNoPanel.cancelButton, cancelTextID, std::move(cancelAction));
@@ -98,7 +125,8 @@ void PopupPanel::SetRateUsPanel(Action onGoodFeedbackClicked, Action onBadFeedba
 void PopupPanel::SetTimerPanel(Callback<int> onValidate) {
     Slider* slider = timerPanel.slider;
     if (!timerPanel.panel || !slider || !timerPanel.validationButton) {
-        return Log::Error("The timer panel, its slider or its validation button is not assigned on {}", GetObject().Path());
+        return Log::Error("The timer panel, its slider or its validation button is not assigned on {}",
+                          GetObject().Path());
     }
     SetActive(timerPanel.panel, true);
     slider->onValueChanged.Clear();
@@ -106,7 +134,8 @@ void PopupPanel::SetTimerPanel(Callback<int> onValidate) {
 
     const auto snap = [this](float value) {
         timerPanel.slider->SetValueSilently(static_cast<float>(timerPanel.Snapped(value)));
-        SetText(timerPanel.timeCounterText, fmt::format("{} {}", timerPanel.Minutes(value), Localization::Get("SETTINGS-TIMER-2")));
+        SetText(timerPanel.timeCounterText,
+                fmt::format("{} {}", timerPanel.Minutes(value), Localization::Get("SETTINGS-TIMER-2")));
     };
     slider->onValueChanged.Add(this, snap);
     snap(slider->Value());
@@ -119,7 +148,9 @@ void PopupPanel::SetTimerPanel(Callback<int> onValidate) {
     Rebind(timerPanel.validationButton, {this, validate});
 }
 
-void PopupPanel::SetDisableTimer(Action) { Log::Error("Not implemented for apps - Not Tinsora"); }
+void PopupPanel::SetDisableTimer(Action) {
+    Log::Error("Not implemented for apps - Not Tinsora");
+}
 
 void PopupPanel::SetLanguageListPanel(Callback<const std::string&> onChange) {
     ShowLanguage(Localization::SelectedIndex(), std::move(onChange));
@@ -140,7 +171,8 @@ void PopupPanel::ShowTitleStars(bool show) {
         star.SetLocalPosition(m_starsStartPos[i]);
         star.SetLocalScale(Vec3(0.0f));
         const float at = TitleStarDelay(i);
-        m_starsSequence.Insert(at, Tweens::LocalJump(star, m_starsStartPos[i], 140.0f, 1, 2.0f).SetEase(Ease::InOutSine))
+        m_starsSequence
+            .Insert(at, Tweens::LocalJump(star, m_starsStartPos[i], 140.0f, 1, 2.0f).SetEase(Ease::InOutSine))
             .Insert(at, Tweens::RotateBy(star, 120.0f, 1.0f).SetEase(Ease::InOutSine))
             .Insert(at, Tweens::Scale(star, 1.0f, 2.0f).SetEase(Ease::OutElastic));
     }

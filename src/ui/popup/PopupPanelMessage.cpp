@@ -43,7 +43,8 @@ void PopupPanel::SetMessageNotificationPanel(const MessageNotificationElement& m
     const auto& parts = messageNotificationPanel;
     SetActive(titleInfo.text, false);
     SetActive(titleInfo.topOrange, false);
-    for (const SceneObject* part : {parts.panel, parts.extraPaddingForButtonsBackground, parts.pageButtonsParent, titleInfo.bottomWhite}) {
+    for (const SceneObject* part :
+         {parts.panel, parts.extraPaddingForButtonsBackground, parts.pageButtonsParent, titleInfo.bottomWhite}) {
         SetActive(part, true);
     }
     SetActive(parts.rawImage, true);
@@ -60,7 +61,8 @@ void PopupPanel::SetMessageNotificationPanel(const MessageNotificationElement& m
 void PopupPanel::SelectPage(int pageIndex, bool force) {
     if (pageIndex < 0 || pageIndex >= std::ssize(m_pages) || (pageIndex == m_selectedPage && !force)) return;
     m_selectedPage = pageIndex;
-    for (int i = 0; i < std::ssize(m_notifTopButtons); ++i) SetActive(SelectionMarker(m_notifTopButtons[i]), i == pageIndex);
+    for (int i = 0; i < std::ssize(m_notifTopButtons); ++i)
+        SetActive(SelectionMarker(m_notifTopButtons[i]), i == pageIndex);
 
     const Page& page = m_pages[pageIndex];
     const auto& parts = messageNotificationPanel;
@@ -69,11 +71,14 @@ void PopupPanel::SelectPage(int pageIndex, bool force) {
     if (!page.checkButtonLocKey.empty()) SetKey(parts.checkButtonText, page.checkButtonLocKey);
     Rebind(parts.checkButton, CheckAction(page.pageType));
     using enum Page::PageType;
-    const bool isForAnotherApp = page.pageType == CheckPlanetButtonAndCloseButtonBVL && !PW::Constants::Blorvikland::IsBVL();
+    const bool isForAnotherApp =
+        page.pageType == CheckPlanetButtonAndCloseButtonBVL && !PW::Constants::Blorvikland::IsBVL();
     SetActive(parts.checkButton, page.pageType != CloseButton && !isForAnotherApp);
 }
 
-const Page* PopupPanel::OpenedPage() const { return m_selectedPage < std::ssize(m_pages) ? &m_pages[m_selectedPage] : nullptr; }
+const Page* PopupPanel::OpenedPage() const {
+    return m_selectedPage < std::ssize(m_pages) ? &m_pages[m_selectedPage] : nullptr;
+}
 
 void PopupPanel::ForgetMessage() {
     m_pages.clear();
@@ -123,9 +128,13 @@ void PopupPanel::MakeTopButtons() {
 
 Callback<> PopupPanel::CheckAction(Page::PageType pageType) {
     switch (pageType) {
-        case Page::PageType::CheckLinkButtonAndCloseButton: return {this, &PopupPanel::CheckLink};
-        case Page::PageType::LoadSceneButtonAndCloseButton: return {this, &PopupPanel::LoadScene};
-        case Page::PageType::CheckPlanetButtonAndCloseButtonBVL: return {this, &PopupPanel::CheckPlanet};
-        default: return {};
+        case Page::PageType::CheckLinkButtonAndCloseButton:
+            return {this, &PopupPanel::CheckLink};
+        case Page::PageType::LoadSceneButtonAndCloseButton:
+            return {this, &PopupPanel::LoadScene};
+        case Page::PageType::CheckPlanetButtonAndCloseButtonBVL:
+            return {this, &PopupPanel::CheckPlanet};
+        default:
+            return {};
     }
 }

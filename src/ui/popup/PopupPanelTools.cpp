@@ -23,7 +23,9 @@ constexpr int kZoomTweensId = 7025413;
 constexpr float kOpeningDelay = 0.01f;
 constexpr float kWickleDelay = 0.05f;
 
-TweenHandle Softly(const TweenHandle& tween, float delay) { return tween.SetDelay(delay).SetEase(Ease::InOutSine); }
+TweenHandle Softly(const TweenHandle& tween, float delay) {
+    return tween.SetDelay(delay).SetEase(Ease::InOutSine);
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void PopupPanelTools::OpenPanel(bool showTopStars, bool enableClose, bool playPo
     SetActive(m_panel.background, true);
     SetActive(m_panel.parentCanvasGroup, true);
     SetActive(m_panel.positionCanvas, true);
-    PlayUiSound(playPositiveSound ? &SoundManagerSettings::PlayOpenPositivePopupSound : &SoundManagerSettings::PlayOpenNegativePopupSound);
+    PlayUiSound(playPositiveSound ? &SoundManagerSettings::PlayOpenPositivePopupSound
+                                  : &SoundManagerSettings::PlayOpenNegativePopupSound);
     m_panel.ShowTitleStars(showTopStars);
     SetCloseButtonsInteractable(false);
 
@@ -45,7 +48,11 @@ void PopupPanelTools::OpenPanel(bool showTopStars, bool enableClose, bool playPo
 
     Tweens::KillId(kZoomTweensId);
     for (Transform* part : m_panel.zoomingPanels) {
-        Tweens::Scale(part, 1.0f, alphaTweenTime * 2.5f).From(0.0f).SetDelay(kOpeningDelay).SetEase(Ease::OutBack, 1.15f).SetId(kZoomTweensId);
+        Tweens::Scale(part, 1.0f, alphaTweenTime * 2.5f)
+            .From(0.0f)
+            .SetDelay(kOpeningDelay)
+            .SetEase(Ease::OutBack, 1.15f)
+            .SetId(kZoomTweensId);
     }
 
     m_enablingClose.Stop();
@@ -53,7 +60,9 @@ void PopupPanelTools::OpenPanel(bool showTopStars, bool enableClose, bool playPo
     if (m_panel.backgroundSizer) m_panel.backgroundSizer->UpdateHeight();
 }
 
-void PopupPanelTools::ClosePopup() { m_panel.ClosePopup(); }
+void PopupPanelTools::ClosePopup() {
+    m_panel.ClosePopup();
+}
 
 void PopupPanelTools::CloseMainPanel(bool force) {
     if (!m_panelOpened && !force) return;
@@ -77,9 +86,10 @@ void PopupPanelTools::CloseAllPopupModules() {
     PopupPanelTools* tools = PW::UIManager::PopupTools();
     if (!tools) return;
     const auto& popup = tools->m_panel;
-    for (const SceneObject* module : {popup.titleInfo.animationsParent, popup.imagePlusTextPanel.panel, popup.yesNoPanel.panel,
-                                      popup.rateUsPanel.panel, popup.messageNotificationPanel.panel,
-                                      popup.languageListPanel.panel, popup.timerPanel.panel, popup.disableTimerPanel.panel}) {
+    for (const SceneObject* module :
+         {popup.titleInfo.animationsParent, popup.imagePlusTextPanel.panel, popup.yesNoPanel.panel,
+          popup.rateUsPanel.panel, popup.messageNotificationPanel.panel, popup.languageListPanel.panel,
+          popup.timerPanel.panel, popup.disableTimerPanel.panel}) {
         SetActive(module, false);
     }
     tools->PlaceBody(0.0f);
@@ -144,7 +154,9 @@ void PopupPanelTools::OpenWaitingWickle(bool useBackground) {
 
     ShowCanvas(false);
     const float seconds = m_panel.tweenTime;
-    Softly(Tweens::Fade(WickleGroup(), 1.0f, seconds).From(0.0f), kWickleDelay).SetId(kWickleTweensId).OnStart({this, [this] { ShowCanvas(true); }});
+    Softly(Tweens::Fade(WickleGroup(), 1.0f, seconds).From(0.0f), kWickleDelay)
+        .SetId(kWickleTweensId)
+        .OnStart({this, [this] { ShowCanvas(true); }});
     Softly(Tweens::Fade(m_panel.parentCanvasGroup, 1.0f, seconds), kWickleDelay).SetId(kCanvasGroupTweensId);
     const TweenHandle pulse = Tweens::Scale(m_panel.waitingWickle->GetTransform(), {1.25f, 1.25f, 1.0f}, seconds);
     Softly(pulse.From(1.0f), kWickleDelay).SetPingPong().SetId(kWickleTweensId);

@@ -18,7 +18,9 @@ namespace {
 
 constexpr float kNewVersionReturnDelay = 2.0f;
 
-void OpenStoreBehindGate() { UIManager::OpenStoreForThisApp(true, false); }
+void OpenStoreBehindGate() {
+    UIManager::OpenStoreForThisApp(true, false);
+}
 
 }  // namespace
 
@@ -43,26 +45,34 @@ void PopupPanelTools::OpenServiceUnavailablePanel(Action onPanelClose) {
     OpenConnectionPanel("CAT-MAINTENANCE", "ERROR-MAINTENANCE", std::move(onPanelClose));
 }
 
-void PopupPanelTools::OpenConnectionPanel(const std::string& titleKey, const std::string& bodyKey, Action onPanelClose) {
+void PopupPanelTools::OpenConnectionPanel(const std::string& titleKey, const std::string& bodyKey,
+                                          Action onPanelClose) {
     Prepare(titleKey);
     m_panel.OnPanelCloseAction = std::move(onPanelClose);
-    m_panel.SetImagePlusTextPanel(PanelAnimation::NoWifi, false, bodyKey, "CAT-OK", {this, &PopupPanelTools::ClosePopup});
+    m_panel.SetImagePlusTextPanel(PanelAnimation::NoWifi, false, bodyKey, "CAT-OK",
+                                  {this, &PopupPanelTools::ClosePopup});
     OpenPanel(false, true, false);
 }
 
-void PopupPanelTools::OpenUpdateMandatoryPanel() { OpenUpdatePanel("UPDATE-TITLE-MANDATORY", "UPDATE-TEXT-MANDATORY", false); }
+void PopupPanelTools::OpenUpdateMandatoryPanel() {
+    OpenUpdatePanel("UPDATE-TITLE-MANDATORY", "UPDATE-TEXT-MANDATORY", false);
+}
 
-void PopupPanelTools::OpenUpdatOptionalPanel() { OpenUpdatePanel("UPDATE-TITLE-HAPPY", "UPDATE-TEXT-OPTIONAL-B", true); }
+void PopupPanelTools::OpenUpdatOptionalPanel() {
+    OpenUpdatePanel("UPDATE-TITLE-HAPPY", "UPDATE-TEXT-OPTIONAL-B", true);
+}
 
 void PopupPanelTools::OpenUpdatePanel(const std::string& titleKey, const std::string& bodyKey, bool enableClose) {
     Prepare(titleKey);
-    m_panel.SetImagePlusTextPanel(PanelAnimation::Lapin, true, bodyKey, "UPDATE-GETNOW", {kNoOwner, &OpenStoreBehindGate});
+    m_panel.SetImagePlusTextPanel(PanelAnimation::Lapin, true, bodyKey, "UPDATE-GETNOW",
+                                  {kNoOwner, &OpenStoreBehindGate});
     OpenPanel(true, enableClose, false);
 }
 
 void PopupPanelTools::OpenGetNewVersionPanel() {
     Prepare("UPDATE-TITLE-MANDATORY");
-    m_panel.SetImagePlusTextPanel(PanelAnimation::Lapin, true, "UPDATE-PLEASE", "CAT-DOWNLOAD", {this, &PopupPanelTools::OnGetNewVersionButtonClicked});
+    m_panel.SetImagePlusTextPanel(PanelAnimation::Lapin, true, "UPDATE-PLEASE", "CAT-DOWNLOAD",
+                                  {this, &PopupPanelTools::OnGetNewVersionButtonClicked});
     OpenPanel(false, false, false);
 }
 
@@ -75,7 +85,8 @@ void PopupPanelTools::OnGetNewVersionButtonClicked() {
 
 void PopupPanelTools::OpenGetNotificationsPanel() {
     Prepare("SURPRISE-TITLE");
-    m_panel.SetYesNoPanel("TEMP - Text goes here", "CAT-YES", "CAT-NO", {kNoOwner, &UIManager::AskForNotifications}, {this, &PopupPanelTools::ClosePopup});
+    m_panel.SetYesNoPanel("TEMP - Text goes here", "CAT-YES", "CAT-NO", {kNoOwner, &UIManager::AskForNotifications},
+                          {this, &PopupPanelTools::ClosePopup});
     SetActive(m_panel.titleInfo.animationsParent, true);
     if (PopupBaseAnimation* mole = m_panel.titleInfo.taupeAnimation) {
         SetActive(mole, true);
@@ -111,7 +122,9 @@ void PopupPanelTools::OpenNotificationMessagePanel(const MessageNotificationElem
     OpenPanel(true, true, true);
 }
 
-void PopupPanelTools::NullifyDownloadedNotificationImage() { m_panel.ForgetMessage(); }
+void PopupPanelTools::NullifyDownloadedNotificationImage() {
+    m_panel.ForgetMessage();
+}
 
 void PopupPanelTools::OpenRateUsPanel(bool useCalculator, Action onGoodFeedback, Action onBadFeedback) {
     Prepare("LIKE-1");
@@ -135,7 +148,9 @@ void PopupPanelTools::OpenRateUsPanelWithCalculator() {
     OpenRateUsPanel(true);
 }
 
-void PopupPanelTools::OpenRateUsPanelIOSNativePrompt() { UIManager::RateAppIOSNative(); }
+void PopupPanelTools::OpenRateUsPanelIOSNativePrompt() {
+    UIManager::RateAppIOSNative();
+}
 
 void PopupPanelTools::LikePanelOnLaterButtonClick() {
     ClosePopup();

@@ -90,7 +90,8 @@ struct YesNoPanel {
 };
 
 struct MessageNotificationPanel {
-    ObjectRef panel, imagePanel, extraOrangeTopPanel, extraPaddingForButtonsBackground, topButtonsParent, pageButtonsParent;
+    ObjectRef panel, imagePanel, extraOrangeTopPanel, extraPaddingForButtonsBackground, topButtonsParent,
+        pageButtonsParent;
     engine::Ref<engine::RawImage> rawImage;
     /// The first page's tab, which is copied for the others. Its first child marks it as selected.
     ButtonRef topButtonTemplate;

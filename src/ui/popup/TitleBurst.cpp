@@ -6,7 +6,8 @@
 using namespace engine;
 
 TweenHandle SwellTitleBurst(Transform& burst) {
-    constexpr std::pair<float, float> kScalesAndSeconds[] = {{1.15f, 0.75f}, {0.85f, 0.25f}, {1.15f, 0.25f}, {1.0f, 0.17f}};
+    constexpr std::pair<float, float> kScalesAndSeconds[] = {
+        {1.15f, 0.75f}, {0.85f, 0.25f}, {1.15f, 0.25f}, {1.0f, 0.17f}};
     burst.SetLocalScale(Vec3(0.1f));
     const TweenHandle sequence = Tweens::Sequence(burst).AppendInterval(0.2f);
     for (const auto& [scale, seconds] : kScalesAndSeconds) {

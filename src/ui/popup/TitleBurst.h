@@ -10,4 +10,6 @@ class Transform;
 engine::TweenHandle SwellTitleBurst(engine::Transform& burst);
 
 /// When the star with that index sets off, in seconds after the burst was asked for.
-inline float TitleStarDelay(int index) { return 0.25f + 0.2f * static_cast<float>(index); }
+inline float TitleStarDelay(int index) {
+    return 0.25f + 0.2f * static_cast<float>(index);
+}

@@ -8,7 +8,11 @@ using namespace engine;
 
 ENGINE_TYPE(UISetHeightDependingOnActivePanels);
 
-void UISetHeightDependingOnActivePanels::Describe(Schema<UISetHeightDependingOnActivePanels>& schema) { schema.Field("verticalGroup", &UISetHeightDependingOnActivePanels::verticalGroup).Field("heightOffset", &UISetHeightDependingOnActivePanels::heightOffset).Action("UpdateHeight", &UISetHeightDependingOnActivePanels::UpdateHeight); }
+void UISetHeightDependingOnActivePanels::Describe(Schema<UISetHeightDependingOnActivePanels>& schema) {
+    schema.Field("verticalGroup", &UISetHeightDependingOnActivePanels::verticalGroup)
+        .Field("heightOffset", &UISetHeightDependingOnActivePanels::heightOffset)
+        .Action("UpdateHeight", &UISetHeightDependingOnActivePanels::UpdateHeight);
+}
 
 void UISetHeightDependingOnActivePanels::UpdateHeight() {
     if (!verticalGroup) return;

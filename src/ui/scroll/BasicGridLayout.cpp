@@ -14,7 +14,8 @@ void BasicGridLayout::Describe(Schema<BasicGridLayout>& schema) {
         .Field("twoElementsInRow", &BasicGridLayout::twoElementsInRow)
         .Field("cellSize", &BasicGridLayout::cellSize)
         .Field("spacing", &BasicGridLayout::spacing)
-        .Action("PlaceChildElements", +[](BasicGridLayout& grid) { grid.PlaceChildElements(); });
+        .Action(
+            "PlaceChildElements", +[](BasicGridLayout& grid) { grid.PlaceChildElements(); });
 }
 
 void BasicGridLayout::PlaceChildElements() {
@@ -58,7 +59,9 @@ void BasicGridLayout::CenterChildren() {
     const auto first = std::ranges::find_if(children, isShown);
     const auto last = std::find_if(children.rbegin(), children.rend(), isShown);
     const Vec3 half = (first == children.end() ? children.back()->LocalPosition() - children.front()->LocalPosition()
-                                               : (*last)->LocalPosition() - (*first)->LocalPosition()) / 2.0f;
-    const Vec2 shift = vertical ? Vec2(0.0f, half.y - cellSize.y / 2.0f) : Vec2(half.x + cellSize.x / 2.0f + startPadding, 0.0f);
+                                               : (*last)->LocalPosition() - (*first)->LocalPosition()) /
+                      2.0f;
+    const Vec2 shift =
+        vertical ? Vec2(0.0f, half.y - cellSize.y / 2.0f) : Vec2(half.x + cellSize.x / 2.0f + startPadding, 0.0f);
     for (Transform* child : children) child->SetLocalPosition(WithZ(Vec2(child->LocalPosition()) - shift, 0.0f));
 }

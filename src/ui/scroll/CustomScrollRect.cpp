@@ -6,4 +6,6 @@ using namespace engine;
 
 ENGINE_TYPE(CustomScrollRect);
 
-void CustomScrollRect::Describe(Schema<CustomScrollRect>& schema) { schema.Inherit<ScrollView>().Field("scrollFactor", &CustomScrollRect::scrollFactor); }
+void CustomScrollRect::Describe(Schema<CustomScrollRect>& schema) {
+    schema.Inherit<ScrollView>().Field("scrollFactor", &CustomScrollRect::scrollFactor);
+}

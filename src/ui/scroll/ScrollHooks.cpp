@@ -10,7 +10,9 @@ ENGINE_TYPE(SL::UnableRectTransformIfPointerIsOver);
 
 namespace SL {
 
-void UnableRectTransformIfPointerIsOver::Describe(Schema<UnableRectTransformIfPointerIsOver>& schema) { schema.Field("scroller", &UnableRectTransformIfPointerIsOver::scroller); }
+void UnableRectTransformIfPointerIsOver::Describe(Schema<UnableRectTransformIfPointerIsOver>& schema) {
+    schema.Field("scroller", &UnableRectTransformIfPointerIsOver::scroller);
+}
 
 void UnableRectTransformIfPointerIsOver::OnSelect() {
     if (scroller) scroller->SetEnabled(false);

@@ -7,11 +7,21 @@
 
 using namespace engine;
 
-void ScrollLooper::Describe(Schema<ScrollLooper>& schema) { schema.Field("scrollRect", &ScrollLooper::scrollRect).Field("gridLayout", &ScrollLooper::gridLayout).Field("autoInitOnAwake", &ScrollLooper::autoInitOnAwake).Field("scrollMaxDistanceToClickElement", &ScrollLooper::scrollMaxDistanceToClickElement).Action("LimitScroll", &ScrollLooper::LimitScroll); }
+void ScrollLooper::Describe(Schema<ScrollLooper>& schema) {
+    schema.Field("scrollRect", &ScrollLooper::scrollRect)
+        .Field("gridLayout", &ScrollLooper::gridLayout)
+        .Field("autoInitOnAwake", &ScrollLooper::autoInitOnAwake)
+        .Field("scrollMaxDistanceToClickElement", &ScrollLooper::scrollMaxDistanceToClickElement)
+        .Action("LimitScroll", &ScrollLooper::LimitScroll);
+}
 
-UiRect* ScrollLooper::Content() const { return scrollRect ? scrollRect->content.Get() : nullptr; }
+UiRect* ScrollLooper::Content() const {
+    return scrollRect ? scrollRect->content.Get() : nullptr;
+}
 
-int ScrollLooper::ContentChildCount() const { return Content() ? Content()->GetTransform().ChildCount() : 0; }
+int ScrollLooper::ContentChildCount() const {
+    return Content() ? Content()->GetTransform().ChildCount() : 0;
+}
 
 Transform* ScrollLooper::GetContentChild(int index) const {
     return Content() ? Content()->GetTransform().Child(index) : nullptr;
@@ -61,7 +71,9 @@ float ScrollLooper::MeasureMargin() const {
     return Axis() == 0 ? sum : std::abs(sum);
 }
 
-int ScrollLooper::Axis() const { return scrollRect && !scrollRect->horizontal && scrollRect->vertical ? 1 : 0; }
+int ScrollLooper::Axis() const {
+    return scrollRect && !scrollRect->horizontal && scrollRect->vertical ? 1 : 0;
+}
 
 float ScrollLooper::ViewSize(const UiRect* reference) const {
     if (!reference) {

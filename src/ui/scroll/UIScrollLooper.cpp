@@ -20,7 +20,15 @@ constexpr float kParallaxFactor = 0.25f;
 
 }  // namespace
 
-void UIScrollLooper::Describe(Schema<UIScrollLooper>& schema) { schema.Inherit<ScrollLooper>().Field("root", &UIScrollLooper::root).Field("arrowCanvas", &UIScrollLooper::arrowCanvas).Field("anchoredPosOffset", &UIScrollLooper::anchoredPosOffset).Field("objectToScrollToo", &UIScrollLooper::objectToScrollToo).Action("EnableScroll", &UIScrollLooper::EnableScroll).Action("SetPositionToElement", &UIScrollLooper::SetPositionToElement); }
+void UIScrollLooper::Describe(Schema<UIScrollLooper>& schema) {
+    schema.Inherit<ScrollLooper>()
+        .Field("root", &UIScrollLooper::root)
+        .Field("arrowCanvas", &UIScrollLooper::arrowCanvas)
+        .Field("anchoredPosOffset", &UIScrollLooper::anchoredPosOffset)
+        .Field("objectToScrollToo", &UIScrollLooper::objectToScrollToo)
+        .Action("EnableScroll", &UIScrollLooper::EnableScroll)
+        .Action("SetPositionToElement", &UIScrollLooper::SetPositionToElement);
+}
 
 void UIScrollLooper::InitScroller(Callback<> onFinished) {
     if (!StartSetUp(InitScrollerCR(std::move(onFinished)))) Log::Error("Object not active in hierarchy!");
@@ -28,7 +36,8 @@ void UIScrollLooper::InitScroller(Callback<> onFinished) {
 
 void UIScrollLooper::ResetStartPositionValues() {
     if (!TakeScrollView()) return;
-    GetObject().GetOrAdd<UiRect>().SetAnchors(Axis() == 0 ? Vec2(0.0f, anchoredPosOffset) : Vec2(anchoredPosOffset, 1.0f));
+    GetObject().GetOrAdd<UiRect>().SetAnchors(Axis() == 0 ? Vec2(0.0f, anchoredPosOffset)
+                                                          : Vec2(anchoredPosOffset, 1.0f));
     RestartParallax();
     Log::Info("Debug", "Reseting UI Scroller");
     gridLayout->PlaceChildElements(gridLayout->twoElementsInRow, false);
@@ -47,20 +56,27 @@ void UIScrollLooper::EnableScroll(bool enable) {
     if (TakeScrollView()) scrollRect->horizontal = enable;
 }
 
-bool UIScrollLooper::isScrollEnabled() const { return scrollRect && scrollRect->horizontal; }
+bool UIScrollLooper::isScrollEnabled() const {
+    return scrollRect && scrollRect->horizontal;
+}
 
 void UIScrollLooper::SmoothScrollToLocalPosition(float pos, float time) {
     if (!Content()) return;
     const auto move = Axis() == 0 ? &Tweens::LocalMoveX : &Tweens::LocalMoveY;
-    move(Content()->GetTransform(), pos, time).AsDescriptor().SetEase(Ease::Spring).OnComplete({this, &UIScrollLooper::RestartParallax});
+    move(Content()->GetTransform(), pos, time)
+        .AsDescriptor()
+        .SetEase(Ease::Spring)
+        .OnComplete({this, &UIScrollLooper::RestartParallax});
 }
 
-void UIScrollLooper::SmoothScrollToElement(int index, float time, bool timeDependsOnDistance, float distanceMultiplier) {
+void UIScrollLooper::SmoothScrollToElement(int index, float time, bool timeDependsOnDistance,
+                                           float distanceMultiplier) {
     const Transform* element = Element(index);
     if (!element) return;
     const float target = element->LocalPosition()[Axis()];
     if (timeDependsOnDistance) {
-        const float distance = std::abs(Content()->GetTransform().LocalPosition()[Axis()] - target) * distanceMultiplier;
+        const float distance =
+            std::abs(Content()->GetTransform().LocalPosition()[Axis()] - target) * distanceMultiplier;
         Log::Info("Debug", "distance value: {}", distance);
         time *= Axis() == 0 ? distance : Clamp(distance, 1.0f, 3.0f);
         if (Axis() == 1) Log::Info("Debug", "time value: {}", time);

@@ -11,7 +11,15 @@ using namespace engine;
 ENGINE_TYPE(UIScrollLooperArrowButton);
 ENGINE_TYPE(UIScrollLooperArrowsCanvas);
 
-void UIScrollLooperArrowsCanvas::Describe(Schema<UIScrollLooperArrowsCanvas>& schema) { schema.Field("leftArrow", &UIScrollLooperArrowsCanvas::leftArrow).Field("rightArrow", &UIScrollLooperArrowsCanvas::rightArrow).Field("scrollSpeed", &UIScrollLooperArrowsCanvas::scrollSpeed).Field("timeToReachFullSpeed", &UIScrollLooperArrowsCanvas::timeToReachFullSpeed).Action("SetLeftArrowPressed", &UIScrollLooperArrowsCanvas::SetLeftArrowPressed).Action("SetRightArrowPressed", &UIScrollLooperArrowsCanvas::SetRightArrowPressed).Action("ShowArrows", &UIScrollLooperArrowsCanvas::ShowArrows); }
+void UIScrollLooperArrowsCanvas::Describe(Schema<UIScrollLooperArrowsCanvas>& schema) {
+    schema.Field("leftArrow", &UIScrollLooperArrowsCanvas::leftArrow)
+        .Field("rightArrow", &UIScrollLooperArrowsCanvas::rightArrow)
+        .Field("scrollSpeed", &UIScrollLooperArrowsCanvas::scrollSpeed)
+        .Field("timeToReachFullSpeed", &UIScrollLooperArrowsCanvas::timeToReachFullSpeed)
+        .Action("SetLeftArrowPressed", &UIScrollLooperArrowsCanvas::SetLeftArrowPressed)
+        .Action("SetRightArrowPressed", &UIScrollLooperArrowsCanvas::SetRightArrowPressed)
+        .Action("ShowArrows", &UIScrollLooperArrowsCanvas::ShowArrows);
+}
 
 void UIScrollLooperArrowsCanvas::SetArrowsToScrollMenu(ScrollLooper* scroller) {
     using Self = UIScrollLooperArrowsCanvas;
@@ -74,7 +82,8 @@ void UIScrollLooperArrowsCanvas::Scroll(float direction) {
     if (!content) return Log::Info("Debug", "current scroller is null, something went wrong");
     const ScrollView& view = *m_scroller->scrollRect;
     const Vec3 axis(view.horizontal, !view.horizontal && view.vertical, 0.0f);
-    if (m_deltaSpeed > 0.0f) content->GetTransform().Translate(axis * (direction * scrollSpeed * Time::Delta() * m_deltaSpeed));
+    if (m_deltaSpeed > 0.0f)
+        content->GetTransform().Translate(axis * (direction * scrollSpeed * Time::Delta() * m_deltaSpeed));
 }
 
 void UIScrollLooperArrowsCanvas::Show(Arrow& arrow, bool show) {

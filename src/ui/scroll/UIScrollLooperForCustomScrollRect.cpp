@@ -19,11 +19,25 @@ constexpr float kWorldUnitsPerCanvasUnit = 0.01f;
 
 }  // namespace
 
-void UIScrollLooperForCustomScrollRect::ParallaxTransform::Describe(Schema<ParallaxTransform>& schema) { schema.Field("transformRef", &ParallaxTransform::transformRef).Field("parallaxFactor", &ParallaxTransform::parallaxFactor).Field("isRectTransform", &ParallaxTransform::isRectTransform); }
+void UIScrollLooperForCustomScrollRect::ParallaxTransform::Describe(Schema<ParallaxTransform>& schema) {
+    schema.Field("transformRef", &ParallaxTransform::transformRef)
+        .Field("parallaxFactor", &ParallaxTransform::parallaxFactor)
+        .Field("isRectTransform", &ParallaxTransform::isRectTransform);
+}
 
-void UIScrollLooperForCustomScrollRect::Describe(Schema<UIScrollLooperForCustomScrollRect>& schema) { schema.Inherit<ScrollLooper>().Field("canvasRectTransform", &UIScrollLooperForCustomScrollRect::canvasRectTransform).Field("arrowCanvas", &UIScrollLooperForCustomScrollRect::arrowCanvas).Field("yPos", &UIScrollLooperForCustomScrollRect::yPos).Field("autoMovePositionCenterOffset", &UIScrollLooperForCustomScrollRect::autoMovePositionCenterOffset).Field("parallaxLayers", &UIScrollLooperForCustomScrollRect::parallaxLayers).Action("ResetStartPositionValues", &UIScrollLooperForCustomScrollRect::ResetStartPositionValues); }
+void UIScrollLooperForCustomScrollRect::Describe(Schema<UIScrollLooperForCustomScrollRect>& schema) {
+    schema.Inherit<ScrollLooper>()
+        .Field("canvasRectTransform", &UIScrollLooperForCustomScrollRect::canvasRectTransform)
+        .Field("arrowCanvas", &UIScrollLooperForCustomScrollRect::arrowCanvas)
+        .Field("yPos", &UIScrollLooperForCustomScrollRect::yPos)
+        .Field("autoMovePositionCenterOffset", &UIScrollLooperForCustomScrollRect::autoMovePositionCenterOffset)
+        .Field("parallaxLayers", &UIScrollLooperForCustomScrollRect::parallaxLayers)
+        .Action("ResetStartPositionValues", &UIScrollLooperForCustomScrollRect::ResetStartPositionValues);
+}
 
-void UIScrollLooperForCustomScrollRect::InitScroller(Callback<> onFinished) { StartSetUp(InitScrollerAsync(std::move(onFinished))); }
+void UIScrollLooperForCustomScrollRect::InitScroller(Callback<> onFinished) {
+    StartSetUp(InitScrollerAsync(std::move(onFinished)));
+}
 
 void UIScrollLooperForCustomScrollRect::ResetStartPositionValues() {
     if (!TakeScrollView()) return;
@@ -39,14 +53,16 @@ void UIScrollLooperForCustomScrollRect::UpdateScrollLooper() {
     if (!WrapItems(0.5f)) return;
     if (!Tweens::IsTweening(scrollRect->GetTransform())) MoveParallaxLayers();
     if (!m_startPos) return;
-    m_cancelClick |= glm::distance(Content()->GetTransform().LocalPosition(), *m_startPos) > scrollMaxDistanceToClickElement;
+    m_cancelClick |=
+        glm::distance(Content()->GetTransform().LocalPosition(), *m_startPos) > scrollMaxDistanceToClickElement;
 }
 
 void UIScrollLooperForCustomScrollRect::SmoothScrollToElement(int index, float time) {
     const Transform* element = Element(index);
     if (!element || !m_scrollerPrepared) return;
     const auto move = Axis() == 0 ? &Tweens::LocalMoveX : &Tweens::LocalMoveY;
-    move(Content()->GetTransform(), autoMovePositionCenterOffset - element->LocalPosition()[Axis()], time).SetEase(Ease::OutBack);
+    move(Content()->GetTransform(), autoMovePositionCenterOffset - element->LocalPosition()[Axis()], time)
+        .SetEase(Ease::OutBack);
 }
 
 void UIScrollLooperForCustomScrollRect::OnBeginDrag(const PointerEvent&) {
@@ -101,7 +117,7 @@ void UIScrollLooperForCustomScrollRect::MoveParallaxLayers() {
     const float gridX = gridLayout->GetTransform().LocalPosition().x;
     for (ParallaxTransform& layer : parallaxLayers) {
         if (!layer.transformRef) continue;
-        Transform* moved = layer.transformRef->Get();
+        Transform* moved = layer.transformRef->Transform();
         if (!moved) return;
         const float factor = layer.parallaxFactor * (layer.isRectTransform ? 1.0f : kWorldUnitsPerCanvasUnit);
         const float step = factor * (gridX - std::exchange(layer.oldXPos, gridX));

@@ -11,7 +11,12 @@ ENGINE_TYPE(SL::UIScrollLooperSL);
 
 namespace SL {
 
-void UIScrollLooperSL::Describe(Schema<UIScrollLooperSL>& schema) { schema.Inherit<ScrollLooper>().Field("yPos", &UIScrollLooperSL::yPos).Action("ClearScrollLimit", &UIScrollLooperSL::ClearScrollLimit).Action("ResetStartPositionValues", &UIScrollLooperSL::ResetStartPositionValues); }
+void UIScrollLooperSL::Describe(Schema<UIScrollLooperSL>& schema) {
+    schema.Inherit<ScrollLooper>()
+        .Field("yPos", &UIScrollLooperSL::yPos)
+        .Action("ClearScrollLimit", &UIScrollLooperSL::ClearScrollLimit)
+        .Action("ResetStartPositionValues", &UIScrollLooperSL::ResetStartPositionValues);
+}
 
 void UIScrollLooperSL::InitScroller(Callback<> onFinished) {
     if (TakeScrollView()) {
