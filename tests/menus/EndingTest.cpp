@@ -25,7 +25,8 @@ protected:
             components:
               - BoxCollider: {{size: [2, 50], trigger: true}}
               - SL.EndGameAnimationController: {{carFinalPos: Spot, screenZoom: 17, onEnteredEndingZone: FanfareWin}}
-            children: [{{name: Spot, position: [{}, 0]}}])", spot));
+            children: [{{name: Spot, position: [{}, 0]}}])",
+                                                                    spot));
     }
     void CrawlInAndPark() {
         car->SetAutomaticDrive(true, 0.1f);
@@ -53,9 +54,9 @@ TEST_F(Ending, ReversesATruckThatIsPastItsSpot) {
     CrawlInAndPark();
 }
 
-TEST_F(Ending, IsNotStartedByAnotherVehicle) {
+TEST_F(Ending, IsNotStartedByTheCompanion) {
     AddEnding(50.0f);
-    Spawn("{template: Grumo_Minigames.template, position: [20, 3]}");
+    Spawn("{template: Trondo.template, position: [20, 3]}");
     Run(0.5f);
     EXPECT_FALSE(ending->isInEnding);
 }
