@@ -32,7 +32,7 @@ void QuitApplicationController::OnStart() {
     Start(FollowParentsAreaCR());
 }
 
-void QuitApplicationController::OnUpdate() {
+void QuitApplicationController::OnLateUpdate() {
     const auto* scenes = PW::ScenesManager::Instance();
     PopupPanelTools* popup = UIManager::PopupTools();
     if (!allowPrompt || !scenes || scenes->IsFading() || !popup || UIManager::Instance()->IsAnyMenuOpened()) return;

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnUpdate() override;
+    /// Late, so that whatever is open gets the key first.
+    void OnLateUpdate() override;
     engine::Routine FollowParentsAreaCR();
 };

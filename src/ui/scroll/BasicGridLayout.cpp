@@ -41,7 +41,7 @@ void BasicGridLayout::PlaceChildElements(bool twoInRow, bool centered) {
 }
 
 void BasicGridLayout::ResizeAndPlaceChildElements(Vec2 size) {
-    GetObject().GetOrAdd<UiRect>().SetSizeDelta(size);
+    GetObject().GetOrAdd<UiRect>().SetSize(size);
     PlaceChildElements();
 }
 

@@ -115,7 +115,8 @@ void ScrollLooper::MakeClamped(float viewSize, float endPadding) {
     const UiRect* last = m_items.back();
     if (!last) return;
     const float end = last->AnchoredPosition().x + last->Width() / 2.0f + endPadding;
-    gridLayout->ResizeAndPlaceChildElements({std::abs(viewSize - end), Content()->SizeDelta().y});
+    const float travel = std::abs(viewSize - end);
+    gridLayout->ResizeAndPlaceChildElements({scrollRect->ViewRect().Width() + travel, Content()->Height()});
 }
 
 Routine ScrollLooper::MakeFixedCR() {
@@ -125,6 +126,7 @@ Routine ScrollLooper::MakeFixedCR() {
     UiRect& view = scrollRect->GetObject().GetOrAdd<UiRect>();
     view.SetPivot(Vec2(0.5f));
     view.SetAnchors(Vec2(0.0f), Vec2(1.0f));
+    view.SetSizeDelta(Vec2(0.0f));
     Content()->SetAnchors(Vec2(0.5f));
     co_await NextFrame();
     gridLayout->PlaceChildElements(gridLayout->twoElementsInRow, true);

@@ -172,6 +172,11 @@ private:
         for (const char digit : digits) Press(fmt::format("Key{}", digit));
     }
 
+    void WaitForKeypadToGo() {
+        m_player.WaitFor(
+            "the keypad to go", [] { return !FindObject("Keys"); }, 2.0f);
+    }
+
     void VisitNotices() {
         for (const auto& [button, mascot] :
              {std::pair("Offline", "Symbol"), {"Maintenance", "Symbol"}, {"Sorry", "PopupSadGrumo"}}) {
@@ -251,11 +256,11 @@ private:
         Press("Undo");
         Look("BirthYear-typing");
         Type("85");
-        WaitUntilClear(m_player);
+        WaitForKeypadToGo();
 
         Open("TypeSum");
         Type(std::to_string(GateAnswer(m_player)));
-        WaitUntilClear(m_player);
+        WaitForKeypadToGo();
         m_player.Expect(m_player.log.TakeError("This is old! Remap!"), "the old gate to own up");
 
         Open("PickSum");
@@ -350,6 +355,7 @@ void PlayUi(Player& player) {
                                                         {"German", {1300, 600}}};
     for (const auto& [language, size] : tours) {
         player.Resize(size);
+        player.Step();
         Tour tour(player, language);
         Tap(player, "LanguageDropdown");
         player.Wait(0.2f);
