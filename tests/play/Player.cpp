@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiRect.h"
 #include "support/LoadingScreen.h"
+#include "support/OffscreenWindow.h"
 #include "support/TestClock.h"
 
 using namespace engine;
@@ -45,8 +46,7 @@ void Player::Launch(const std::string& firstScene) {
     Exit();
     const glm::ivec2 size = m_options.size;
     if (!m_window && !(m_options.shotsFolder.empty() && m_options.statsFile.empty())) {
-        m_window = Window::Open({.width = size.x, .height = size.y, .isOffscreen = true});
-        Expect(m_window != nullptr, "a GL context");
+        m_window = OpenOffscreenWindow(size.x, size.y);
     }
     m_engine.emplace(EngineOptions{.contentFolder = Device::DefaultContentFolder(app::kName),
                                    .dataFolder = m_data.Path(),

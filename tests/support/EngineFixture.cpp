@@ -4,6 +4,7 @@
 #include "engine/content/Assembly.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
+#include "support/OffscreenWindow.h"
 #include "support/TestClock.h"
 
 using namespace engine;
@@ -27,8 +28,7 @@ void EngineFixture::Restart(std::uint64_t seed) {
 }
 
 void EngineFixture::OpenWindow(int width, int height) {
-    m_window = Window::Open({.width = width, .height = height, .isOffscreen = true});
-    if (!m_window) throw std::runtime_error("no GL context");
+    m_window = OpenOffscreenWindow(width, height);
     Screen::Resize(width, height);
 }
 
