@@ -8,6 +8,7 @@
 #include "framework/data/DataManager.h"
 #include "ui/UIManager.h"
 #include "ui/gate/ParentsVerification.h"
+#include "ui/locale/LanguageChoice.h"
 #include "ui/popup/DisplayPanel.h"
 #include "ui/popup/PopupPanel.h"
 
@@ -96,7 +97,8 @@ void UiDemo::OpenTimer() {
 
 void UiDemo::OpenLanguages() {
     Popups().OpenLanguageChoice({this, [](const std::string& name) {
-                                     Localization::Select(LanguageFromName(name).value_or(Language::English));
+                                     CustomSaveLanguagePreference::Choose(
+                                         LanguageFromName(name).value_or(Language::English));
                                  }});
 }
 

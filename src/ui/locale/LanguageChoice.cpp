@@ -39,6 +39,11 @@ void CustomSaveLanguagePreference::OnStart() {
     Localization::Select(LanguageFromNumber(Preferences::GetInt(kCustomLanguageKey, -1)).value_or(device));
 }
 
+void CustomSaveLanguagePreference::Choose(Language language) {
+    Localization::Select(language);
+    Preferences::SetInt(kCustomLanguageKey, static_cast<int>(language));
+}
+
 void CustomSaveLanguagePreference::ResetCustomLanguage() {
     Preferences::Delete(kCustomLanguageKey);
 }
@@ -64,8 +69,7 @@ void LocalizationDropdown::OnLocalize() {
 void LocalizationDropdown::OnChosen(int index) {
     const std::span<const Language> languages = Localization::SupportedLanguages();
     if (index < 0 || index >= std::ssize(languages)) return;
-    Localization::Select(languages[index]);
-    Preferences::SetInt(kCustomLanguageKey, static_cast<int>(languages[index]));
+    CustomSaveLanguagePreference::Choose(languages[index]);
 }
 
 void TitlePicker::LocalizedImage::Describe(Schema<LocalizedImage>& schema) {

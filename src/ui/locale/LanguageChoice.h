@@ -16,6 +16,8 @@ class CustomSaveLanguagePreference : public engine::Component {
 public:
     static void Describe(engine::Schema<CustomSaveLanguagePreference>& schema);
 
+    /// Selects the language, for this launch and the next ones.
+    static void Choose(engine::Language language);
     /// The next launch follows the device again.
     void ResetCustomLanguage();
 
