@@ -6,6 +6,7 @@
 #include "menus/buttons/LoadSceneOnClickSL.h"
 #include "menus/ending/EndGameAnimationController.h"
 #include "menus/garage/SecondMenuCarSelector.h"
+#include "play/sites/SitePlayer.h"
 
 using namespace engine;
 namespace SceneNames = SL::Constants::Scenes;
@@ -129,7 +130,7 @@ bool IsInEnding() {
 }
 
 void DriveToEnding(Player& player) {
-    DriveUntil(player, "the end of the road", &IsInEnding, Heading::Forward, 300.0f);
+    PlaySitesUntil(player, "the end of the road", &IsInEnding);
     WatchEnding(player);
 }
 

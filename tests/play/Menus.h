@@ -45,7 +45,7 @@ void ExpectReturnTo(Player& player, float returnX);
 
 /// Whether the truck has reached the end of its trip.
 bool IsInEnding();
-/// Drives on to the end, with no work site left on the way, and watches it.
+/// Drives on to the end, through every work site, and watches it.
 void DriveToEnding(Player& player);
 /// From the start of the ending until the second menu is back.
 void WatchEnding(Player& player);

@@ -46,7 +46,8 @@ void WheelJointCarMovement::ReleaseTool() {
     if (site.isForreuseCasserRocher) {
         auto* rock = site.GetInChildren<MultistateObject>();
         if (rock && rock->shakeGrumoWhileTouchingRocks) rock->After(kShakeLingerTime, &MultistateObject::StopShaking);
-    } else if (site.isPelleteuseCasserRocher) {
+    }
+    if (site.isPelleteuseCasserRocher) {
         site.toolStartFinished = false;
         PelleCasserRocheTouchReleased();
     } else {
@@ -73,6 +74,8 @@ bool WheelJointCarMovement::PullShovelBack(Callback<> onArrival) {
     const Transform* pose = currentEvent->pelleRockBreaker;
     if (!pose || !toolTransform) return false;
     currentEvent->pellePos = pose->Position();
+    // Or it would go on hammering with no finger to swing it.
+    if (TargetJoint* pull = currentEvent->toolTargetJoint) pull->SetTarget(GetTransform().TransformPoint(pose->LocalPosition()));
     if (PW::Tween::HasTweenOfType(toolTransform, TweenKind::LocalMove)) return false;
     PW::Tween::LaunchMoveLocal(toolTransform, pose->LocalPosition(), kShovelPullBackTime, std::move(onArrival))
         .SetEase(Ease::InOutQuad);
