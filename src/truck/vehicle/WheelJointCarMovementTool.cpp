@@ -75,7 +75,8 @@ bool WheelJointCarMovement::PullShovelBack(Callback<> onArrival) {
     if (!pose || !toolTransform) return false;
     currentEvent->pellePos = pose->Position();
     // Or it would go on hammering with no finger to swing it.
-    if (TargetJoint* pull = currentEvent->toolTargetJoint) pull->SetTarget(GetTransform().TransformPoint(pose->LocalPosition()));
+    if (TargetJoint* pull = currentEvent->toolTargetJoint)
+        pull->SetTarget(GetTransform().TransformPoint(pose->LocalPosition()));
     if (PW::Tween::HasTweenOfType(toolTransform, TweenKind::LocalMove)) return false;
     PW::Tween::LaunchMoveLocal(toolTransform, pose->LocalPosition(), kShovelPullBackTime, std::move(onArrival))
         .SetEase(Ease::InOutQuad);

@@ -160,7 +160,8 @@ void CarEventTrigger::PlaceFurniture(const Transform& target) {
     PW::Tween::LaunchMove(objectToPlace, target.Position(), kSnapTime, onLanding).SetEase(Ease::InOutCirc);
     if (carPosTransform) {
         const float nextX = carPosTransform->Position().x + kNextSpotDistance;
-        PW::Tween::Launch(Tweens::MoveX(carPosTransform, nextX, kSnapTime), {this, &CarEventTrigger::IncrementEventState})
+        PW::Tween::Launch(Tweens::MoveX(carPosTransform, nextX, kSnapTime),
+                          {this, &CarEventTrigger::IncrementEventState})
             .SetEase(Ease::InOutCirc)
             .SetDelay(kNextSpotDelay);
     }
@@ -185,7 +186,8 @@ void CarEventTrigger::DropFurniture() {
     eventState = kWaiting;
     m_objectToPlaceGrabbed = false;
     const Vec2 ground = carPosTransform->Position2D() + Vec2(kDropDistance, 0.0f);
-    PW::Tween::LaunchMove(objectToPlace, WithZ(ground, objectToPlace->Position().z), kSnapTime).SetEase(Ease::InOutCirc);
+    PW::Tween::LaunchMove(objectToPlace, WithZ(ground, objectToPlace->Position().z), kSnapTime)
+        .SetEase(Ease::InOutCirc);
     SetOrder(*objectToPlace, kDroppedOrder);
 }
 

@@ -209,7 +209,8 @@ void MultistateObject::OnCollisionStay(const Collision& collision) {
 
 void MultistateObject::OnTriggerStay(Collider& other) {
     if (!IsAuthorisedTool(other)) return;
-    m_colPosition = m_breakingTool ? m_breakingTool->Position2D() + kDrillChipOffset : other.GetTransform().Position2D();
+    m_colPosition =
+        m_breakingTool ? m_breakingTool->Position2D() + kDrillChipOffset : other.GetTransform().Position2D();
     Grind();
 }
 

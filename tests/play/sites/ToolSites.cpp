@@ -30,7 +30,8 @@ void MendGutter(Player& player) {
 }
 
 /// Reports the last cracks and the burst.
-void Break(Player& player, Ref<MultistateObject> rock, const std::function<void(const std::function<bool()>&)>& attempt) {
+void Break(Player& player, Ref<MultistateObject> rock,
+           const std::function<void(const std::function<bool()>&)>& attempt) {
     const std::function<bool()> isCracked = [&] { return rock->currentState + 1 >= std::ssize(rock->spritesArray); };
     const std::function<bool()> isBroken = [&] { return rock->IsBroken(); };
     KeepTrying(player, "crack it", isCracked, [&] { attempt(isCracked); });
@@ -113,8 +114,9 @@ void PlaceFurniture(Player& player) {
     });
     player.Wait(0.5f);
     player.Reach("furniture in the claw");
-    KeepTrying(player, "put the furniture in its place", isDone,
-               [&] { Stroke(player, {PlaceOf(site->pince), outline}, isDone); });
+    KeepTrying(player, "put the furniture in its place", isDone, [&] {
+        Stroke(player, {PlaceOf(site->pince), outline}, isDone);
+    });
     player.Wait(1.0f);
     player.Reach("furniture in place");
     WaitForRelease(player, site);
@@ -125,7 +127,8 @@ const SitePlayer kShovelRock("shovel rock", Runs(&CarEventTrigger::isPelleteuseC
 const SitePlayer kDrillRock("drill rock", Runs(&CarEventTrigger::isForreuseCasserRocher), &DrillRock);
 const SitePlayer kWall("wall", Runs(&CarEventTrigger::isGrueCasserMur), &KnockWallDown);
 const SitePlayer kFurniture("furniture", Runs(&CarEventTrigger::isGruePlacerMeuble), &PlaceFurniture);
-const SitePlayer kRoadblock("roadblock", [] { return Roadblock() != nullptr; }, &PushThrough);
+const SitePlayer kRoadblock(
+    "roadblock", [] { return Roadblock() != nullptr; }, &PushThrough);
 
 }  // namespace
 }  // namespace play
