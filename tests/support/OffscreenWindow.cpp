@@ -10,9 +10,6 @@ extern "C" int dlclose(void*) {
 #endif
 
 std::unique_ptr<engine::Window> OpenOffscreenWindow(int width, int height) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler driverStartUp;  // The GL driver never frees the tables it makes when it is loaded.
-#endif
     auto window = engine::Window::Open({.width = width, .height = height, .isOffscreen = true});
     if (!window) throw std::runtime_error("there is no GL context");
     return window;
