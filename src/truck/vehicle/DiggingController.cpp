@@ -1,6 +1,7 @@
 #include "truck/vehicle/DiggingController.h"
 
 #include "engine/core/Core.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TrailRenderer.h"
@@ -25,7 +26,9 @@ bool IsDigZone(const Collider& collider) {
 }  // namespace
 
 void DiggingController::Describe(Schema<DiggingController>& schema) {
-    schema.Field("rend", &DiggingController::rend).Field("car", &DiggingController::car);
+    schema.Field("rend", &DiggingController::rend)
+        .Field("debris", &DiggingController::debris)
+        .Field("car", &DiggingController::car);
 }
 
 void DiggingController::OnStart() {
@@ -49,13 +52,21 @@ void DiggingController::OnTriggerEnter(Collider& other) {
         rend->emitting = true;
         rend->mask = other.GetInChildren<SpriteMask>();  // Keeps the tunnel out of the sky.
     }
-    if (car && car->groundedAfterDigging) car->OnDiggingEnter();
+    if (debris) debris->emitting = true;
+    OnTriggerStay(other);
+}
+
+// A vehicle that came in too early to dig begins as soon as it can, or it would stand there with its wheels locked.
+void DiggingController::OnTriggerStay(Collider& other) {
+    const bool isReady = m_isInitialized && car && car->groundedAfterDigging && !car->isDigging;
+    if (isReady && IsDigZone(other)) car->OnDiggingEnter();
 }
 
 void DiggingController::OnTriggerExit(Collider& other) {
     if (!car || !IsDigZone(other)) return;
     m_exitDone = true;
     if (rend) rend->emitting = false;  // The tunnel ends where the earth does.
+    if (debris) debris->emitting = false;
     car->OnDiggingExit();
 
     const bool isThrough = car->GetTransform().Position().x > other.GetTransform().Position().x;

@@ -37,6 +37,10 @@ constexpr float kJawTime = 0.5f;
 constexpr float kScoopTime = 0.3f;
 const Vec3 kShovelBiteOffset{-1.0f, 0.0f, 0.0f};
 
+bool IsToolEmpty(const CarEventTrigger& site) {
+    return site.eventState % 2 == 0;
+}
+
 }  // namespace
 
 void DynamicGroundMesh::Describe(Schema<DynamicGroundMesh>& schema) {
@@ -57,6 +61,7 @@ void DynamicGroundMesh::Describe(Schema<DynamicGroundMesh>& schema) {
         .Field("eatGroundSounds", &Pile::eatGroundSounds)
         .Field("crumbsTemplate", &Pile::crumbsTemplate)
         .Field("throwMudTemplate", &Pile::throwMudTemplate)
+        .Field("heldMudTemplate", &Pile::heldMudTemplate)
         .Field("scoopedAngle", &Pile::scoopedAngle)
         .Action("ResetGround", &Pile::ResetGround);
 }
@@ -198,7 +203,14 @@ void DynamicGroundMesh::UniformGrow() {
 }
 
 void DynamicGroundMesh::OnTriggerEnter(Collider& other) {
-    if (!m_outline.empty() && !isForEvent) Receive(other);
+    if (m_outline.empty()) return;
+    if (!isForEvent) return Receive(other);
+
+    const WheelJointCarMovement* truck = DataStonelay::GetCar();
+    CarEventTrigger* site = truck ? truck->currentEvent.Get() : nullptr;
+    if (!site || !IsToolEmpty(*site) || !site->HasBeenTouched() || site->isFinished) return;
+    if (other.Name() == "Pince") FillClaw(*site, other.GetTransform());
+    if (other.Name() == "BoutDePelle") FillShovel(*site, other.GetTransform());
 }
 
 void DynamicGroundMesh::Receive(Collider& lump) {
@@ -206,6 +218,35 @@ void DynamicGroundMesh::Receive(Collider& lump) {
     UniformGrow();
     Instantiate(crumbsTemplate, {.position = lump.GetTransform().Position()});
     DestroyObject(&lump);
+}
+
+void DynamicGroundMesh::FillClaw(CarEventTrigger& site, Transform& claw) {
+    site.TurnJaws(kClosedJawAngle, kJawTime);
+    HandOverLoad(site, claw.Position());
+    Start(ShowLoadCR(&site, Instantiate(heldMudTemplate, {.parent = &claw})));
+}
+
+Routine DynamicGroundMesh::ShowLoadCR(Ref<CarEventTrigger> site, Ref<SceneObject> picture) {
+    co_await Until([&] { return !site || IsToolEmpty(*site); });
+    DestroyObject(picture);
+}
+
+void DynamicGroundMesh::FillShovel(CarEventTrigger& site, Transform& tip) {
+    if (site.toolRB) {
+        PW::Tween::Launch(
+            Tweens::RotateZ(site.toolRB->GetTransform(), scoopedAngle, kScoopTime).SetEase(Ease::InOutCirc));
+    }
+    HandOverLoad(site, tip.Position() + kShovelBiteOffset);
+    currentMudObject = Instantiate(throwMudTemplate, {.parent = &tip, .position = tip.Position()});
+    if (currentMudObject) currentMudObject->SetName("Mud_Instance");
+}
+
+void DynamicGroundMesh::HandOverLoad(CarEventTrigger& site, Vec3 bite) {
+    if (site.eventState == 0) site.PulseDestination();
+    EatGround(bite.x, bite.y, false);
+    if (const auto* collider = Get<Collider>()) bite = collider->WorldBounds().ClosestPoint(bite);
+    Instantiate(crumbsTemplate, {.position = bite});
+    ++site.eventState;
 }
 
 }  // namespace SL

@@ -35,6 +35,7 @@ public:
     engine::Ref<engine::SceneObject> throwMudTemplate;  ///< The load that a tool takes away.
     engine::Ref<engine::SceneObject> currentMudObject;  ///< The one on the shovel.
     float scoopedAngle = -123.0f;                       ///< At which the shovel holds it.
+    engine::Ref<engine::SceneObject> heldMudTemplate;   ///< Shown in the claw until it opens.
 
     static void Describe(engine::Schema<DynamicGroundMesh>& schema);
 
@@ -62,6 +63,7 @@ private:
 
     void Receive(engine::Collider& lump);
     void FillClaw(CarEventTrigger& site, engine::Transform& claw);
+    engine::Routine ShowLoadCR(engine::Ref<CarEventTrigger> site, engine::Ref<engine::SceneObject> picture);
     void FillShovel(CarEventTrigger& site, engine::Transform& tip);
     void HandOverLoad(CarEventTrigger& site, engine::Vec3 bite);
 

@@ -116,6 +116,9 @@ public:
     /// Starts `bumpFeedbackTween2`.
     void PulseDestination();
 
+    /// False while the tool only swings from the drive here, or unfolds.
+    bool HasBeenTouched() const { return m_cleanFirstTouch; }
+
     void SetPNJCar();
     void MakePNJMove();
     /// True at most every 0.3 s.

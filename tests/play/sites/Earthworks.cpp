@@ -1,0 +1,144 @@
+// The sites where earth is moved: the two digs, the hole, the loading dock and the tunnel.
+
+#include "framework/data/DataStonelay.h"
+#include "play/sites/SitePlayer.h"
+#include "world/companion/PNJManagerStonelay.h"
+#include "world/dirt/DynamicGroundMesh.h"
+#include "world/dirt/HoleEventController.h"
+#include "world/dirt/Mud.h"
+
+using namespace engine;
+using SL::CarEventTrigger;
+using SL::DynamicGroundMesh;
+using SL::HoleEventController;
+using SL::Managers::DataStonelay;
+
+namespace play {
+namespace {
+
+constexpr int kLoads = 4;
+
+Vec2 Peak(const DynamicGroundMesh& heap) {
+    return heap.GetTransform().TransformPoint(WithZ(std::ranges::max(heap.Outline(), {}, &Vec2::y), 0.0f));
+}
+
+Ref<SL::WheelJointCarMovement> Companion(Player& player) {
+    player.Expect(SL::PNJManagerStonelay::PNJExists(), "a companion");
+    return SL::PNJManagerStonelay::Instance()->pnjGO->Get<SL::WheelJointCarMovement>();
+}
+
+void WatchCompanionLeave(Player& player) {
+    const Ref companion = Companion(player);
+    player.WaitFor("the companion to leave", [&] { return !companion->GetObject().IsActive(); });
+}
+
+void Dig(Player& player) {
+    const Ref site = WaitForTool(player);
+    const Ref pile = site->GetInChildren<DynamicGroundMesh>();
+    const Ref bed = Companion(player)->GetInChildren<DynamicGroundMesh>();
+    const Ref tool = Truck(player)->toolTransform;
+    const std::string name = site->isGrueCreuse ? "claw-dig" : "shovel-dig";
+    const float emptyLevel = Peak(*bed).y;
+    const auto isLoaded = [&] { return site->eventState % 2 != 0; };
+    const auto isEmpty = [&] { return !isLoaded(); };
+    player.Reach(name + "-start");
+
+    for (int load = 1; load <= kLoads; ++load) {
+        KeepTrying(player, "take a load from the pile", isLoaded, [&] {
+            const Vec2 peak = Peak(*pile);
+            Stroke(player, {tool->Position2D(), peak + Vec2(-1, 6), peak - Vec2(1, 1.5f)}, isLoaded);
+        });
+        player.Wait(player.Paced(0.5f));
+        if (load == 2) player.Reach(name + "-loaded");
+        KeepTrying(player, "tip the load into the bed", isEmpty, [&] {
+            Stroke(player, {tool->Position2D(), Peak(*pile) + Vec2(0, 7), Peak(*bed) + Vec2(1, 6)}, isEmpty);
+        });
+        player.Wait(0.5f);
+        if (load == 2) player.Reach(name + "-falling");
+    }
+    player.Wait(1.0f);
+    player.Reach(name + "-done");
+    player.Expect(Peak(*bed).y > emptyLevel + 1.0f, "a heap in the companion's bed");
+    WaitForRelease(player, site);
+    WatchCompanionLeave(player);
+}
+
+/// The started and unfinished site just ahead of the truck that has, or has not, a hole to show its fill.
+HoleEventController* PushSite(bool isHole) {
+    const SL::WheelJointCarMovement* truck = DataStonelay::GetCar();
+    if (!truck || !truck->isSlowed) return nullptr;
+    for (HoleEventController* goal : FindAll<HoleEventController>()) {
+        if (goal->startEvent && !goal->IsFinished() && bool(goal->fillHoleController) == isHole) return goal;
+    }
+    return nullptr;
+}
+
+void PushLumps(Player& player, bool isHole) {
+    const std::string name = isHole ? "hole" : "dock";
+    const Ref goal = PushSite(isHole);
+    const Ref lumps = goal->GetTransform().Parent()->GetInChildren<SL::MudParticles>();
+    const float brink = goal->GetTransform().Position().x;
+    const auto countLumps = [&] {
+        return std::ranges::count_if(lumps->GetAllInChildren<SL::FallingInHoleObject>(),
+                                     &SL::FallingInHoleObject::IsRolling);
+    };
+    const auto lumpsAtStart = countLumps();
+    player.Reach(name + "-start");
+
+    DriveUntil(player, "the blade to gather the lumps", [&] { return TruckX(player) > brink - 19.0f; });
+    player.Reach(name + "-pushing");
+    if (player.Chance(0.4f)) player.Wait(player.Paced(1.5f));
+    DriveUntil(player, "the lumps to fall", [&] { return goal->effect > 0.4f; });
+    player.Reach(name + "-filling");
+    DriveUntil(player, "the site to be full", [&] { return goal->IsFinished(); });
+    player.Wait(0.4f);
+    player.Reach(name + "-done");
+    player.Expect(countLumps() < lumpsAtStart / 2, "most lumps over the brink");
+
+    DriveUntil(player, "the way across", [&] { return TruckX(player) > brink + 10.0f; });
+    player.Reach(name + "-crossing");
+    DriveUntil(player, "the road beyond", [&] { return TruckX(player) > brink + 35.0f; });
+    WatchCompanionLeave(player);
+}
+
+bool IsBurrowing() {
+    return DataStonelay::GetCar() && DataStonelay::GetCar()->isDigging;
+}
+
+// The finger stays ahead of the drill and wanders up and down, which is all it takes to get round the concrete.
+void Burrow(Player& player) {
+    const Ref truck = Truck(player);
+    const Ref companion = Companion(player);
+    const float entrance = TruckX(player);
+    const auto isThrough = [&] { return !truck->isDigging && truck->GetTransform().Position().x > entrance + 20.0f; };
+    bool hasCompanionDug = false;
+    int strokes = 0;
+    player.Reach("tunnel-start");
+
+    KeepTrying(player, "burrow through the hill", isThrough, [&] {
+        const auto spot = [&] { return player.At(player.Hand().Range(0.7f, 0.95f), player.Hand().Range(0.2f, 0.8f)); };
+        player.Press(spot());
+        for (int leg = 0; leg < 2 && !isThrough(); ++leg) {
+            player.Slide(spot(), player.Paced(0.5f));
+            player.WaitUpTo(player.Paced(0.8f), isThrough);
+        }
+        hasCompanionDug |= companion->isDigging;
+        if (++strokes % 2 == 0 && strokes <= 4) player.Reach("tunnel-inside");
+        player.Release();
+    });
+    player.Wait(1.0f);
+    player.Reach("tunnel-done");
+    player.Expect(hasCompanionDug, "the companion to follow into the tunnel");
+    player.WaitFor("the companion to come out", [&] { return !companion->isDigging; });
+}
+
+const SitePlayer kShovelDig("shovel dig", Runs(&CarEventTrigger::isPelleteuseCreuse), &Dig);
+const SitePlayer kClawDig("claw dig", Runs(&CarEventTrigger::isGrueCreuse), &Dig);
+const SitePlayer kHole(
+    "hole", [] { return PushSite(true) != nullptr; }, [](Player& player) { PushLumps(player, true); });
+const SitePlayer kDock(
+    "dock", [] { return PushSite(false) != nullptr; }, [](Player& player) { PushLumps(player, false); });
+const SitePlayer kTunnel("tunnel", &IsBurrowing, &Burrow);
+
+}  // namespace
+}  // namespace play
