@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "effects/motion/WaveSineMovement.h"
 #include "engine/core/Core.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/VectorRenderer.h"
@@ -19,6 +20,9 @@ constexpr float kTemplateWidth = 6.0f;
 constexpr float kLevelTolerance = 0.25f;
 /// How far along to try again when a thing has no room.
 constexpr float kRetryStep = 2.0f;
+constexpr Vec2 kSwayFrequency{1.6f, 2.6f};
+/// A plant wakes this far off screen, which the camera cannot cross between two looks of the distance manager.
+constexpr float kWakeMargin = 3.0f;
 
 /// Deals the numbers below a count at random, each once before any comes again.
 class Deck {
@@ -51,8 +55,21 @@ bool Touches(const std::vector<Vec2>& stretches, float left, float right) {
 
 /// A row's things are its pictures and then its templates.
 float WidthOf(const SceneryRow& row, int index) {
-    const bool isPicture = index < std::ssize(row.pictures) && row.pictures[index];
-    return isPicture ? row.pictures[index]->Size().x : kTemplateWidth;
+    const auto templateIndex = index - std::ssize(row.pictures);
+    if (templateIndex < 0) return row.pictures[index] ? row.pictures[index]->Size().x : kTemplateWidth;
+    const SceneObject* original = row.templates[templateIndex];
+    const Renderer* renderer = original ? original->Get<Renderer>() : nullptr;
+    return renderer ? renderer->LocalBounds().Size().x : kTemplateWidth;
+}
+
+void AddSway(Transform& plant, float degrees, RandomStream& random) {
+    plant.GetObject().Add<WaveSineMovement>([&](WaveSineMovement& wave) {
+        wave.movementVector = Vec2(0.0f);
+        wave.rotationAmplitude = degrees;
+        wave.rotationFrequency = Within(kSwayFrequency, random);
+        wave.GenerateCustomBounds();
+        wave.bounds = {wave.bounds.min - kWakeMargin, wave.bounds.max + kWakeMargin};
+    });
 }
 
 }  // namespace
@@ -96,6 +113,8 @@ void Roadside::Strew(const SceneryRow& row, RandomStream& random) {
         thing.SetLocalPosition2D({x, m_terrain->HeightAt(x) + Within(row.height, random)});
         thing.SetLocalScale(thing.LocalScale() * Vec3(scale, scale, 1.0f));
         if (row.stance == SceneryRow::Stance::Leaning) thing.SetLocalAngle(AngleOf(slope));
+        if (row.sway != 0.0f) AddSway(thing, row.sway, random);
+        if (row.makesClearings) keepClear.emplace_back(left, right);
         left = std::max(right + Within(row.gap, random), left + kRetryStep);
     }
 }
