@@ -17,7 +17,9 @@ void SceneryRow::Describe(Schema<SceneryRow>& schema) {
         .Field("scale", &SceneryRow::scale)
         .Field("order", &SceneryRow::order)
         .Field("stance", &SceneryRow::stance)
-        .Field("isTall", &SceneryRow::isTall).Field("makesClearings", &SceneryRow::makesClearings).Field("sway", &SceneryRow::sway);
+        .Field("isTall", &SceneryRow::isTall)
+        .Field("makesClearings", &SceneryRow::makesClearings)
+        .Field("sway", &SceneryRow::sway);
 }
 
 void Destination::Describe(Schema<Destination>& schema) {

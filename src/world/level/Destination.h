@@ -26,9 +26,9 @@ struct SceneryRow {
     engine::Vec2 scale{1.0f, 1.0f};
     int order = 55;  ///< In the background layer.
     Stance stance = Stance::Upright;
-    bool isTall = false;  ///< It would hide a landmark, or be taken for part of a work site.
+    bool isTall = false;          ///< It would hide a landmark, or be taken for part of a work site.
     bool makesClearings = false;  ///< The tall things of later rows keep away from these.
-    float sway = 0.0f;  ///< Degrees that the pictures lean in the wind.
+    float sway = 0.0f;            ///< Degrees that the pictures lean in the wind.
 
     static void Describe(engine::Schema<SceneryRow>& schema);
 };
