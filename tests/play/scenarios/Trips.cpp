@@ -1,9 +1,7 @@
-// The twelve trips, from launch through every site and the ending, and a child who does all the wrong things.
+// The twelve trips, from launch through every site and the ending.
 
 #include "play/Menus.h"
 #include "play/sites/SitePlayer.h"
-#include "truck/vehicle/MoveCarInput.h"
-#include "world/level/MapGenerator2.h"
 #include "world/sites/MultistateObject.h"
 
 using namespace engine;
@@ -24,8 +22,8 @@ void PlayTrip(Player& player, Vehicle vehicle, Place place) {
     player.Expect(std::ranges::all_of(FindAll<CarEventTrigger>(), &CarEventTrigger::isFinished), "every site done");
     player.Expect(std::ranges::all_of(FindAll<SL::MultistateObject>(), &SL::MultistateObject::IsBroken),
                   "nothing left in the way");
+    player.Reach(fmt::format("the end after {} sites in {:.0f} s", sites, player.Seconds() - start));
     WatchEnding(player);
-    player.Reach(fmt::format("the garage after {} sites in {:.0f} s", sites, player.Seconds() - start));
 }
 
 const bool kAreTripsListed = [] {

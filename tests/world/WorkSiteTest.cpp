@@ -1,0 +1,235 @@
+#include "engine/physics/Collider.h"
+#include "truck/RoadFixture.h"
+#include "truck/vehicle/MoveCarInput.h"
+#include "world/props/SVGSwapColor.h"
+#include "world/sites/CarEventTrigger.h"
+#include "world/sites/DeleteBricks.h"
+#include "world/sites/MultistateObject.h"
+#include "world/zones/GrumoTriggerBehaviour.h"
+
+using namespace engine;
+using namespace SL;
+
+namespace {
+
+class WorkSite : public RoadFixture {
+protected:
+    static constexpr float kSpot = 70.0f;
+
+    /// The site comes long before the truck, as on a road that is slow to load.
+    void Build(const std::string& vehicle, const std::string& siteTemplate, const std::string& more = "") {
+        AddGround();
+        root = &Spawn(fmt::format("{{template: {}.template, position: [{}, 0], {}}}", siteTemplate, kSpot, more));
+        site = root->GetInChildren<CarEventTrigger>();
+        rock = root->GetInChildren<MultistateObject>();
+        Run(5.0f);
+        AddTruck(vehicle);
+    }
+    void Arrive() {
+        Press(At(0.95f, 0.6f));
+        ASSERT_TRUE(RunUntil([&] { return site->eventEnabled; }));
+        Release();
+        ASSERT_TRUE(RunUntil([&] { return site->toolStartFinished; }));
+        Run(2.0f);
+    }
+    /// Holds a finger at a place counted from the truck.
+    void Touch(Vec2 fromTruck, float seconds = 1.0f) {
+        Press(PointOf(TruckPosition() + fromTruck));
+        Run(seconds);
+        Release();
+    }
+    static std::string Rock(const std::string& fields = "", const std::string& name = "Rocktobreak") {
+        return "overrides: {" + name + ": {components: [SL.MultistateObject: {spritesArray: [site_clay_0, site_clay_1, " +
+               "site_clay_2], " + fields + "}]}}";
+    }
+    bool IsTruckFree() const {
+        return !car->currentEvent && !car->isUsingTool && !car->autoMove && car->carMove->allowCarMovement &&
+               car->allowLifting && car->playBrakeSounds && car->brakeTime == car->startBreakTime &&
+               Touches().allowToTakeObjects;
+    }
+
+    Ref<SceneObject> root;
+    Ref<CarEventTrigger> site;
+    Ref<MultistateObject> rock;
+};
+
+TEST_F(WorkSite, OnlyTheTruckStartsItAndTheDrivingFingerMovesNoTool) {
+    Build("Pelleteuse", "GutterSite");
+    Spawn("{template: PropCrate.template, position: [27, 2]}");
+    Run(1.0f);
+    EXPECT_FALSE(site->eventEnabled);
+
+    Press(At(0.95f, 0.6f));
+    ASSERT_TRUE(RunUntil([&] { return site->isPlaced; }));
+    Run(3.0f);
+    EXPECT_NEAR(TruckPosition().x, kSpot, 1.1f);
+    EXPECT_FALSE(site->toolRB->IsSimulated());
+    EXPECT_FALSE(car->allowLifting);
+    EXPECT_TRUE(site->hint->IsActive());
+}
+
+TEST_F(WorkSite, ParksFromExactlyWhereTheApproachWouldEnd) {
+    Build("Pelleteuse", "GutterSite", "components: [BoxCollider: {enabled: false}]");
+    site->carPosTransform->SetPosition({-8.0f, 3.0f, 0.0f});
+    car->GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
+    static_cast<Component&>(*site).OnTriggerEnter(*car->Get<Collider>());
+    Step();
+    EXPECT_FLOAT_EQ(car->moveDir, -site->targetSpeedToPlace);
+    EXPECT_TRUE(RunUntil([&] { return site->isPlaced; }));
+}
+
+TEST_F(WorkSite, TheShovelKeepsToItsReach) {
+    Build("Pelleteuse", "WorkSite", "components: [SL.CarEventTrigger: {isPelleteuseReparerTuyau: true}]");
+    Arrive();
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{12, 6}, {12, 6}}, {{30, 5}, {20, 5}}, {{12, -8}, {12, -2}}, {{4, 1}, {7, 1}}, {{-10, 8}, {7, 1}}};
+    for (const auto& [finger, shovel] : cases) {
+        Touch(finger);
+        EXPECT_LT(glm::distance(site->pelle->Position2D() - TruckPosition(), shovel), 0.2f) << finger.x << finger.y;
+    }
+}
+
+TEST_F(WorkSite, AGutterSnapsUprightAndALastLinkOfAChainFreesTheTruck) {
+    Build("Pelleteuse", "GutterSite", "components: [SL.CarEventTrigger: {goToNextEventWhenFinish: true}]");
+    Arrive();
+    Touch({9, 12});
+    EXPECT_FALSE(site->isFinished);
+    Touch({10, 0});
+    Touch({22, 4});
+    EXPECT_TRUE(RunUntil([&] { return IsTruckFree(); }));
+    EXPECT_NEAR(DeltaAngle(site->goutiere2->LocalAngle(), 0.0f), 0.0f, 0.01f);
+}
+
+TEST_F(WorkSite, EachSwingOfTheShovelIsOneBlow) {
+    Build("Pelleteuse", "ShovelRockSite", Rock());
+    Arrive();
+    for (int blows = 1; blows <= 2; ++blows) {
+        Touch({17, 1}, 3.0f);
+        Run(1.0f);
+        EXPECT_EQ(rock->currentState, blows);
+    }
+    Touch({17, 1});
+    EXPECT_TRUE(RunUntil([&] { return IsTruckFree(); }));
+    EXPECT_LT(glm::distance(site->pelle->LocalPosition(), car->restToolPosTransform->LocalPosition()), 0.1f);
+}
+
+TEST_F(WorkSite, ARockThatWantsSpeedIgnoresASlowShovel) {
+    Build("Pelleteuse", "ShovelRockSite", Rock("useVelocityToBreak: true, minDistanceTravelledToBreak: 60"));
+    Arrive();
+    Touch({7, 4});
+    Press(PointOf(TruckPosition() + Vec2(7, 1)));
+    for (float x = 7.0f; x < 13.0f; x += 0.05f) Move(PointOf(TruckPosition() + Vec2(x, 1)));
+    EXPECT_TRUE(site->rockTouched);
+    EXPECT_EQ(rock->currentState, 0);
+    Release();
+    Touch({2, 8});
+    Touch({17, 1});
+    EXPECT_EQ(rock->currentState, 1);
+}
+
+TEST_F(WorkSite, TheDrillWorksOnlyUnderAFinger) {
+    Build("Forreuse", "DrillRockSite", Rock());
+    Arrive();
+    Press(At(0.6f, 0.5f));
+    ASSERT_TRUE(RunUntil([&] { return rock->currentState == 1; }));
+    Release();
+    Run(6.0f);
+    EXPECT_FALSE(site->isFinished);
+    EXPECT_NEAR(TruckPosition().x, kSpot, 1.1f);
+    EXPECT_NEAR(DeltaAngle(car->bodyTransform->LocalAngle(), 0.0f), 0.0f, 0.01f);
+}
+
+class BrokenRock : public WorkSite, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BrokenRock, GoesAndFreesTheTruck) {
+    Build("Forreuse", "DrillRockSite", Rock(GetParam()));
+    Arrive();
+    Press(At(0.6f, 0.5f));
+    ASSERT_TRUE(RunUntil([&] { return !rock; }, 15.0f));
+    Release();
+    EXPECT_TRUE(RunUntil([&] { return IsTruckFree(); }, 4.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkSite, BrokenRock,
+                         testing::Values("destroyParticles: ClayBurst.template, destroyEventObject: true",
+                                         "destroyEventObject: true", "animateDestroy: false",
+                                         "animateDestroy: false, destroyEventObject: true",
+                                         "shakeRockWhenItExplodes: false"));
+
+TEST_F(WorkSite, ARoadblockEndsItsZoneWhenItBursts) {
+    Build("Bulldozer", "Roadblock", Rock("", "Obstacle"));
+    Press(At(0.95f, 0.6f));
+    ASSERT_TRUE(RunUntil([&] { return rock->currentState == 1; }));
+    EXPECT_TRUE(car->isSlowed);
+    EXPECT_LT(TruckPosition().x, kSpot);
+    ASSERT_TRUE(RunUntil([&] { return !rock; }));
+    EXPECT_TRUE(root->GetInChildren<GrumoTriggerBehaviour>()->disabledBecauseFinished);
+    EXPECT_TRUE(RunUntil([&] { return !car->isSlowed && TruckPosition().x > kSpot + 30.0f; }));
+}
+
+TEST_F(WorkSite, AWallStandsUntilSevenBricksAreLeft) {
+    Build("Grue", "BrickWallSite");
+    Arrive();
+    Touch({4, 10}, 3.0f);
+    const Transform& wall = *site->GetTransform().Find("Briques");
+    for (const DeleteBricks* brick : wall.GetAllInChildren<DeleteBricks>()) EXPECT_FALSE(brick->activatedB);
+
+    for (int i = 0; i < wall.ChildCount() - 8; ++i) wall.Child(i)->Get<DeleteBricks>()->KillWithJump();
+    Run(6.0f);
+    EXPECT_EQ(wall.ChildCount(), 8);
+    EXPECT_FALSE(site->isFinished);
+    wall.Child(0)->Get<DeleteBricks>()->KillWithJump();
+    EXPECT_TRUE(RunUntil([&] { return IsTruckFree() && wall.ChildCount() == 0; }));
+}
+
+TEST_F(WorkSite, FurnitureColoursTheHouseAndTheChainKeepsTheTruck) {
+    Build("Grue", "HomeSite");
+    Arrive();
+    site->objectToPlace->Get<SVGSwapColor>()->UpdateColors(3, false);
+    EXPECT_EQ(site->eventState, 0);
+    Touch({9, 1});
+    EXPECT_EQ(site->eventState, 1);
+    Touch({25, 1});
+    ASSERT_TRUE(site->isFinished);
+    EXPECT_EQ(site->objectToChange->Get<SVGSwapColor>()->currentIndex, 3);
+    EXPECT_FALSE(RunUntil([&] { return car->carMove->allowCarMovement; }, 4.0f));
+    EXPECT_EQ(car->currentEvent->Name(), "Upstairs");
+    EXPECT_LT(glm::distance(site->objectToPlace->Position(), site->bumpFeedbackTransform2->Position()), 0.01f);
+}
+
+TEST_F(WorkSite, StoppedEarlyItPutsTheFurnitureDownAndCanStartAgain) {
+    Build("Grue", "FurnitureSite", "overrides: {ObjectToPlace: {position: [10, 1]}, targetPointille: {position: [25, 1]}}");
+    Arrive();
+    Touch({10, 0});
+    camera->ToolMode();
+    ASSERT_TRUE(RunUntil([&] { return !car->currentEvent; }));
+    EXPECT_EQ(site->eventState, 0);
+    EXPECT_NEAR(site->objectToPlace->Position().x, kSpot + 8.0f, 0.01f);
+
+    Press(At(0.05f, 0.6f));
+    ASSERT_TRUE(RunUntil([&] { return TruckPosition().x < 0.0f; }));
+    Release();
+    Press(At(0.95f, 0.6f));
+    EXPECT_TRUE(RunUntil([&] { return site->isPlaced; }, 20.0f));
+}
+
+class BareSite : public WorkSite, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(BareSite, SkipsThePartsItLacks) {
+    const auto [vehicle, task] = GetParam();
+    Build(vehicle, "WorkSite", fmt::format("components: [SL.CarEventTrigger: {{{}: true}}]", task));
+    Arrive();
+    site->eventState = 1;
+    Touch({12, 6});
+    camera->ToolMode();
+    EXPECT_TRUE(RunUntil([&] { return IsTruckFree(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkSite, BareSite,
+                         testing::Values(std::pair("Pelleteuse", "isPelleteuseCreuse"),
+                                         std::pair("Pelleteuse", "isPelleteuseCasserRocher"),
+                                         std::pair("Grue", "isGrueCreuse"), std::pair("Grue", "isGruePlacerMeuble"),
+                                         std::pair("Grue", "isGrueCasserMur"),
+                                         std::pair("Forreuse", "isForreuseCasserRocher")));
+
+}  // namespace
