@@ -39,8 +39,9 @@ protected:
         Release();
     }
     static std::string Rock(const std::string& fields = "", const std::string& name = "Rocktobreak") {
-        return "overrides: {" + name + ": {components: [SL.MultistateObject: {spritesArray: [site_clay_0, site_clay_1, " +
-               "site_clay_2], " + fields + "}]}}";
+        return "overrides: {" + name +
+               ": {components: [SL.MultistateObject: {spritesArray: [site_clay_0, site_clay_1, " + "site_clay_2], " +
+               fields + "}]}}";
     }
     bool IsTruckFree() const {
         return !car->currentEvent && !car->isUsingTool && !car->autoMove && car->carMove->allowCarMovement &&
@@ -198,7 +199,8 @@ TEST_F(WorkSite, FurnitureColoursTheHouseAndTheChainKeepsTheTruck) {
 }
 
 TEST_F(WorkSite, StoppedEarlyItPutsTheFurnitureDownAndCanStartAgain) {
-    Build("Grue", "FurnitureSite", "overrides: {ObjectToPlace: {position: [10, 1]}, targetPointille: {position: [25, 1]}}");
+    Build("Grue", "FurnitureSite",
+          "overrides: {ObjectToPlace: {position: [10, 1]}, targetPointille: {position: [25, 1]}}");
     Arrive();
     Touch({10, 0});
     camera->ToolMode();

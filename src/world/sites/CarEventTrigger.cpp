@@ -223,6 +223,8 @@ void CarEventTrigger::PulseOnApproach() {
 void CarEventTrigger::OnTriggerEnter(Collider& other) {
     if (!carScript || isFinished || !isLaunchAutomatic || eventEnabled) return;
     if (!other.GetTransform().IsWithin(carScript->GetTransform())) return;
+    // Wheels meet only the waiting layer, so they seem to arrive whenever the site goes back to it.
+    if (other.Layer() == Constants::Layers::Onlygroundcollide) return;
 
     for (Physicstouch* prop : FindAll<Physicstouch>()) {
         if (prop->hasBeenActivated) prop->MakeDisappearFromScreen();

@@ -66,6 +66,17 @@ bool IsSiteAhead() {
     });
 }
 
+/// A site's player expects to find it untouched. Here it may give up: all that counts is getting to the end.
+void DoWhatIsLeft(Player& player) {
+    try {
+        if (const SitePlayer* site = SitePlayer::AtHand()) site->play(player);
+    } catch (const Stuck& reason) {
+        player.Reach(fmt::format("no use {}", reason.what()));
+        player.Release();
+        StopDriving(player);
+    }
+}
+
 void MisbehaveAtEverySite(Player& player) {
     constexpr std::array kPranks{&Reverse, &Carry, &Scribble};
     constexpr int kMostRounds = 25;
@@ -74,10 +85,11 @@ void MisbehaveAtEverySite(Player& player) {
         if (!IsAtSiteOrEnd() && player.Chance(0.5f)) Carry(player);
         DriveUntil(player, "the next site", &IsAtSiteOrEnd);
         for (int i = 0; i < 2 && !IsInEnding(); ++i) kPranks[player.Hand().Range(0, int(kPranks.size()))](player);
-        if (const SitePlayer* site = SitePlayer::AtHand()) site->play(player);
+        DoWhatIsLeft(player);
         if (!IsInEnding() && player.Chance(0.3f)) Reverse(player);
     }
-    DriveToEnding(player);
+    player.Expect(IsInEnding(), "the end of the road");
+    WatchEnding(player);
 }
 
 void StartTrip(Player& player, Vehicle vehicle) {
