@@ -39,9 +39,13 @@ void CarDisguise::Describe(Schema<CarDisguise>& schema) {
 
 void CarDisguise::OnStart() {
     const auto* choices = Managers::DataStonelay::Instance();
-    if (!choices) return;
-    WearDisguise(choices->disguiseID);
-    ChangeColors(choices->disguiseID);
+    if (choices && !m_isDressed) Dress(choices->disguiseID);
+}
+
+void CarDisguise::Dress(int disguiseID) {
+    m_isDressed = true;
+    WearDisguise(disguiseID);
+    ChangeColors(disguiseID);
 }
 
 void CarDisguise::WearDisguise(int disguiseID) {

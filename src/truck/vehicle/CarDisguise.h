@@ -29,11 +29,15 @@ public:
     engine::Ref<engine::Renderer> rend;  ///< By default, the one on this object.
 
     static void Describe(engine::Schema<CarDisguise>& schema);
+    /// Sprite and palette. A part that is dressed before it starts keeps that, in place of the run's costume.
+    void Dress(int disguiseID);
     void WearDisguise(int disguiseID);
     void ChangeColors(int disguiseID);
 
 private:
     void OnStart() override;
+
+    bool m_isDressed = false;
 };
 
 }  // namespace SL
