@@ -202,7 +202,7 @@ void CarEventTrigger::OnUpdate() {
         return;
     }
     if (!isLaunchAutomatic) PulseOnApproach();
-    if (!eventEnabled) return;
+    if (!eventEnabled || IsCallPending(&CarEventTrigger::StopEvent)) return;
     if (!isPlaced && carPosTransform) DriveToSpot();
     ClaimRockShovelTouch();
     Update_Event();
@@ -306,7 +306,7 @@ bool CarEventTrigger::HandOnToNextSite() {
 }
 
 void CarEventTrigger::FreeTruck() {
-    eventEnabled = isInteractable = false;
+    eventEnabled = isInteractable = toolStartFinished = m_cleanFirstTouch = false;
     GetObject().SetLayer(Constants::Layers::Ignore_Raycast);
     carScript->currentEvent = nullptr;
     carScript->isSlowedForEventExposure = false;

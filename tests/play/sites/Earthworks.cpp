@@ -88,7 +88,7 @@ void PushLumps(Player& player, bool isHole) {
     DriveUntil(player, "the blade to gather the lumps", [&] { return TruckX(player) > brink - 19.0f; });
     player.Reach(name + "-pushing");
     if (player.Chance(0.4f)) player.Wait(player.Paced(1.5f));
-    DriveUntil(player, "the lumps to fall", [&] { return goal->effect > 0.4f; });
+    DriveUntil(player, "the lumps to fall", [&] { return goal->effect > 0.4f || goal->IsFinished(); });
     player.Reach(name + "-filling");
     DriveUntil(player, "the site to be full", [&] { return goal->IsFinished(); });
     player.Wait(0.4f);
