@@ -23,13 +23,12 @@ constexpr int kSmallestSide = 240;
 
 bool StartVideo(bool isOffscreen) {
     if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Left to itself, SDL falls back to its offscreen driver, and the game would run unseen.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    // SDL falls back to its offscreen driver by itself, and the game would run unseen.
-    const bool isUnseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-    return !isUnseen || SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_SetError("there is no display") == 0;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 /// From fractions of the window, counted from its top left.
@@ -113,7 +112,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     }
     if (window->m_window) window->m_context = SDL_GL_CreateContext(window->m_window);
     if (!window->m_context) {
-        Log::Error("Cannot open a window with OpenGL ES 3: {}", SDL_GetError());
+        Log::Error("Cannot open a window; it needs a display with OpenGL ES 3 ({})", SDL_GetError());
         return nullptr;
     }
     if (!options.isOffscreen) SDL_SetWindowMinimumSize(window->m_window, kSmallestSide, kSmallestSide);
