@@ -15,7 +15,8 @@ protected:
         return Spawn<IKSolver2D>(fmt::format(R"(
 children:
   - children: [{{position: [{}, 0], children: [{{name: Hand, position: [{}, 0]}}]}}]
-  - components: [IKSolver2D: {{IKChainStart: Hand}}])", upperBone, lowerBone));
+  - components: [IKSolver2D: {{IKChainStart: Hand}}])",
+                                             upperBone, lowerBone));
     }
 };
 
@@ -55,7 +56,8 @@ TEST_F(MechanicalMotion, ALazyArmWaitsForAChange) {
 
 TEST_F(MechanicalMotion, AWaveOffScreenMovesOnlyWhenItRunsByItself) {
     const auto addWave = [this](const char* fields) -> Transform& {
-        return Spawn(fmt::format("{{position: [500, 7], components: [WaveSineMovement: {{{}}}]}}", fields)).GetTransform();
+        return Spawn(fmt::format("{{position: [500, 7], components: [WaveSineMovement: {{{}}}]}}", fields))
+            .GetTransform();
     };
     const Transform& managed = addWave("");
     const Transform& local = addWave("updateOnPlayerDistance: false");

@@ -29,9 +29,10 @@ children:
 }
 
 TEST_F(ParticleEffects, MudIsNudgedOnceATickAndRemovedFarFromHome) {
-    Spawn("components: [BoxCollider: {trigger: true, size: 50}, SL.AddForceToParticles: {force: 60, tickTimeRange: 1}]");
-    const Ref blob = &Spawn<Body>(
-        "{layer: Mud, components: [Body: {gravityScale: 0}, CircleCollider: {}, SL.DeleteParticles: {}]}");
+    Spawn(
+        "components: [BoxCollider: {trigger: true, size: 50}, SL.AddForceToParticles: {force: 60, tickTimeRange: 1}]");
+    const Ref blob =
+        &Spawn<Body>("{layer: Mud, components: [Body: {gravityScale: 0}, CircleCollider: {}, SL.DeleteParticles: {}]}");
     Run(2.5f);
     EXPECT_NEAR(blob->Velocity().x, 2.0f, 0.01f);
     blob->SetPosition({0.0f, -126.0f});
@@ -59,8 +60,8 @@ TEST_F(ParticleEffects, ThePoolerTakesBackOnlyWhatItLent) {
 TEST_F(Randomisers, SpritesAreTakenInTurn) {
     std::vector<const Picture*> shown;
     for (int i = 0; i < 3; ++i) {
-        const auto& renderer =
-            Spawn<SpriteRenderer>("components: [SpriteRenderer: {}, SL.ChooseSpriteAtStart: {sprites: [fx_dot, fx_star]}]");
+        const auto& renderer = Spawn<SpriteRenderer>(
+            "components: [SpriteRenderer: {}, SL.ChooseSpriteAtStart: {sprites: [fx_dot, fx_star]}]");
         Step();
         shown.push_back(renderer.Sprite().get());
     }

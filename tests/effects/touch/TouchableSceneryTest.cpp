@@ -20,8 +20,8 @@ protected:
     }
 
     SL::Animationtouch& AddCow(const std::string& fields = {}) {
-        auto& cow = Spawn<SL::Animationtouch>(
-            "{template: SceneryCow.template, components: [SL.Animationtouch: {" + fields + "}]}");
+        auto& cow = Spawn<SL::Animationtouch>("{template: SceneryCow.template, components: [SL.Animationtouch: {" +
+                                              fields + "}]}");
         PlaceAt(cow, 0.7f);
         return cow;
     }
@@ -82,7 +82,8 @@ TEST_F(TouchableScenery, MovesAwayAndGoesEvenWithoutAColliderOrATarget) {
 components:
   - SkeletonAnimation: {{skeleton: scenery_cow}}
   - SL.Animationtouch: {{touchAnimationName: touch, moveAtTouch: true, destroyAfterTouch: true}}
-children: [{{name: {}, position: [8, 0]}}])", hasTarget ? "moveTransform" : "Other"));
+children: [{{name: {}, position: [8, 0]}}])",
+                                                                hasTarget ? "moveTransform" : "Other"));
         Step();
         prop->LaunchTouchAnim();
         Run(0.5f);
@@ -141,7 +142,8 @@ TEST_F(TappedCharacter, EndsAsItsFieldsSay) {
 components:
   - SkeletonAnimation: {{skeleton: scenery_frog}}
   - PlaySkeletonAnimationOnClicked:
-      {{skeletonAnimation: ., idleAnimationName: idle, touchAnimationName: touch, actionSound: FrogCroak, {}}})", fields));
+      {{skeletonAnimation: ., idleAnimationName: idle, touchAnimationName: touch, actionSound: FrogCroak, {}}})",
+                                                                       fields));
         int heard = 0;
         frog.AddOnTapCallback({&frog, [&](PlaySkeletonAnimationOnClicked&, Vec3) { ++heard; }});
         frog.OnTapOnObject({});
