@@ -36,7 +36,8 @@ void PlaySoundOnContactWithCar::OnCollisionEnter(const Collision& collision) {
 
 bool PlaySoundOnContactWithCar::IsTruck(const Collider& collider) const {
     const int layer = collider.GetObject().Layer();
-    const bool isTool = layer == Constants::Layers::MainCar || layer == Constants::Layers::NoCarCol;
+    const bool isTool =
+        layer == Constants::Layers::MainCar || layer == Constants::Layers::NoCarCol || layer == Constants::Layers::Tool;
     return Managers::DataStonelay::PlayerIsCollider(collider) || (contactWithTool && isTool);
 }
 

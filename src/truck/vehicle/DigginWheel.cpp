@@ -28,6 +28,8 @@ void DigginWheel::DisableWheels() {
 }
 
 bool DigginWheel::IsDigZone(const Collider& other) const {
+    // A companion that is through digs no more, and must keep its wheels if it backs into the earth.
+    if (carScript && carScript->isPNJ && !carScript->isDigging) return false;
     return m_body && other.Layer() == Constants::Layers::DiggingVehicleLayer;
 }
 
@@ -48,7 +50,7 @@ void DigginWheel::OnTriggerStay(Collider& other) {
 }
 
 void DigginWheel::OnTriggerExit(Collider& other) {
-    if (IsDigZone(other)) isInDiggingZone = false;
+    if (other.Layer() == Constants::Layers::DiggingVehicleLayer) isInDiggingZone = false;
 }
 
 }  // namespace SL

@@ -180,7 +180,8 @@ void WheelJointCarMovement::LeaveTrail() {
     m_updateFollowDigPosTimer += Time::Delta();
     if (!digZoneWithPNJ || m_updateFollowDigPosTimer <= timeToUpdatePNJFollowerPos) return;
     m_updateFollowDigPosTimer = 0.0f;
-    if (m_pnjFollowWaitTimer < kTrailStartDelay) return;
+    // Points heaped up in front of concrete would draw the companion into the truck.
+    if (m_pnjFollowWaitTimer < kTrailStartDelay || isTouchingBeton) return;
     followDigPositions.push_back(GetTransform().Position() + GetTransform().Right());
 }
 
@@ -233,6 +234,8 @@ void WheelJointCarMovement::MoveAlongTrail(const WheelJointCarMovement& player, 
         m_digSmoothTime = Clamp01(Lerp(m_digSmoothTime, pace, Time::Delta() * kHoldBackRate));
         mayMove = !isCloseBehind || glm::distance(target, player.GetTransform().Position()) > kSamePoint;
         isHeld = !mayMove || m_digSmoothTime <= kStandingPace;
+    } else {
+        m_digSmoothTime = 1.0f;  // Nobody is left to hold back for.
     }
     m_spring->SetEnabled(isHeld);
     m_spring->SetTarget(position);

@@ -16,8 +16,6 @@ using SL::Managers::DataStonelay;
 namespace play {
 namespace {
 
-constexpr int kLoads = 4;
-
 Vec2 Peak(const DynamicGroundMesh& heap) {
     return heap.GetTransform().TransformPoint(WithZ(std::ranges::max(heap.Outline(), {}, &Vec2::y), 0.0f));
 }
@@ -38,12 +36,11 @@ void Dig(Player& player) {
     const Ref bed = Companion(player)->GetInChildren<DynamicGroundMesh>();
     const Ref tool = Truck(player)->toolTransform;
     const std::string name = site->isGrueCreuse ? "claw-dig" : "shovel-dig";
-    const float emptyLevel = Peak(*bed).y;
     const auto isLoaded = [&] { return site->eventState % 2 != 0; };
     const auto isEmpty = [&] { return !isLoaded(); };
     player.Reach(name + "-start");
 
-    for (int load = 1; load <= kLoads; ++load) {
+    for (int load = 1; !site->isFinished; ++load) {
         KeepTrying(player, "take a load from the pile", isLoaded, [&] {
             const Vec2 peak = Peak(*pile);
             Stroke(player, {tool->Position2D(), peak + Vec2(-1, 6), peak - Vec2(1, 1.5f)}, isLoaded);
@@ -58,7 +55,7 @@ void Dig(Player& player) {
     }
     player.Wait(1.0f);
     player.Reach(name + "-done");
-    player.Expect(Peak(*bed).y > emptyLevel + 1.0f, "a heap in the companion's bed");
+    player.Expect(Peak(*bed).y > bed->GetTransform().Position().y + 2.5f, "a heap in the companion's bed");
     WaitForRelease(player, site);
     WatchCompanionLeave(player);
 }
