@@ -33,14 +33,22 @@ void LaunchToGarage(Player& player) {
 
 void LaunchTrip(Player& player, Vehicle vehicle, Place place) {
     LaunchToGarage(player);
+    StartTrip(player, vehicle, place);
+}
+
+void LaunchCity(Player& player) {
+    LaunchToGarage(player);
+    StartCity(player);
+}
+
+void StartTrip(Player& player, Vehicle vehicle, Place place) {
     ChooseVehicle(player, vehicle);
     ChoosePlace(player, place);
     WaitForRoad(player);
     player.Expect(Truck(player)->carID == static_cast<int>(vehicle), "the chosen vehicle on the road");
 }
 
-void LaunchCity(Player& player) {
-    LaunchToGarage(player);
+void StartCity(Player& player) {
     player.Tap(Selector(player)->cityButton);
     WaitForRoad(player);
 }

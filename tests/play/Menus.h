@@ -24,6 +24,10 @@ void LaunchToGarage(Player& player);
 void LaunchTrip(Player& player, Vehicle vehicle, Place place);
 void LaunchCity(Player& player);
 
+// The same from the second menu.
+void StartTrip(Player& player, Vehicle vehicle, Place place);
+void StartCity(Player& player);
+
 // In the second menu.
 engine::Ref<SL::SecondMenuCarSelector> Selector(Player& player);
 /// Returns when the televisions have dropped in.

@@ -45,9 +45,7 @@ Player::~Player() {
 void Player::Launch(const std::string& firstScene) {
     Exit();
     const glm::ivec2 size = m_options.size;
-    if (!m_window && !(m_options.shotsFolder.empty() && m_options.statsFile.empty())) {
-        m_window = OpenOffscreenWindow(size.x, size.y);
-    }
+    if (!m_options.shotsFolder.empty() || !m_options.statsFile.empty()) OpenWindow();
     m_engine.emplace(EngineOptions{.contentFolder = Device::DefaultContentFolder(app::kName),
                                    .dataFolder = m_data.Path(),
                                    .seed = m_options.seed,
@@ -67,10 +65,26 @@ bool Player::HasQuit() const {
     return !m_engine || m_engine->WantsToQuit();
 }
 
-void Player::Step() {
+void Player::OpenWindow() {
+    if (!m_window) m_window = OpenOffscreenWindow(m_options.size.x, m_options.size.y);
+}
+
+void Player::Draw() {
+    if (m_window) Graphics::DrawFrame();
+}
+
+void Player::Step(float seconds) {
     Expect(!HasQuit(), "the program to be running");
-    ++m_frames;
-    if (m_options.statsFile.empty()) return m_engine->Frame();
+    m_frames += FramesIn(seconds);
+    if (m_options.statsFile.empty()) {
+        m_engine->Frame(seconds);
+    } else {
+        MeasureFrame();
+    }
+    if (afterStep) afterStep();
+}
+
+void Player::MeasureFrame() {
     const bool wasBehindOverlay = IsBehindOverlay();
     const FrameStats::Sample sample = FrameStats::Measure(*m_engine);
     if (!wasBehindOverlay && !IsBehindOverlay()) m_stats.Add(sample);
@@ -114,7 +128,7 @@ void Player::SaveShot(const std::string& name) {
     std::ranges::replace_if(
         fileName, [](char letter) { return letter == ' ' || letter == '/'; }, '-');
     create_directories(m_options.shotsFolder);
-    Graphics::DrawFrame();
+    Draw();
     Graphics::SavePng(Graphics::ReadPixels(), m_options.shotsFolder / fileName);
 }
 
@@ -140,6 +154,11 @@ void Player::Slide(Vec2 to, float seconds, int finger) {
 void Player::Release(int finger) {
     Input::Release(finger);
     if (!HasQuit()) Step();
+}
+
+void Player::ReleaseAll() {
+    for (const auto& [finger, point] : m_fingers) Input::Release(finger);
+    Step();
 }
 
 void Player::Tap(Vec2 point, int finger) {

@@ -47,7 +47,12 @@ public:
     void Exit();
     bool HasQuit() const;
 
-    void Step();
+    /// Makes Draw possible in the launches that follow, as --shots and --stats do.
+    void OpenWindow();
+    void Draw();
+
+    /// One frame, which on a busy device may cover more than a step.
+    void Step(float seconds = engine::Time::kPhysicsStep);
     void Wait(float seconds);
     /// Steps until the condition holds. `what` completes "waiting for ...".
     void WaitFor(const std::string& what, const std::function<bool()>& condition, float seconds = 20.0f);
@@ -67,6 +72,7 @@ public:
     void Tap(Vec2 point, int finger = 0);
     /// Taps the middle of a widget, or an object's position, which must be on screen.
     void Tap(const engine::SceneMember* target, int finger = 0);
+    void ReleaseAll();
     void Drag(Vec2 from, Vec2 to, float seconds = 0.5f, int finger = 0);
     void PressBack();
     void Resize(glm::ivec2 size);
@@ -103,8 +109,11 @@ public:
 
     /// An error that the scenario has not taken by its end fails it.
     LogCapture log;
+    /// Runs after every step, and may throw.
+    std::function<void()> afterStep;
 
 private:
+    void MeasureFrame();
     void SaveShot(const std::string& name);
 
     Options m_options;

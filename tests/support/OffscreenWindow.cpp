@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
 /// Keeps the GL driver loaded. Otherwise the tables that only its globals point to would be reported as leaks.
 extern "C" int dlclose(void*) {
     return 0;

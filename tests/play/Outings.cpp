@@ -1,0 +1,67 @@
+#include "play/Outings.h"
+
+#include "play/minigames/MinigamePlayer.h"
+#include "play/sites/SitePlayer.h"
+#include "support/LoadingScreen.h"
+#include "world/sites/MultistateObject.h"
+
+using namespace engine;
+using SL::CarEventTrigger;
+
+namespace play {
+namespace {
+
+constexpr std::array kVehicleNames{"drill", "bulldozer", "excavator", "crane"};
+constexpr std::array kPlaceNames{"the quarry", "the farm", "the village"};
+constexpr int kFewestSites = 3;
+
+void PlayTrip(Player& player, Vehicle vehicle, Place place) {
+    StartTrip(player, vehicle, place);
+    const float start = player.Seconds();
+    const int sites = PlaySitesUntil(player, "the end of the road", &IsInEnding);
+    player.Expect(sites >= kFewestSites, "at least three work sites");
+    player.Expect(std::ranges::all_of(FindAll<CarEventTrigger>(), &CarEventTrigger::isFinished), "every site done");
+    player.Expect(std::ranges::all_of(FindAll<SL::MultistateObject>(), &SL::MultistateObject::IsBroken),
+                  "nothing left in the way");
+    player.Reach(fmt::format("the end after {} sites in {:.0f} s", sites, player.Seconds() - start));
+    WatchEnding(player);
+}
+
+void VisitMinigame(Player& player, SceneId minigame) {
+    StartCity(player);
+    const float returnX = EnterMinigame(player, minigame);
+    MinigamePlayer::All().at(minigame)(player);
+    if (Scenes::Active().Name() == GetSceneString(minigame) && !IsBehindOverlay()) {
+        LeaveMinigame(player, returnX);
+    } else {
+        ExpectReturnTo(player, returnX);
+    }
+    player.Tap(player.Find("CityGarageButton"));
+    player.WaitForScene(SL::Constants::Scenes::Garage);
+}
+
+}  // namespace
+
+std::vector<Outing> Trips() {
+    std::vector<Outing> trips;
+    for (std::size_t vehicle = 0; vehicle < kVehicleNames.size(); ++vehicle) {
+        for (std::size_t place = 0; place < kPlaceNames.size(); ++place) {
+            trips.push_back({fmt::format("trip-{}-{}", kVehicleNames[vehicle], place),
+                             fmt::format("the {} does every site of {}", kVehicleNames[vehicle], kPlaceNames[place]),
+                             [=](Player& player) { PlayTrip(player, Vehicle(vehicle), Place(place)); }});
+        }
+    }
+    return trips;
+}
+
+std::vector<Outing> MinigameVisits() {
+    std::vector<Outing> visits;
+    for (const auto& entry : MinigamePlayer::All()) {
+        const SceneId minigame = entry.first;
+        visits.push_back({GetSceneString(minigame), "a round of the minigame",
+                          [=](Player& player) { VisitMinigame(player, minigame); }});
+    }
+    return visits;
+}
+
+}  // namespace play

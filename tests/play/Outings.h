@@ -1,0 +1,19 @@
+#pragma once
+
+#include "play/Menus.h"
+
+namespace play {
+
+/// Orderly play that starts in the second menu and ends there.
+struct Outing {
+    std::string name;
+    std::string summary;
+    std::function<void(Player&)> play;
+};
+
+/// Each vehicle to each destination, through every site and the ending.
+std::vector<Outing> Trips();
+/// A round of each minigame, by way of the city.
+std::vector<Outing> MinigameVisits();
+
+}  // namespace play

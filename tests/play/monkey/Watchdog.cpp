@@ -1,0 +1,61 @@
+#include "play/monkey/Watchdog.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "framework/data/DataStonelay.h"
+#include "support/LoadingScreen.h"
+#include "truck/vehicle/WheelJointCarMovement.h"
+
+using namespace engine;
+
+namespace play {
+namespace {
+
+constexpr float kLongestOverlay = 15.0f;
+constexpr float kLongestOutOfView = 15.0f;
+constexpr float kSquarestTablet = 1.3f;
+constexpr float kBelowAnyRoad = -200.0f;
+/// Drawing every frame would take a hundred times as long as playing it.
+constexpr float kPictureInterval = 15.0f;
+
+}  // namespace
+
+void Watchdog::Check() {
+    // How the second menu reports that it ignores a touch on a popup.
+    m_player.log.TakeError("Collider blocked!");
+    m_player.log.TakeError("There is no scene");  // Until every sign has its minigame.
+    m_player.log.TakeError("scene Stonelay_");    // Until every sign has its minigame.
+    // A NaN on its way to a transform or a body is one of these errors.
+    m_player.Expect(m_player.log.Errors().empty(), "a log without errors");
+    CheckOverlay();
+    CheckTruck();
+    if (m_player.Seconds() >= m_nextPicture) CheckPicture();
+}
+
+void Watchdog::CheckOverlay() {
+    if (!IsBehindOverlay()) m_lastUncovered = m_player.Seconds();
+    m_player.Expect(m_player.Seconds() - m_lastUncovered <= kLongestOverlay, "the overlay to go");
+}
+
+void Watchdog::CheckTruck() {
+    const SL::WheelJointCarMovement* truck = SL::Managers::DataStonelay::GetCar();
+    const bool isFollowed = truck && truck->isPlayer && Camera::Main() && Screen::Aspect() >= kSquarestTablet;
+    if (!isFollowed || m_player.IsOnScreen(m_player.PointOf(truck))) m_lastTruckInView = m_player.Seconds();
+    m_player.Expect(!truck || truck->GetTransform().Position().y > kBelowAnyRoad, "the truck to stop falling");
+    m_player.Expect(m_player.Seconds() - m_lastTruckInView <= kLongestOutOfView, "the truck to come into view");
+}
+
+void Watchdog::CheckPicture() {
+    m_nextPicture = m_player.Seconds() + kPictureInterval;
+    for (const Camera* camera : Camera::All()) {
+        m_player.Expect(std::isfinite(camera->size) && camera->size > 0.0f, camera->Name() + " to have a size");
+    }
+    for (const Renderer* renderer : FindAll<Renderer>()) {
+        const bool isFinite = IsFinite(renderer->WorldBounds().Center()) && std::isfinite(renderer->GetAlpha());
+        if (!isFinite) m_player.Expect(false, renderer->GetObject().Path() + " to be finite");
+    }
+    m_player.Draw();
+}
+
+}  // namespace play

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "play/Player.h"
+
+namespace play {
+
+/// Ends a scenario as soon as the game is in a state that no play may bring it to.
+class Watchdog {
+public:
+    explicit Watchdog(Player& player) : m_player(player) {}
+
+    /// To be called after every step.
+    void Check();
+
+private:
+    void CheckOverlay();
+    void CheckTruck();
+    void CheckPicture();
+
+    Player& m_player;
+    float m_lastUncovered = 0.0f;
+    float m_lastTruckInView = 0.0f;
+    float m_nextPicture = 0.0f;
+};
+
+}  // namespace play

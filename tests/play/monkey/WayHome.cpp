@@ -1,0 +1,85 @@
+#include "play/monkey/WayHome.h"
+
+#include "engine/ui/Button.h"
+#include "framework/data/DataStonelay.h"
+#include "menus/garage/SecondMenuCarSelector.h"
+#include "menus/parents/ForParentsMultimenu.h"
+#include "menus/road/GarageUIButton.h"
+#include "play/Menus.h"
+#include "play/sites/SitePlayer.h"
+#include "support/LoadingScreen.h"
+#include "ui/UIManager.h"
+
+using namespace engine;
+namespace SceneNames = SL::Constants::Scenes;
+
+namespace play {
+namespace {
+
+constexpr int kMostTries = 30;
+constexpr float kPause = 1.0f;
+
+bool IsCovered() {
+    const ForParentsMultimenu* parentsArea = PW::UIManager::ForParentsTools();
+    return PW::UIManager::Instance()->IsAnyMenuOpened() || (parentsArea && parentsArea->GetObject().IsActive());
+}
+
+void TapIfReady(Player& player, const SceneMember* member) {
+    const Button* button = member ? member->Get<Button>() : nullptr;
+    if (button && button->IsInteractable() && player.IsOnScreen(player.PointOf(button))) player.Tap(button);
+}
+
+bool AreSignsUp() {
+    const auto* menu = FindFirst<SL::SecondMenuCarSelector>();
+    return menu && menu->IsInteractable() && menu->mainMenuButton->IsInteractable() &&
+           menu->cityButton->IsInteractable() && !IsBehindOverlay();
+}
+
+void LeaveRoad(Player& player, Trip trip) {
+    const auto isLeaving = [] { return IsInEnding() || IsBehindOverlay(); };
+    if (IsInEnding()) return player.WaitForScene(SceneNames::Garage);
+    const auto* garage = FindFirst<SL::GarageUIButton>();
+    player.Expect(garage != nullptr, "a garage button");
+    const bool isCity = SL::Managers::DataStonelay::Instance()->isMinigameMap;
+    if (!isCity && (trip == Trip::Finish || !garage->Get<Button>()->IsInteractable())) {
+        PlaySitesUntil(player, "the end of the road", isLeaving);
+    } else {
+        TapIfReady(player, garage);
+    }
+}
+
+void HeadHome(Player& player, Trip trip) {
+    const std::string scene = Scenes::Active().Name();
+    if (scene == SceneNames::TitleScreen) {
+        TapIfReady(player, FindObject("PlayButton"));
+    } else if (scene == SceneNames::Garage) {
+        TapIfReady(player, Selector(player)->goBackButton);
+    } else if (scene == SceneNames::Road) {
+        LeaveRoad(player, trip);
+    } else {
+        TapIfReady(player, FindObject("BackButton"));
+    }
+}
+
+}  // namespace
+
+void ClearScreen(Player& player) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        player.Wait(kPause);
+        player.WaitFor("the overlay to go", [] { return !IsBehindOverlay(); });
+        if (!IsCovered()) return;
+        player.PressBack();
+    }
+    player.Expect(false, "the back key to clear the screen");
+}
+
+void GoHome(Player& player, Trip trip) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        ClearScreen(player);
+        if (AreSignsUp() && !player.WaitUpTo(2.0f * kPause, [] { return !AreSignsUp(); })) return;
+        HeadHome(player, trip);
+    }
+    player.Expect(false, "a way from " + Scenes::Active().Name() + " to the second menu");
+}
+
+}  // namespace play

@@ -1,0 +1,148 @@
+// A parent plays in good order, and a toddler keeps grabbing the tablet. That brings the mashing to every place in
+// the game, in the middle of any gesture; afterwards the parent has to find the way back to the second menu.
+
+#include "engine/ui/Button.h"
+#include "menus/garage/SecondMenuCarSelector.h"
+#include "play/Gate.h"
+#include "play/Outings.h"
+#include "play/minigames/MinigamePlayer.h"
+#include "play/monkey/Masher.h"
+#include "play/monkey/Watchdog.h"
+#include "play/monkey/WayHome.h"
+
+using namespace engine;
+namespace SceneNames = SL::Constants::Scenes;
+
+namespace play {
+namespace {
+
+constexpr float kDefaultMinutes = 6.0f;
+constexpr float kNever = std::numeric_limits<float>::infinity();
+
+// Seconds.
+constexpr float kLongestBout = 20.0f;
+constexpr float kLongestTrip = 140.0f;
+constexpr float kLongestMinigame = 50.0f;
+constexpr float kLongestRespite = 20.0f;
+
+constexpr float kMoreChance = 0.85f;
+constexpr float kMoreInMenusChance = 0.15f;
+constexpr float kRelaunchChance = 0.1f;
+
+bool IsInMenus() {
+    const std::string& scene = Scenes::Active().Name();
+    return scene == SceneNames::TitleScreen || scene == SceneNames::Garage;
+}
+
+class Monkey {
+public:
+    explicit Monkey(Player& player) : m_player(player), m_watchdog(player) {
+        m_player.OpenWindow();
+        m_player.afterStep = [this] {
+            m_watchdog.Check();
+            if (m_player.Seconds() >= m_grabTime) throw Grabbed();
+        };
+    }
+    ~Monkey() { m_player.afterStep = nullptr; }
+
+    void Run() {
+        const std::string& scene = m_player.GetOptions().scene;
+        const float end = 60.0f * m_player.GetOptions().minutes.value_or(kDefaultMinutes);
+        for (bool isFirst = true; m_player.Seconds() < end; isFirst = false) {
+            if (isFirst || !scene.empty() || m_player.Chance(kRelaunchChance)) {
+                Launch(scene);
+            } else {
+                GoSomewhere();
+            }
+            scene.starts_with("Demo_") ? MashDemo() : MashAndGoHome(end);
+        }
+        m_player.Reach(fmt::format("the end of {} bouts, {:.0f} s of mashing,", m_bouts, m_mashedSeconds));
+    }
+
+private:
+    struct Grabbed {};
+
+    /// Plays until done, or until the toddler grabs the tablet at some time within `seconds`.
+    void PlayUntilGrabbed(float seconds, const std::function<void(Player&)>& play) {
+        m_grabTime = m_player.Seconds() + m_player.Hand().Range(0.0f, seconds);
+        try {
+            play(m_player);
+        } catch (const Grabbed&) {
+        }
+        m_grabTime = kNever;
+    }
+
+    void PlayMinigameIfAny() {
+        for (const auto& [minigame, round] : MinigamePlayer::All()) {
+            if (Scenes::Active().Name() == GetSceneString(minigame)) return PlayUntilGrabbed(kLongestMinigame, round);
+        }
+    }
+
+    void Launch(const std::string& scene) {
+        m_player.Launch(scene);
+        PlayMinigameIfAny();
+    }
+
+    void GoSomewhere() {
+        constexpr SceneId kMinigames[] = {SceneId::Pizza, SceneId::Carwash, SceneId::Fireworks, SceneId::Paintshop};
+        RandomStream& hand = m_player.Hand();
+        const float choice = hand.Value();
+        if (choice < 0.45f) {
+            const std::vector<Outing> trips = Trips();
+            const Outing& trip = trips[hand.Range(0, static_cast<int>(trips.size()))];
+            m_player.Reach("the start of " + trip.name);
+            PlayUntilGrabbed(kLongestTrip, trip.play);
+        } else if (choice < 0.8f) {
+            const SceneId minigame = kMinigames[hand.Range(0, static_cast<int>(std::size(kMinigames)))];
+            StartCity(m_player);
+            if (Scenes::Exists(GetSceneString(minigame)) && m_player.Chance(0.85f)) EnterMinigame(m_player, minigame);
+            PlayMinigameIfAny();
+        } else if (choice < 0.92f) {
+            GoToTitle();
+        }
+    }
+
+    void GoToTitle() {
+        m_player.Tap(Selector(m_player)->mainMenuButton);
+        m_player.WaitForScene(SceneNames::TitleScreen);
+    }
+
+    void Mash() {
+        const float seconds = m_player.Hand().Range(0.5f, kLongestBout);
+        m_player.Reach(fmt::format("bout {} in {}", ++m_bouts, Scenes::Active().Name()));
+        Masher(m_player).Mash(seconds);
+        m_mashedSeconds += seconds;
+    }
+
+    void MashAndGoHome(float end) {
+        const Trip trip = m_player.Chance(0.7f) ? Trip::Finish : Trip::Abandon;
+        const auto goHome = [trip](Player& player) { GoHome(player, trip); };
+        Mash();
+        while (m_player.Seconds() < end && m_player.Chance(IsInMenus() ? kMoreInMenusChance : kMoreChance)) {
+            // Only a trip leads on to new places; anywhere else the toddler keeps the tablet.
+            if (Scenes::Active().Name() == SceneNames::Road) PlayUntilGrabbed(kLongestRespite, goHome);
+            Mash();
+        }
+        goHome(m_player);
+        m_player.Reach("the second menu");
+    }
+
+    /// No way leads from a demo to the menus.
+    void MashDemo() {
+        do Mash();
+        while (m_player.Chance(kMoreChance));
+        ClearScreen(m_player);
+    }
+
+    Player& m_player;
+    Watchdog m_watchdog;
+    float m_grabTime = kNever;
+    int m_bouts = 0;
+    float m_mashedSeconds = 0.0f;
+};
+
+const Scenario kMonkey("monkey", "a toddler mashes everywhere, and there is always a way back to the second menu",
+                       [](Player& player) { Monkey(player).Run(); });
+
+}  // namespace
+}  // namespace play
