@@ -253,6 +253,7 @@ private:
     void LeaveTrail();
     void MoveAlongTrail(const WheelJointCarMovement& player, engine::Vec3 target);
     void TuckWheelsIn();
+    void RaiseOutOfRoad();
     void ReleaseWheels();
 
     engine::Ref<engine::TargetJoint> m_spring;  ///< Pulls the body while it is lifted or digs.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "framework/data/DataStonelay.h"
 #include "framework/tween/Tween.h"
 #include "sound/SoundManager.h"
@@ -25,6 +26,7 @@ constexpr float kTurnBackRest = 0.55f;
 constexpr float kExitImpulse = 300.0f;
 constexpr float kExitGravity = 2.0f;
 constexpr float kOverspeedBraking = 4.0f;
+constexpr float kDeepestWheel = 5.0f;
 constexpr float kWheelReturnTime = 0.5f;
 
 constexpr float kFirstTrailPointAhead = 20.0f;
@@ -265,6 +267,7 @@ void WheelJointCarMovement::OnDiggingExit() {
     m_spring->SetEnabled(false);
     if (carMove) carMove->allowCarMovement = false;  // Until it has landed.
 
+    RaiseOutOfRoad();
     ReleaseWheels();
     carRigidbody2D->SetConstraints(Freeze::None);
     ChangeGravity(kExitGravity);
@@ -282,6 +285,15 @@ void WheelJointCarMovement::OnDiggingExit() {
 
     if (const TouchInfoPtr own = GetCurrentInfo(this)) own->ForceTouchEnd();
     digInfo = nullptr;
+}
+
+// The road stops no wheel during a dig, and would hold one that comes out below it there for good.
+void WheelJointCarMovement::RaiseOutOfRoad() {
+    for (const WheelRig& wheel : wheelRigs) {
+        const Vec2 hub = wheel.body->GetTransform().Position2D();
+        const auto road = Physics::Raycast(hub, {0.0f, 1.0f}, kDeepestWheel, wheelRaycastGroundLayer);
+        if (road) GetTransform().Translate({0.0f, road->point.y - hub.y + wheel.collider->Radius(), 0.0f});
+    }
 }
 
 void WheelJointCarMovement::ReleaseWheels() {

@@ -127,6 +127,10 @@ void Burrow(Player& player) {
     player.Reach("tunnel-done");
     player.Expect(hasCompanionDug, "the companion to follow into the tunnel");
     player.WaitFor("the companion to come out", [&] { return !companion->isDigging; });
+    player.Wait(1.0f);
+    for (const SL::WheelRig& wheel : companion->wheelRigs) {
+        player.Expect(wheel.body->Position().y > 0.0f, "the companion's wheels above the road");
+    }
 }
 
 const SitePlayer kShovelDig("shovel dig", Runs(&CarEventTrigger::isPelleteuseCreuse), &Dig);
