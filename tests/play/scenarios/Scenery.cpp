@@ -145,7 +145,7 @@ void SwingRope(Player& player) {
 
 void TapCharacters(Player& player) {
     const Ref frog = player.Find("Frog")->Get<SkeletonAnimation>();
-    for (const char* name : {"FairCannon", "Sheep", "Jelly", "Sleeper", "SandCastle", "Hen", "Frog"}) {
+    for (const char* name : {"FairBubbleMachine", "FairPrizes", "FairCannon", "Sheep", "Jelly", "Sleeper", "SandCastle", "Hen", "Frog"}) {
         player.Tap(player.Find(name));
     }
     player.Wait(0.3f);
