@@ -145,11 +145,12 @@ void SwingRope(Player& player) {
 
 void TapCharacters(Player& player) {
     const Ref frog = player.Find("Frog")->Get<SkeletonAnimation>();
-    for (const char* name : {"FairBubbleMachine", "FairPrizes", "FairCannon", "Sheep", "Jelly", "Sleeper", "SandCastle", "Hen", "Frog"}) {
+    player.Tap(frog);
+    player.Expect(frog->CurrentAnimation() == "touch" && player.log.Contains("Playing FrogCroak"), "the frog to leap");
+    for (const char* name :
+         {"FairBubbleMachine", "FairPrizes", "FairCannon", "Sheep", "Jelly", "Sleeper", "SandCastle", "Hen"}) {
         player.Tap(player.Find(name));
     }
-    player.Wait(0.3f);
-    player.Expect(frog->CurrentAnimation() == "touch" && player.log.Contains("Playing FrogCroak"), "the frog to leap");
     player.Reach("everybody is tapped");
     player.WaitFor("the frog to sit again", [&] { return frog->CurrentAnimation() == "idle"; });
 }
