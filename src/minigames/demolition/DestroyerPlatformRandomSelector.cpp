@@ -1,0 +1,106 @@
+#include "minigames/demolition/DestroyerPlatformRandomSelector.h"
+
+#include "assets/AssetAddressManager.h"
+#include "engine/core/Core.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "framework/data/DataManager.h"
+#include "framework/functions/ScreenInfo.h"
+#include "minigames/demolition/DestroyerPlatforms.h"
+#include "ui/screen/PlaceObjectInScreenSpace.h"
+
+using namespace engine;
+namespace ScreenInfo = PW::Functions::ScreenInfo;
+
+ENGINE_TYPE(SL::DestroyerPlatformRandomSelector);
+
+namespace SL {
+namespace {
+
+constexpr float kFadeTime = 1.1f;
+
+}  // namespace
+
+void DestroyerPlatformRandomSelector::Describe(Schema<DestroyerPlatformRandomSelector>& schema) {
+    schema.Field("addressedConstantPath", &DestroyerPlatformRandomSelector::addressedConstantPath)
+        .Field("platformSmallRatioAddresses", &DestroyerPlatformRandomSelector::platformSmallRatioAddresses)
+        .Field("platformBigRatioAddresses", &DestroyerPlatformRandomSelector::platformBigRatioAddresses)
+        .Action("GetNewPlatform", &DestroyerPlatformRandomSelector::GetNewPlatform);
+}
+
+void DestroyerPlatformRandomSelector::OnVerify() const {
+    for (const auto* names : {&platformSmallRatioAddresses, &platformBigRatioAddresses}) {
+        for (const std::string& name : *names) {
+            if (!IsAddress(*this, AddressOf(name))) Log::Error("There is no structure at {}", AddressOf(name));
+        }
+    }
+}
+
+std::string DestroyerPlatformRandomSelector::AddressOf(const std::string& name) const {
+    return "Stonelay/" + addressedConstantPath + name;
+}
+
+void DestroyerPlatformRandomSelector::OnStart() {
+    const bool isWide = ScreenInfo::GetAspectRatio() > ScreenInfo::kRatioChangeSizeValue;
+    for (const std::string& name : isWide ? platformBigRatioAddresses : platformSmallRatioAddresses) {
+        m_structures.push_back({AddressOf(name)});
+    }
+    GetNewPlatform();
+}
+
+void DestroyerPlatformRandomSelector::GetNewPlatform() {
+    if (m_structures.empty()) return Log::Error("{} lists no structure for this screen", Name());
+    Structure& structure = m_structures[PW::DataManager::GetRandomRange(0, static_cast<int>(m_structures.size()))];
+    if (structure.instance) return Show(structure);
+    PW::AssetAddressManager::LoadTemplateAsync(structure.address, {this, [this, &structure](SceneObject& original) {
+                                                                       OnPlatformLoaded(structure, original);
+                                                                   }});
+}
+
+void DestroyerPlatformRandomSelector::OnPlatformLoaded(Structure& structure, const SceneObject& original) {
+    structure.instance = Instantiate(&original);
+    for (Transform* block : structure.instance->GetTransform().Children()) {
+        structure.blocks.push_back({block, block->LocalPosition(), block->LocalRotation()});
+        if (auto* sprite = block->Get<SpriteRenderer>()) sprite->SetAlpha(0.0f);
+    }
+    Show(structure);
+}
+
+void DestroyerPlatformRandomSelector::Show(const Structure& structure) {
+    m_current = structure.instance;
+    for (const auto& [block, position, rotation] : structure.blocks) {
+        if (!block || !block->GetObject().IsActiveSelf()) continue;
+        DestroyerPlatforms::SetFrozen(*block, true);
+        block->SetLocalPosition(position);
+        block->SetLocalRotation(rotation);
+    }
+    m_current->SetActive(true);
+    SetPlatformPosition(*m_current);
+    AnimatePlatform(1.0f, kFadeTime);
+    OnPlatformLoadComplete(*m_current);
+}
+
+void DestroyerPlatformRandomSelector::HideCurrentPlatform(Callback<> onComplete) {
+    const Callback<> hide{this, [this] { SetActive(m_current, false); }};
+    AnimatePlatform(0.0f, kFadeTime, hide.Then(std::move(onComplete)));
+}
+
+void DestroyerPlatformRandomSelector::AnimatePlatform(float alpha, float duration, Callback<> onComplete) {
+    TweenHandle last;
+    if (m_current) {
+        for (const Transform* block : m_current->GetTransform().Children()) {
+            if (auto* sprite = block->Get<SpriteRenderer>()) last = Tweens::Fade(sprite, alpha, duration);
+        }
+    }
+    if (!last) return onComplete();
+    last.OnComplete(std::move(onComplete));
+}
+
+void DestroyerPlatformRandomSelector::SetPlatformPosition(SceneObject& structure) {
+    auto* placer = structure.Get<PlaceObjectInScreenSpace>();
+    if (!placer) return;
+    placer->SetEnabled(true);
+    placer->UpdatePosition();
+}
+
+}  // namespace SL

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+namespace SL {
+
+/// Puts up one of the structures that suit the screen. Each is loaded once, and rebuilt when its turn comes again.
+class DestroyerPlatformRandomSelector : public engine::Component {
+public:
+    std::string addressedConstantPath = "Demolition/Structures/";  ///< Below the game's folder.
+    std::vector<std::string> platformSmallRatioAddresses;
+    std::vector<std::string> platformBigRatioAddresses;
+    /// Told of each structure that is put up.
+    engine::Callback<engine::SceneObject&> OnPlatformLoadComplete;
+
+    static void Describe(engine::Schema<DestroyerPlatformRandomSelector>& schema);
+    void OnVerify() const override;
+
+    /// It may be the same one again.
+    void GetNewPlatform();
+    void HideCurrentPlatform(engine::Callback<> onComplete);
+    /// Fades the blocks of the current structure.
+    void AnimatePlatform(float alpha, float duration, engine::Callback<> onComplete = {});
+    static void SetPlatformPosition(engine::SceneObject& structure);
+
+private:
+    /// Where a block stands in its structure.
+    struct TransformInfo {
+        engine::Ref<engine::Transform> block;
+        engine::Vec3 position;
+        engine::Quat rotation;
+    };
+    struct Structure {
+        std::string address;
+        engine::Ref<engine::SceneObject> instance = {};
+        std::vector<TransformInfo> blocks = {};
+    };
+
+    void OnStart() override;
+
+    std::string AddressOf(const std::string& name) const;
+    void OnPlatformLoaded(Structure& structure, const engine::SceneObject& original);
+    void Show(const Structure& structure);
+
+    std::vector<Structure> m_structures;
+    engine::Ref<engine::SceneObject> m_current;
+};
+
+}  // namespace SL

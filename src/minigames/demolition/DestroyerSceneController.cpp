@@ -1,0 +1,248 @@
+#include "minigames/demolition/DestroyerSceneController.h"
+
+#include "assets/analytics/GaManagerStonelay.h"
+#include "effects/characters/Wigglers.h"
+#include "engine/core/Core.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "framework/constants/Colors.h"
+#include "framework/scenes/RoadScenes.h"
+#include "minigames/demolition/DestroyerPlatformRandomSelector.h"
+#include "minigames/demolition/DestroyerPlatforms.h"
+#include "minigames/demolition/DynamitePooler.h"
+#include "minigames/demolition/DynamiteSpawned.h"
+#include "minigames/shared/InteractableObjectSpawner.h"
+#include "minigames/shared/Lookup.h"
+#include "sound/SoundManager.h"
+#include "ui/screen/PlaceObjectInScreenSpace.h"
+
+using namespace engine;
+
+ENGINE_TYPE(SL::DestroyerSceneController);
+
+namespace SL {
+namespace {
+
+// The detonator.
+constexpr float kOutsideX = 115.0f;
+constexpr float kMiddleX = 50.0f;
+constexpr float kBelowY = -25.0f;
+constexpr float kCenteringDelay = 0.65f;
+constexpr float kCenteringTime = 1.2f;
+constexpr float kDropTime = 0.75f;
+constexpr std::array kLaterWhistles{0.5f, 1.25f};
+
+// The trays.
+constexpr float kPulseScale = 1.1f;
+constexpr float kPulseTime = 1.0f;
+constexpr float kTrayStagger = 0.2f;
+constexpr float kTrayTime = 1.0f;
+constexpr float kTrayAboveY = 135.0f;
+constexpr float kTrayDriftX = 20.0f;
+
+}  // namespace
+
+void DestroyerSceneController::Describe(Schema<DestroyerSceneController>& schema) {
+    schema.Field("dynamitePooler", &DestroyerSceneController::dynamitePooler)
+        .Field("explosionButtonPlacer", &DestroyerSceneController::explosionButtonPlacer)
+        .Field("spawnersParent", &DestroyerSceneController::spawnersParent)
+        .Field("groundCollider", &DestroyerSceneController::groundCollider)
+        .Field("maxNumberOfFireworks", &DestroyerSceneController::maxNumberOfFireworks)
+        .Field("dynamitePositioningSpeed", &DestroyerSceneController::dynamitePositioningSpeed)
+        .Field("dynamitePositioningCurve", &DestroyerSceneController::dynamitePositioningCurve)
+        .Field("timeToWaitAfterExplodedBeforeLoadNewScene",
+               &DestroyerSceneController::timeToWaitAfterExplodedBeforeLoadNewScene)
+        .Field("dropFireworkOnStructureSounds", &DestroyerSceneController::dropFireworkOnStructureSounds)
+        .Field("dropFireworkOutsideStructureSounds", &DestroyerSceneController::dropFireworkOutsideStructureSounds)
+        .Field("explodeFireworkSounds", &DestroyerSceneController::explodeFireworkSounds)
+        .Field("whistleSounds", &DestroyerSceneController::whistleSounds)
+        .Field("platformTouchedGroundSounds", &DestroyerSceneController::platformTouchedGroundSounds)
+        .Action("ExploteEverything", &DestroyerSceneController::ExploteEverything)
+        .Action("ToogleFireworksSpawners", &DestroyerSceneController::ToogleFireworksSpawners)
+        .Action("LoadRoadScene", &DestroyerSceneController::LoadRoadScene);
+}
+
+void DestroyerSceneController::OnStart() {
+    FindReferences();
+    if (!dynamitePooler || !m_platformsGenerator || !m_endgameButton) {
+        Log::Error("{} needs a charge list, a structure chooser and a detonator", Name());
+        return SetEnabled(false);
+    }
+    m_platformsGenerator->OnPlatformLoadComplete = {dynamitePooler.Get(), &DynamitePooler::SetPlatform};
+    Managers::GaManagerStonelay::StartMinigameLevel("minigame_fireworks", true);
+    m_startingDynamitePosition = {explosionButtonPlacer->GetXPosition(), explosionButtonPlacer->GetYPosition()};
+    explosionButtonPlacer->SetXPosition(kOutsideX);
+    explosionButtonPlacer->UpdatePosition();
+    SetUpTrays();
+}
+
+void DestroyerSceneController::FindReferences() {
+    m_platformsGenerator = GetInChildren<DestroyerPlatformRandomSelector>();
+    if (!dynamitePooler) dynamitePooler = Lookup::Below<DynamitePooler>(*this);
+    if (!explosionButtonPlacer) explosionButtonPlacer = Lookup::Below<PlaceObjectInScreenSpace>(*this);
+    if (!spawnersParent && m_platformsGenerator) spawnersParent = &m_platformsGenerator->GetTransform();
+    if (explosionButtonPlacer) m_endgameButton = explosionButtonPlacer->Get<EndMinigameButton>();
+}
+
+void DestroyerSceneController::SetUpTrays() {
+    for (const auto& spawner : Lookup::AllBelow<InteractableObjectSpawner>(spawnersParent)) {
+        m_spawners.push_back({spawner, std::nullopt});
+        Transform& tray = spawner->GetTransform();
+        if (tray.Parent() != spawnersParent) continue;
+        Tweens::Scale(tray, tray.LocalScale() * kPulseScale, kPulseTime)
+            .SetEase(Ease::InOutSine)
+            .SetPingPong()
+            .AsDescriptor();
+    }
+}
+
+void DestroyerSceneController::OnUpdate() {
+    using enum DestroyerState;
+    const auto& charges = dynamitePooler->dynamiteSpawns;
+    switch (destroyerState) {
+        case noDynamiteInScene:
+            if (charges.size() >= 2 && charges[1] && charges[1]->dynamitePlaced)
+                destroyerState = movingDynamiteExploder;
+            break;
+        case movingDynamiteExploder:
+            SlideDetonatorIn();
+            break;
+        case placingDynamite:
+            if (!m_fireworksOutside && std::ssize(charges) >= maxNumberOfFireworks) MakeRoomForDetonator();
+            break;
+        case exploding:
+            m_timer += Time::Delta();
+            if (m_timer > timeToWaitAfterExplodedBeforeLoadNewScene) destroyerState = exploded;
+            break;
+        case exploded:
+            SwapStructure();
+            break;
+        case waitEnd:
+            BeginTurn();
+            break;
+    }
+}
+
+void DestroyerSceneController::SlideDetonatorIn() {
+    if (m_timer < 1.0f) {
+        m_timer += dynamitePositioningSpeed * Time::Delta();
+        const float outside = dynamitePositioningCurve.Evaluate(m_timer);
+        return explosionButtonPlacer->SetXPosition(LerpUnclamped(m_startingDynamitePosition.x, kOutsideX, outside));
+    }
+    explosionButtonPlacer->SetXPosition(m_startingDynamitePosition.x);
+    explosionButtonPlacer->SetYPosition(m_startingDynamitePosition.y);
+    m_timer = 0.0f;
+    destroyerState = DestroyerState::placingDynamite;
+}
+
+void DestroyerSceneController::MakeRoomForDetonator() {
+    TweenFireworks(true);
+    if (!m_endgameButton->IsInteractable()) return;
+    m_centering = SlidePlacer(explosionButtonPlacer, Axis::Horizontal, explosionButtonPlacer->GetXPosition(), kMiddleX,
+                              kCenteringTime, kCenteringDelay);
+}
+
+void DestroyerSceneController::OnFinishPressed(EndMinigameButton& button) {
+    if (auto* collider = button.Get<CircleCollider>()) collider->SetEnabled(false);
+    ToogleFireworksSpawners(false);
+    ExploteEverything();
+}
+
+bool DestroyerSceneController::IsDetonatorOff() const {
+    const auto* collider = explosionButtonPlacer ? explosionButtonPlacer->Get<CircleCollider>() : nullptr;
+    return collider && !collider->IsEnabled();
+}
+
+void DestroyerSceneController::ExploteEverything() {
+    if (!IsEnabled()) return;
+    const float delay = m_fireworksOutside ? 0.0f : kTrayTime;
+    if (!m_fireworksOutside) TweenFireworks(true);
+    ButtonOutsideAndExplode(kDropTime, delay);
+}
+
+void DestroyerSceneController::ButtonOutsideAndExplode(float time, float delay) {
+    PW::SoundManager::PlayRandomSound(whistleSounds);
+    for (const float wait : kLaterWhistles) PW::SoundManager::PlayRandomSoundWithDelay(whistleSounds, wait);
+
+    const float y = explosionButtonPlacer->GetYPosition();
+    const auto explode = [this, y] {
+        m_centering.Kill();
+        explosionButtonPlacer->SetXPosition(kOutsideX);
+        explosionButtonPlacer->SetYPosition(y);
+        dynamitePooler->ExplodeAll();
+        destroyerState = DestroyerState::exploding;
+        m_endgameButton->SetIsInteractable(true);
+    };
+    SlidePlacer(explosionButtonPlacer, Axis::Vertical, y, kBelowY, time, delay)
+        .SetEase(Ease::InSine)
+        .OnComplete({this, explode});
+}
+
+void DestroyerSceneController::SwapStructure() {
+    Managers::GaManagerStonelay::EndMinigameLevel(LogEventCallback::Finished, false);
+    m_platformsGenerator->HideCurrentPlatform(
+        {m_platformsGenerator.Get(), &DestroyerPlatformRandomSelector::GetNewPlatform});
+    UpdatePlatformSoundTimers();
+    TweenFireworks(false);
+    destroyerState = DestroyerState::waitEnd;
+}
+
+void DestroyerSceneController::BeginTurn() {
+    m_timer = 0.0f;
+    m_endgameButton->SetIsInteractable(true);
+    m_endgameButton->DisplayBackButton(true);
+    dynamitePooler->dynamiteSpawns.clear();
+    UpdatePlatformSoundTimers();
+    destroyerState = DestroyerState::noDynamiteInScene;
+}
+
+void DestroyerSceneController::UpdatePlatformSoundTimers() {
+    if (DestroyerPlatforms* structure = dynamitePooler->destroyerPlatforms) structure->UpdatePlatformSoundTimers();
+}
+
+void DestroyerSceneController::ToogleFireworksSpawners(bool isactivated) {
+    for (const Tray& tray : m_spawners) {
+        if (auto* collider = tray.spawner ? tray.spawner->Get<BoxCollider>() : nullptr)
+            collider->SetEnabled(isactivated);
+    }
+}
+
+void DestroyerSceneController::TweenFireworks(bool toOutside) {
+    m_fireworksOutside = toOutside;
+    if (auto* wiggler = spawnersParent ? spawnersParent->Get<PingPongRotationInRandomTime>() : nullptr)
+        wiggler->animate = !toOutside;
+    float delay = 0.0f;
+    for (Tray& tray : m_spawners) {
+        if (tray.spawner) MoveTray(tray, toOutside, delay);
+        delay += kTrayStagger;
+    }
+}
+
+void DestroyerSceneController::MoveTray(Tray& tray, bool toOutside, float delay) {
+    tray.spawner->allowSpawner = !toOutside;
+    tray.spawner->SetIsInteractable(!toOutside);
+    auto* placer = tray.spawner->Get<PlaceObjectInScreenSpace>();
+    if (!placer) return;
+    if (!tray.home) tray.home = Vec2(placer->GetXPosition(), placer->GetYPosition());
+    const Vec2 home = *tray.home;
+    placer->SetEnabled(true);
+
+    if (toOutside) {
+        SlidePlacer(placer, Axis::Horizontal, home.x, home.x + kTrayDriftX, kTrayTime, delay);
+        SlidePlacer(placer, Axis::Vertical, home.y, kTrayAboveY, kTrayTime, delay);
+        return;
+    }
+    placer->SetXPosition(home.x);
+    placer->SetYPosition(home.y);
+    if (auto* sprite = placer->Get<SpriteRenderer>()) {
+        sprite->SetColor(PW::Constants::Colors::Invisible);
+        Tweens::Fade(sprite, 1.0f, kTrayTime).SetEase(Ease::InSine).SetDelay(delay);
+    }
+}
+
+void DestroyerSceneController::LoadRoadScene() {
+    Tools::Scenes::LoadRoadScene();
+}
+
+}  // namespace SL
