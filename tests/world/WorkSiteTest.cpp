@@ -61,7 +61,8 @@ TEST_F(WorkSite, OnlyTheTruckStartsItAndTheDrivingFingerMovesNoTool) {
     EXPECT_FALSE(site->eventEnabled);
 
     Press(At(0.95f, 0.6f));
-    ASSERT_TRUE(RunUntil([&] { return site->isPlaced; }));
+    ASSERT_TRUE(RunUntil([&] { return TruckPosition().x > kSpot - 1.5f; }));
+    EXPECT_LT(car->carRigidbody2D->Velocity().x, 8.0f);
     Run(3.0f);
     EXPECT_NEAR(TruckPosition().x, kSpot, 1.1f);
     EXPECT_FALSE(site->toolRB->IsSimulated());

@@ -33,6 +33,8 @@ namespace {
 // Driving to the work spot.
 constexpr float kParkingTolerance = 1.0f;
 constexpr float kStandstillDistance = 8.0f;  ///< The approach slows as if it ended this far beyond the spot.
+/// The motors follow the approach closely, or the truck would reach the spot at half speed and stop with a jolt.
+constexpr float kApproachResponseTime = 0.3f;
 constexpr float kApproachBrakeTime = 0.01f;
 constexpr float kEngineFadeTime = 1.0f;
 constexpr float kBrakeSoundRest = 2.0f;
@@ -185,6 +187,7 @@ bool CarEventTrigger::BindTruck() {
         return false;
     }
     m_startVehicleBrake = carScript->startBreakTime;
+    m_startVehicleAcceleration = carScript->accelerationTime;
     FindTools();
     return true;
 }
@@ -258,6 +261,7 @@ float CarEventTrigger::DistanceToPos() const {
 
 void CarEventTrigger::DriveToSpot() {
     carScript->brakeTime = kApproachBrakeTime;
+    carScript->accelerationTime = kApproachResponseTime;
     const float distance = DistanceToPos();
     if (std::abs(distance) <= kParkingTolerance) {
         if (carScript->isGrounded) Park();
@@ -292,6 +296,7 @@ void CarEventTrigger::StopEvent() {
     GaManagerStonelay::EndEventInRoad(eventName, true);
     if (carScript->carMove) carScript->carMove->carBrake = false;
     carScript->brakeTime = m_startVehicleBrake;
+    carScript->accelerationTime = m_startVehicleAcceleration;
     isPlaced = false;
     if (!goToNextEventWhenFinish || !HandOnToNextSite()) FreeTruck();
     After(kBrakeSoundRest, &CarEventTrigger::AllowBrakeSound);

@@ -215,6 +215,7 @@ private:
     float m_startCarDir = 1.0f;
     float m_startDistanceToPos = 0.0f;
     float m_startVehicleBrake = 0.0f;
+    float m_startVehicleAcceleration = 0.0f;
     float m_hintTimer = 0.0f;  ///< Seconds until the hint shows again.
     float m_colTimer = 1.0f;
     bool m_init = false;
