@@ -13,10 +13,13 @@ namespace {
 
 constexpr std::array kVehicleNames{"drill", "bulldozer", "excavator", "crane"};
 constexpr std::array kPlaceNames{"the quarry", "the farm", "the village"};
+constexpr std::array kSigns{SceneId::Pizza, SceneId::Carwash, SceneId::Fireworks, SceneId::Paintshop};
 constexpr int kFewestSites = 3;
 
 void PlayTrip(Player& player, Vehicle vehicle, Place place) {
     StartTrip(player, vehicle, place);
+    const auto hasSign = [&](SceneId minigame) { return SignOf(player, minigame) != nullptr; };
+    player.Expect(std::ranges::any_of(kSigns, hasSign), "a minigame's sign along the road");
     const float start = player.Seconds();
     const int sites = PlaySitesUntil(player, "the end of the road", &IsInEnding);
     player.Expect(sites >= kFewestSites, "at least three work sites");
