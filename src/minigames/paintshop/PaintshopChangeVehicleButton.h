@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/common/WigglingButton.h"
+#include "minigames/shared/WigglingButton.h"
 
 namespace SL {
 

@@ -121,6 +121,11 @@ void PaintshopControllerSL::AllowPainters(bool allow) {
     for (CarPainter* painter : FindAll<CarPainter>()) painter->SetIsInteractable(allow && !m_endScene);
 }
 
+void PaintshopControllerSL::OnFinishPressed(EndMinigameButton& button) {
+    AllowPainters(false);
+    button.FadeAway({this, [this] { EndScene(true); }});
+}
+
 void PaintshopControllerSL::EndScene(bool isFinished) {
     if (selectedPainter) GaManagerStonelay::LogSelectedObject("paintshop", selectedPainter->analyticsName);
     GaManagerStonelay::EndMinigameLevel(isFinished ? LogEventCallback::Finished : LogEventCallback::Return, false);

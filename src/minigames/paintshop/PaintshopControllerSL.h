@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "minigames/shared/EndMinigameButton.h"
 #include "sound/ISoundLoader.h"
 #include "sound/SMSound.h"
 #include "sound/SoundName.h"
@@ -11,7 +11,7 @@ class CarPainter;
 class WheelJointCarMovement;
 
 /// Runs the paint shop: the truck tries on costumes, and keeps the last one if the child finishes.
-class PaintshopControllerSL final : public engine::Component, public ISoundLoader {
+class PaintshopControllerSL final : public FinishableMinigame, public ISoundLoader {
 public:
     engine::Ref<engine::Transform> brush;
     engine::Ref<engine::Transform> carPosition;
@@ -32,6 +32,7 @@ public:
     void PlayBucketSounds(const std::string& ownSound);
     /// Once the visit has ended, the buckets stay shut.
     void AllowPainters(bool allow);
+    void OnFinishPressed(EndMinigameButton& button) override;
     /// Keeps the costume and drives off to the road.
     void EndScene(bool isFinished);
 

@@ -1,4 +1,4 @@
-#include "minigames/common/WigglingButton.h"
+#include "minigames/shared/WigglingButton.h"
 
 #include "effects/characters/Wigglers.h"
 #include "engine/core/Core.h"
@@ -35,19 +35,12 @@ void WigglingButton::OnStart() {
     }
     if (!dragAndDropTutorial) dragAndDropTutorial = FindFirst<TutorialPlaceSpawnedObject>();
     m_originalScale = GetTransform().LocalScale();
-    DrawPause();
+    m_timer.Restart(randomTimerMoveRange);
 }
 
 void WigglingButton::OnUpdate() {
-    if (m_isSelected) return;
-    m_pauseLeft -= Time::Delta();
-    if (m_pauseLeft >= 0.0f) return;
-    DrawPause();
+    if (m_isSelected || !m_timer.Tick(Time::Delta(), randomTimerMoveRange)) return;
     PW::Tween::Launch(Tweens::RotateZ(GetTransform(), rotationDestination, rotationTime).SetPingPong(numOfRotations));
-}
-
-void WigglingButton::DrawPause() {
-    m_pauseLeft = Random::Range(randomTimerMoveRange.x, randomTimerMoveRange.y);
 }
 
 bool WigglingButton::IsBehindOverlay() {
@@ -77,7 +70,7 @@ bool WigglingButton::IsFingerOnIt() const {
 
 void WigglingButton::SlideBackButton(float x, bool isUsable) {
     constexpr float kSlideTime = 1.5f;
-    if (!goBackButton) return;
+    if (!goBackButton || !goBackButton->Get<UiRect>()) return;
     goBackButton->SetInteractable(isUsable);
     PW::Tween::Launch(Tweens::AnchoredMoveX(goBackButton->Get<UiRect>(), x, kSlideTime).SetEase(Ease::InOutSine));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/characters/RandomTimer.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
@@ -23,8 +24,8 @@ public:
 
     engine::Vec2 randomTimerMoveRange{2.0f, 5.0f};  ///< Seconds between wiggles.
     float rotationDestination = 15.0f;
-    float rotationTime = 0.2f;
-    int numOfRotations = 5;
+    float rotationTime = 0.2f;  ///< Of one swing.
+    int numOfRotations = 5;     ///< Round trips.
 
     // By default, the scene's. Both may be missing.
     engine::Ref<TutorialPlaceSpawnedObject> dragAndDropTutorial;
@@ -52,10 +53,8 @@ protected:
     bool m_isSelected = false;  ///< A finger holds it, so that it keeps still.
 
 private:
-    void DrawPause();
-
     engine::Vec3 m_originalScale{1.0f};
-    float m_pauseLeft = 0.0f;
+    RandomTimer m_timer;
 };
 
 }  // namespace SL
