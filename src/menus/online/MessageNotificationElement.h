@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "menus/online/ConditionsElementChecker.h"
 
 namespace engine {
 class Picture;
@@ -19,6 +20,13 @@ struct MessageNotificationElement {
             CheckPlanetButtonAndCloseButtonBVL = 4,
         };
 
+        struct LanguagePlusLocalizedThumbnail {
+            int language = 0;
+            std::string localizedThumbnail;
+        };
+
+        std::string imageUrl;  ///< A file name on the server.
+        std::vector<LanguagePlusLocalizedThumbnail> localizedImageUrls;
         PageType pageType = PageType::CloseButton;
         std::string outsideLink;
         std::string sceneToLoadName;
@@ -26,7 +34,17 @@ struct MessageNotificationElement {
         std::string closeButtonLocKey = "CAT-LATER";
         std::string checkButtonLocKey = "CAT-CHECK-IT";
         engine::AssetRef<engine::Picture> imageTexture;
+
+        /// The file name for the selected language.
+        const std::string& PictureName() const;
     };
 
+    std::string code;
+    int uniqueId = 0;
+    bool isTest = false;  ///< Such a message never shows in the game.
     std::vector<Page> pages;
+    ConditionsElementChecker checker;
+
+    static MessageNotificationElement FromJson(const engine::Json& json);
+    bool IsInRange() const { return !isTest && checker.IsInRange(); }
 };

@@ -1,6 +1,59 @@
 #pragma once
 
-#include "ui/CanvasTools.h"
+#include "engine/math/Color.h"
+#include "menus/parents/ForParentsBase.h"
 
-/// The parents' area.
-class ForParentsMultimenu : public CanvasTools {};
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+/// The parents' area. Its news tab is open to anyone; the other two ask the gate, once for each visit.
+class ForParentsMultimenu : public ForParentsBase {
+public:
+    enum class SubmenuType { news, about, settings };
+
+    struct Submenu {
+        engine::Ref<engine::UiRect> menu;
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Label> titleText;
+        engine::Ref<engine::Image> titleSelectedImage;
+
+        static void Describe(engine::Schema<Submenu>& schema);
+        void Open(engine::Color titleColor) const { Show(true, titleColor); }
+        void Close() const { Show(false, engine::kWhite); }
+
+    private:
+        void Show(bool isOpen, engine::Color titleColor) const;
+    };
+
+    Submenu newsMenu;
+    Submenu aboutMenu;
+    Submenu settingsMenu;
+    engine::Color selectedMenuColor = engine::kWhite;
+    bool openRateUsWhenAboutMenuOpened = false;
+    int numOfTimesToOpenToShowRateUsPopup = 2;
+
+    static void Describe(engine::Schema<ForParentsMultimenu>& schema);
+
+    /// Opens the game's area, if it has one. Opened on a gated tab, it counts the gate as passed: a caller who gives
+    /// no `useCalculator` must have asked it.
+    static void Open(SubmenuType menuToOpen, bool useCalculator, CanvasTween tween);
+
+    void OpenNewsMenu();
+    void OpenAboutMenu();
+    void OpenSettingsMenu();
+    void UpdateNewsTitleLocalization();
+
+private:
+    void OnStart() override;
+    void OnPanelOpened() override;
+    void OnPanelClosed() override { m_checkedCalculator = false; }
+
+    void BehindGate(engine::Callback<> action);
+    void Select(const Submenu& tab);
+    void CountAboutOpening() const;
+
+    SubmenuType m_menuToOpen = SubmenuType::about;
+    bool m_checkedCalculator = false;
+};

@@ -1,0 +1,46 @@
+#include "menus/online/MessageNotificationElement.h"
+
+#include "engine/locale/Localization.h"
+#include "menus/online/ContentServer.h"
+
+using namespace engine;
+using Page = MessageNotificationElement::Page;
+
+namespace {
+
+Page ReadPage(const Json& json) {
+    Page page;
+    page.imageUrl = json["imageUrl"].AsString();
+    for (const Json& picture : json["localizedImageUrls"].Items()) {
+        page.localizedImageUrls.push_back({picture["language"].AsInt(), picture["localizedThumbnail"].AsString()});
+    }
+    page.pageType = static_cast<Page::PageType>(json["pageType"].AsInt());
+    page.outsideLink = json["outsideLink"].AsString();
+    page.sceneToLoadName = json["sceneToLoadName"].AsString();
+    page.topButtonLocKey = json["topButtonLocKey"].AsString(page.topButtonLocKey);
+    page.closeButtonLocKey = json["closeButtonLocKey"].AsString(page.closeButtonLocKey);
+    page.checkButtonLocKey = json["checkButtonLocKey"].AsString(page.checkButtonLocKey);
+    return page;
+}
+
+}  // namespace
+
+const std::string& Page::PictureName() const {
+    const int selected = static_cast<int>(Localization::Selected());
+    const auto localized = std::ranges::find(localizedImageUrls, selected, &LanguagePlusLocalizedThumbnail::language);
+    return localized == localizedImageUrls.end() ? imageUrl : localized->localizedThumbnail;
+}
+
+MessageNotificationElement MessageNotificationElement::FromJson(const Json& json) {
+    std::vector<Page> pages;
+    if (const auto records = PW::ContentServer::Records(json["pages"])) {
+        std::ranges::transform(*records, std::back_inserter(pages), ReadPage);
+    }
+    return {
+        .code = json["code"].AsString(),
+        .uniqueId = json["uniqueId"].AsInt(),
+        .isTest = json["isTest"].AsBool(),
+        .pages = std::move(pages),
+        .checker = ConditionsElementChecker::FromJson(json["checker"]),
+    };
+}

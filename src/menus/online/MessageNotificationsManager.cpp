@@ -1,0 +1,101 @@
+#include "menus/online/MessageNotificationsManager.h"
+
+#include "assets/web/WWWUtility.h"
+#include "engine/core/Core.h"
+#include "framework/constants/Urls.h"
+#include "menus/online/ContentServer.h"
+#include "ui/UIManager.h"
+#include "ui/popup/PopupPanel.h"
+
+using namespace engine;
+
+ENGINE_TYPE(PW::MessageNotificationsManager);
+ENGINE_TYPE(PW::MessageNotificationsLauncher);
+
+namespace PW {
+namespace {
+
+namespace RemoteUrls = Constants::RemoteUrls;
+
+void Trace(std::string_view what, std::string_view detail = {}) {
+    Log::Info("Network", "Popup {}{}", what, detail);
+}
+
+}  // namespace
+
+bool MessageNotificationsManager::ShowNextNotificationIfFound() {
+    if (!HasNotifications()) return false;
+    Trace("Getting First Message found");
+    if (!m_loadingPictures.IsRunning()) m_loadingPictures = Start(DownloadTexturesAndShowAfterwards(m_queue.front()));
+    return true;
+}
+
+void MessageNotificationsManager::ShowNextNotificationIfFoundAfterTime(float time) {
+    if (auto* manager = Instance()) manager->After(time, &MessageNotificationsManager::ShowNextNotificationIfFound);
+}
+
+void MessageNotificationsManager::ShowNotificationWithMessage(const Message& message) {
+    PopupPanelTools* popup = UIManager::PopupTools();
+    if (!popup) return;
+    popup->OpenNotificationMessagePanel(message);
+    m_shownId = message.uniqueId;
+
+    Signal<>& onClosed = popup->PopupPanel()->onClosed;
+    onClosed.RemoveAll(this);
+    onClosed.Add(this, &MessageNotificationsManager::UpdateAndCleanMessageNotificationsData);
+}
+
+void MessageNotificationsManager::UpdateAndCleanMessageNotificationsData() {
+    if (!m_shownId) return;
+    const int id = *std::exchange(m_shownId, std::nullopt);
+    Trace("serializing ids - ", std::to_string(id));
+    m_readIds.Add(id);
+    m_readIds.Save();
+    std::erase_if(m_queue, [id](const Message& message) { return message.uniqueId == id; });
+    if (PopupPanelTools* popup = UIManager::PopupTools()) popup->NullifyDownloadedNotificationImage();
+}
+
+void MessageNotificationsManager::OnStart() {
+    Start(FetchCR());
+}
+
+Routine MessageNotificationsManager::FetchCR() {
+    Trace("start");
+    Trace("path:", RemoteUrls::Popups());
+    const auto text = co_await ContentServer::Fetch(RemoteUrls::Popups());
+    text ? OnRemoteFound(*text) : Trace("Could not deserialize remote json");
+}
+
+void MessageNotificationsManager::OnRemoteFound(std::string_view text) {
+    Trace("deserializing remote popups json data");
+    const std::optional<Json::Array> records = ContentServer::Records(text, "Elements");
+    if (!records) return Trace("could not deserialize remote json data!");
+    Trace("message container was properly initi");
+    Trace(m_readIds.Load() ? "local ids found" : "file not found");
+
+    for (const Json& record : *records) {
+        Message message = Message::FromJson(record);
+        if (message.pages.empty() || !message.IsInRange()) {
+            Trace("Message not in range found. Removing -> ", message.code);
+        } else if (m_readIds.Contains(message.uniqueId)) {
+            Trace("removing already read element - ", message.code);
+        } else {
+            m_queue.push_back(std::move(message));
+        }
+    }
+}
+
+Routine MessageNotificationsManager::DownloadTexturesAndShowAfterwards(Message message) {
+    for (Message::Page& page : message.pages) {
+        const std::string address = ContentServer::FileAddress(RemoteUrls::PopupThumbnails(), page.PictureName());
+        const Functions::WWWUtility::TextureAction keep(this, [&page](auto& picture) { page.imageTexture = picture; });
+        if (!address.empty()) co_await Functions::WWWUtility::DownloadTextureCR(address, keep);
+    }
+    ShowNotificationWithMessage(message);
+}
+
+void MessageNotificationsLauncher::Describe(Schema<MessageNotificationsLauncher>& schema) {
+    schema.Field("delay", &MessageNotificationsLauncher::delay);
+}
+
+}  // namespace PW

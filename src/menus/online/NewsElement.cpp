@@ -1,0 +1,111 @@
+#include "menus/online/NewsElement.h"
+
+#include "engine/core/Core.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/Button.h"
+#include "framework/constants/Store.h"
+#include "framework/functions/Store.h"
+#include "ui/UIManager.h"
+#include "ui/UiTools.h"
+#include "ui/gate/VerificationPanelTools.h"
+#include "ui/popup/PopupPanelTools.h"
+
+using namespace engine;
+using PW::UIManager;
+using NewsButton = NewsElement::NewsButton;
+
+namespace {
+
+constexpr char kOkKey[] = "CAT-OK";
+
+NewsElement::NewsInfo ReadInfo(const Json& json) {
+    return {
+        .panelType = static_cast<NewsElement::NewsPanelType>(json["panelType"].AsInt()),
+        .titleKey = json["titleKey"].AsString("NEWS-[CODE]-APP-TITLE"),
+        .subtitleKey = json["subtitleKey"].AsString("NEWS-[CODE]-APP-DESCRIPTION"),
+        .thumbnailKey = json["thumbnailKey"].AsString("NEWS-[CODE]-APP-THUMBNAIL"),
+        .videoTrailerKey = json["videoTrailerKey"].AsString("NEWS-[CODE]-APP-TRAILER"),
+        .iconNameWithoutExtension = json["iconNameWithoutExtension"].AsString("news_[code]_app_icon"),
+    };
+}
+
+NewsButton ReadButton(const Json& json, bool showsByDefault) {
+    return {
+        .hasButton = json["hasButton"].AsBool(showsByDefault),
+        .localizationKey = json["localizationKey"].AsString("CAT-GET_NOW"),
+        .buttonAction = static_cast<NewsElement::ButtonAction>(json["buttonAction"].AsInt()),
+        .androidLink = json["androidLink"].AsString(),
+        .amazonLink = json["amazonLink"].AsString(),
+        .useUtmLink = json["useUtmLink"].AsBool(true),
+    };
+}
+
+}  // namespace
+
+NewsElement NewsElement::FromJson(const Json& json) {
+    return {
+        .code = json["code"].AsString(),
+        .uniqueId = json["uniqueId"].AsInt(),
+        .isTest = json["isTest"].AsBool(),
+        .info = ReadInfo(json["info"]),
+        .mainButton = ReadButton(json["mainButton"], true),
+        .secondaryButton = ReadButton(json["secondaryButton"], false),
+        .checker = ConditionsElementChecker::FromJson(json["checker"]),
+        .source = json,
+    };
+}
+
+bool NewsElement::IsInRange() const {
+    Log::Info("Debug", "{}: checking range", code);
+    const bool isInRange = !isTest && checker.IsInRange();
+    Log::Info("Debug", "{} is in range: {}", code, isInRange ? "True" : "False");
+    return isInRange;
+}
+
+void NewsButton::SetupButton(Button* button, Label* text) const {
+    if (!button) return Log::Error("No button assigned!");
+    SetActive(button, hasButton);
+    Localize(text);
+    button->Rebind({button, [copy = *this] { copy.OnClicked(); }});
+}
+
+void NewsButton::Localize(Label* text) const {
+    UiTools::SetKey(text, localizationKey.empty() ? kOkKey : localizationKey);
+}
+
+void NewsButton::OpenLink() const {
+    if (!LinkForThisStore().empty()) OpenBehindGate(LinkForThisStore());
+}
+
+void NewsButton::OpenLocalizedLink() const {
+    if (!Localization::Has(LinkForThisStore())) return Log::Error("Broken link ");
+    OpenBehindGate(Localization::Get(LinkForThisStore()));
+}
+
+void NewsButton::OpenRateUsPopup() {
+    if (PopupPanelTools* popup = UIManager::PopupTools()) popup->OpenRateUsPanelWithCalculator();
+}
+
+void NewsButton::OnClicked() const {
+    switch (buttonAction) {
+        case ButtonAction::OpenLink:
+            return OpenLink();
+        case ButtonAction::OpenLocalizedLink:
+            return OpenLocalizedLink();
+        case ButtonAction::OpenRateUsPopup:
+            return OpenRateUsPopup();
+    }
+}
+
+const std::string& NewsButton::LinkForThisStore() const {
+    return PW::Constants::Store::IsAmazonPlatform() ? amazonLink : androidLink;
+}
+
+void NewsButton::OpenBehindGate(std::string link) const {
+    if (useUtmLink) link += PW::Functions::Store::GetNewsUTM();
+    Log::Info("Network", "Opening link: {}", link);
+    if (VerificationPanelTools* gate = UIManager::ParentsVerificationTools()) {
+        gate->OpenCalculator({kNoOwner, [link] { UIManager::OpenURL(link, false); }}, {},
+                             PW::AppAnalyticsManager::VerifTestResult::visit_website, false);
+    }
+}

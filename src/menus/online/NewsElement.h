@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/net/Json.h"
+#include "menus/online/ConditionsElementChecker.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+/// One item of the maker's news.
+struct NewsElement {
+    enum class NewsPanelType { longPanel, shortPanel };
+    enum class ButtonAction { OpenLink, OpenLocalizedLink, OpenRateUsPopup };
+
+    /// The keys are those of the news' own text table.
+    struct NewsInfo {
+        NewsPanelType panelType = NewsPanelType::longPanel;
+        std::string titleKey;
+        std::string subtitleKey;
+        std::string thumbnailKey;  ///< Its text is the picture's name on the server.
+        std::string videoTrailerKey;
+        std::string iconNameWithoutExtension;
+
+        bool IsVideo() const { return !videoTrailerKey.empty(); }
+    };
+
+    struct NewsButton {
+        bool hasButton = true;
+        std::string localizationKey;
+        ButtonAction buttonAction = ButtonAction::OpenLink;
+        std::string androidLink;
+        std::string amazonLink;
+        bool useUtmLink = true;
+
+        /// The button keeps a copy of this, so it outlives any later list.
+        void SetupButton(engine::Button* button, engine::Label* text) const;
+        void Localize(engine::Label* text) const;
+
+        // All three end behind the parents' gate.
+        void OpenLink() const;
+        void OpenLocalizedLink() const;
+        static void OpenRateUsPopup();
+
+    private:
+        void OnClicked() const;
+        const std::string& LinkForThisStore() const;
+        void OpenBehindGate(std::string link) const;
+    };
+
+    std::string code;
+    int uniqueId = 0;
+    bool isTest = false;  ///< Such an item never shows in the game.
+    NewsInfo info;
+    NewsButton mainButton;
+    NewsButton secondaryButton;
+    ConditionsElementChecker checker;
+    /// As the server wrote it, for the cache.
+    engine::Json source;
+
+    static NewsElement FromJson(const engine::Json& json);
+    bool IsInRange() const;
+};
