@@ -69,6 +69,8 @@ public:
     void SetRateUsPanelShown();
 
     // The ways out. When the check finds the device offline, the no-internet popup shows instead.
+    /// What a server may link to.
+    static bool IsWebOrStoreLink(const std::string& link);
     /// Opens web and store addresses only.
     static void OpenURL(const std::string& path, bool checkInternetConnection);
     static void OpenPrivacyPolicy(bool checkInternetConnection);

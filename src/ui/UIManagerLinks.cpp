@@ -36,7 +36,7 @@ Callback<> BehindGate(bool useCalculator, Callback<> action) {
 
 /// A link may have come from a server, so it cannot be a mail either.
 void OpenWebOrStore(const std::string& link) {
-    if (Url::Scheme(link) != "mailto" && Links::IsAllowed(link) && Links::Open(link)) return;
+    if (UIManager::IsWebOrStoreLink(link) && Links::Open(link)) return;
     Log::Info(kFilter, "Error opening url: {} // Exception: no web or store address that this device opens", link);
 }
 
@@ -56,6 +56,10 @@ void OpenRatingPage() {
 }
 
 }  // namespace
+
+bool UIManager::IsWebOrStoreLink(const std::string& link) {
+    return Url::Scheme(link) != "mailto" && Links::IsAllowed(link);
+}
 
 void UIManager::OpenURL(const std::string& path, bool checkInternetConnection) {
     const auto open = [path] {

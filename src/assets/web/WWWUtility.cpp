@@ -21,6 +21,8 @@ constexpr float kProgressInterval = 0.1f;
 /// What the content server writes where there is no address.
 constexpr const char* kNoUrl = "false";
 
+constexpr std::string_view kPngSignature = "\x89PNG";
+
 constexpr WebOptions kBytes{.allowsFiles = true};
 constexpr WebOptions kPicture{.allowsFiles = true, .wantsPicture = true};
 
@@ -57,7 +59,8 @@ struct CacheFile {
 
     bool Store(const WebRequest& download) const {
         std::string bytes = download.Body();
-        if (isImage) bytes = isPng ? download.GetPicture()->EncodePng() : download.GetPicture()->EncodeJpg();
+        const bool needsEncoding = isImage && !(isPng && bytes.starts_with(kPngSignature));
+        if (needsEncoding) bytes = isPng ? download.GetPicture()->EncodePng() : download.GetPicture()->EncodeJpg();
 
         std::string error = "the picture could not be encoded";
         if ((!isImage || !bytes.empty()) && Files::Write(path, bytes, &error)) return true;

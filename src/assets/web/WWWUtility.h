@@ -45,7 +45,7 @@ void DownloadTextureAsync(std::string uri, TextureAction onTextureDownloaded, Ac
 engine::Routine DownloadTextCR(std::string uri, TextAction onTextDownloaded, Action onFailed = {});
 engine::Routine DownloadTextureCR(std::string uri, TextureAction onTextureDownloaded, Action onFailed = {});
 
-/// Reads folderName/filename.extension from the cache, or downloads it there. Pictures are stored re-encoded.
+/// Reads folderName/filename.extension from the cache, or downloads it there. Pictures are stored in that format.
 /// The filename may come from a server: one that would leave the folder is an error.
 void RequestFileAndDownloadIfNotInLocal(std::string url, std::string filename, std::string folderName,
                                         std::string extension, bool wait, FileAction onSucceed,

@@ -23,7 +23,8 @@ std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t at, std::size_t 
 }
 
 bool IsSaneSize(std::uint32_t width, std::uint32_t height) {
-    return width > 0 && height > 0 && width <= Pixels::kMaxSide && height <= Pixels::kMaxSide;
+    constexpr std::uint32_t kMaxArea = 2048 * 2048;  // Decoding more would be felt as a stall.
+    return width > 0 && height > 0 && std::max(width, height) <= Pixels::kMaxSide && width * height <= kMaxArea;
 }
 
 bool IsSanePng(std::string_view bytes) {

@@ -7,6 +7,22 @@
 using namespace engine;
 
 namespace PW::Constants {
+namespace {
+
+/// Stands for the folder that holds the game's content and the sample server's files.
+constexpr std::string_view kGameFolder = "{game}";
+
+std::string Address(std::string_view setting) {
+    std::string address = Settings::String(setting);
+    if (const std::size_t at = address.find(kGameFolder); at != address.npos) {
+        std::error_code unreadable;
+        const std::filesystem::path content = std::filesystem::weakly_canonical(Device::ContentFolder(), unreadable);
+        address.replace(at, kGameFolder.size(), content.parent_path().string());
+    }
+    return address;
+}
+
+}  // namespace
 
 std::string LocalUrls::PersistentDataPath() {
     const std::string folder = Device::DataFolder().string() + "/Data/";
@@ -15,10 +31,14 @@ std::string LocalUrls::PersistentDataPath() {
 }
 
 std::string RemoteUrls::ContentServer() {
-    return Settings::String("urls.contentServer");
+    return Address("urls.contentServer");
+}
+std::string RemoteUrls::Popups() {
+    const std::string address = Address("urls.popups");
+    return address.empty() ? Bundles() + "popups.json" : address;
 }
 std::string RemoteUrls::OnlineProbe() {
-    return Settings::String("urls.onlineProbe");
+    return Address("urls.onlineProbe");
 }
 std::string RemoteUrls::WebSite() {
     return Settings::String("urls.webSite");

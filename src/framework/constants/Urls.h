@@ -11,11 +11,17 @@ std::string PersistentDataPath();
 namespace PW::Constants::RemoteUrls {
 
 std::string ContentServer();
+/// The server's folder for this generation of the maker's apps.
+inline std::string Bundles() {
+    return ContentServer() + "blorvikland-bundles-v2/";
+}
+/// The description of the popup messages.
+std::string Popups();
 inline std::string NewsThumbnails() {
-    return ContentServer() + "News-Thumbnails/";
+    return Bundles() + "News-Thumbnails/";
 }
 inline std::string PopupThumbnails() {
-    return ContentServer() + "Popup-Thumbnails/";
+    return Bundles() + "Popup-Thumbnails/";
 }
 /// The page that is fetched to learn whether the device is online.
 std::string OnlineProbe();

@@ -67,6 +67,10 @@ void NewsUIController::InitNewsUIPanel() {
     m_newsInit = true;
 }
 
+void NewsUIController::AddNewsUIElement(NewsUIElement& card) {
+    m_newsUIElements.emplace_back(&card);
+}
+
 void NewsUIController::TweenWaitingWickle() {
     if (!waitingWickle) return;
     Transform& body = waitingWickle->GetTransform();

@@ -30,7 +30,7 @@ public:
 
     /// Builds the cards if there are news to build them from; after a failed download it asks for another.
     void InitNewsUIPanel();
-    void AddNewsUIElement(NewsUIElement& card) { m_newsUIElements.emplace_back(&card); }
+    void AddNewsUIElement(NewsUIElement& card);
     const std::vector<engine::Ref<NewsUIElement>>& Cards() const { return m_newsUIElements; }
 
     void TweenWaitingWickle();

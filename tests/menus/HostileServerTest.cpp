@@ -1,0 +1,197 @@
+#include "engine/locale/Localization.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "menus/OnlineFixture.h"
+#include "menus/online/MessageNotificationsManager.h"
+#include "support/TempFolder.h"
+#include "ui/popup/PopupPanel.h"
+
+using namespace engine;
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Repeated(const std::string& text, int count) {
+    std::string result;
+    while (count-- > 0) result += text;
+    return result;
+}
+
+/// A way to answer any request badly.
+struct Reply {
+    const char* name;
+    void (*serve)(TestServer& server, const std::string& path);
+};
+
+// clang-format off
+const Reply kReplies[] = {
+    {"Empty", [](auto& server, auto& path) { server.Serve(path, ""); }},
+    {"CutOff", [](auto& server, auto& path) { server.Serve(path, R"({"NewsList": [{"uniqueId": 1}, {"co)"); }},
+    {"NoList", [](auto& server, auto& path) { server.Serve(path, R"({"NewsList": 3, "Elements": {}})"); }},
+    {"NoRecords", [](auto& server, auto& path) { server.Serve(path, R"({"NewsList": [null, 1], "Elements": [[]]})"); }},
+    {"BareList", [](auto& server, auto& path) { server.Serve(path, R"([null, "x"])"); }},
+    {"DeepNesting", [](auto& server, auto& path) { server.Serve(path, Repeated("[", 100'000) + Repeated("]", 100'000)); }},
+    {"EndlessList", [](auto& server, auto& path) { server.Serve(path, R"({"NewsList": [)" + Repeated("{},", 50'000) + "{}]}"); }},
+    {"HugeBody", [](auto& server, auto& path) { server.Serve(path, std::string(WebRequest::kMaxBodySize + 1, ' ')); }},
+    {"BrokenPicture", [](auto& server, auto& path) { server.Serve(path, MakerServer::Sample("News-Thumbnails/news_city.png").substr(0, 300)); }},
+    {"EnormousPicture", [](auto& server, auto& path) { static const std::string kPng = Pixels(4096, 1100).EncodePng(); server.Serve(path, kPng); }},
+    {"EchoedToken", [](auto& server, auto& path) { server.Serve(path, std::string("\"") + MakerServer::kToken + MakerServer::kKey); }},
+    {"ServerError", [](auto& server, auto& path) { server.Serve(path, R"({"NewsList": []})", 500); }},
+    {"Stall", [](auto& server, auto& path) { server.Ignore(path); }},
+    {"RedirectToFile", [](auto& server, auto& path) { server.Redirect(path, "file:///etc/passwd"); }},
+};
+// clang-format on
+
+class HostileReply : public OnlineFixture, public testing::WithParamInterface<Reply> {
+protected:
+    void Spoil(const std::string& path) { GetParam().serve(server, path); }
+    void Relaunch() { OnlineFixture::Relaunch(/*impatient=*/GetParam().name == std::string("Stall")); }
+};
+
+TEST_P(HostileReply, ToADescriptionLeavesTheCachedNews) {
+    Relaunch();
+    const std::string good = Cached("News/news_v2.json");
+    for (const std::string& path : {MakerServer::Path("news_v2.json"), MakerServer::Path("popups.json"),
+                                    std::string(MakerServer::kLists)}) {
+        Spoil(path);
+    }
+    Relaunch();
+    EXPECT_TRUE(News().FailedRemote);
+    EXPECT_EQ(News().NewsList.size(), 4u);
+    EXPECT_EQ(Localization::Get("NEWS-MORE"), "Read more");
+    EXPECT_EQ(Cached("News/news_v2.json"), good);
+    EXPECT_FALSE(PW::MessageNotificationsManager::Instance()->HasNotifications());
+    EXPECT_THAT(LoadTiles(), IsEmpty());
+    EXPECT_FALSE(log.Contains(MakerServer::kKey) || log.Contains(MakerServer::kToken));
+}
+
+TEST_P(HostileReply, ToPicturesAndTextsLeavesTheBuiltInAndTheCachedOnes) {
+    server.AddApp("skyvale", {{"thumbnail", {server.Url("/tile.png")}}});
+    server.AddApp("wendel");
+    for (const std::string& path : {MakerServer::Path("News-Thumbnails/news_welcome.png"), std::string("/tile.png"),
+                                    std::string("/1/cards/wendel-name/attachments/")}) {
+        Spoil(path);
+    }
+    Relaunch();
+    OpenArea();
+    ASSERT_TRUE(RunUntil([] { return Cards().at(0)->rawImage->Texture() != nullptr; }));
+    EXPECT_TRUE(Cards()[0]->rawImage->Texture()->IsVector());
+    EXPECT_EQ(Cached("News/th_1.png"), "no file");
+
+    const std::vector<Transform*> tiles = LoadTiles();
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_TRUE(tiles[0]->Child(0)->Get<RawImage>()->Texture()->IsVector());
+
+    Spoil(MakerServer::Path("news_localization.tsv"));
+    Relaunch();
+    EXPECT_EQ(Cached("News/news_localization.data"), MakerServer::Sample("news_localization.tsv"));
+    EXPECT_FALSE(log.Contains(MakerServer::kKey) || log.Contains(MakerServer::kToken));
+    EXPECT_TRUE(log.TakeError("File Request") && log.TakeError("some error while getting file"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, HostileReply, testing::ValuesIn(kReplies), [](auto& info) { return info.param.name; });
+
+using HostileContent = OnlineFixture;
+
+TEST_F(HostileContent, FieldsOfTheWrongTypeKeepTheirDefaults) {
+    ServeNews(R"({"code": [], "uniqueId": 1e99, "info": 4, "mainButton": "x", "checker": {"languages": {}}})");
+    ServeMessages(R"({"uniqueId": "x", "pages": [{"pageType": 77, "imageUrl": 3, "localizedImageUrls": [null]}]})");
+    Relaunch();
+    OpenArea();
+    ASSERT_EQ(Cards().size(), 1u);
+    EXPECT_EQ(Cards()[0]->bigButtonText->Text(), "Get it now");
+    EXPECT_TRUE(PW::MessageNotificationsManager::Instance()->ShowNextNotificationIfFound());
+    Run(1.0f);
+}
+
+TEST_F(HostileContent, NamesLeadNeitherOutOfTheCacheNorOutOfTheServersFolder) {
+    const TempFolder outside;
+    const std::string picture = MakerServer::Sample("News-Thumbnails/news_city.png");
+    Files::Write(outside.Path() / "secret.png", picture);
+    Files::Write(DataFolder() / "save.png", picture);
+    const std::string escape = (outside.Path() / "secret").lexically_relative(DataFolder() / "Data/News").string();
+
+    ServeNews(fmt::format(R"({{"uniqueId": 1, "info": {{"thumbnailKey": "UP", "iconNameWithoutExtension": "{}"}}}},
+                             {{"uniqueId": 2, "info": {{"thumbnailKey": "ODD"}}}})",
+                          escape));
+    ServeFile("news_localization.tsv", "BEGIN\nUP\t\t../../admin\nODD\t\ta/b?c#d\nEND\n");
+    ServeFile("News-Thumbnails/a/b?c#d.png", picture);
+    ServeMessages(R"({"pages": [{"imageUrl": "../../admin"}]})");
+    server.AddApp("skyvale", {{"thumbnail", {"file://" + (outside.Path() / "secret.png").string()}}});
+    server.Serve("/1/list/a/b?c/cards/", "[]");
+    server.Serve(MakerServer::kLists, R"([{"id": "skyvale"}, {"id": "a/b?c"}, {"id": "../../admin"}])");
+    Relaunch();
+
+    const SceneObject& bar = Spawn("template: Top_Canvas_BVL_frog_tab.template");
+    OpenArea();
+    PW::MessageNotificationsManager::Instance()->ShowNextNotificationIfFound();
+    EXPECT_TRUE(LoadTiles().at(0)->Child(0)->Get<RawImage>()->Texture()->IsVector());
+    EXPECT_TRUE(bar.GetInChildren<RawImage>()->Texture()->IsVector());
+    EXPECT_THAT(server.Requests(), Each(Not(testing::AnyOf(HasSubstr("admin"), HasSubstr("secret")))));
+    EXPECT_THAT(server.Requests(), testing::Contains(MakerServer::Path("News-Thumbnails/a%2Fb%3Fc%23d.png")));
+    EXPECT_THAT(server.Requests(), testing::Contains(testing::StartsWith("/1/list/a%2Fb%3Fc/cards/?")));
+
+    ServeNews(R"({"info": {"iconNameWithoutExtension": "news_city"}})");
+    Preferences::SetString("kNewsIconName", "../../save");
+    Relaunch();
+    Spawn("template: Top_Canvas_BVL_frog_tab.template");
+    ASSERT_TRUE(RunUntil([] { return Preferences::GetString("kNewsIconName") == "news_city"; }));
+    EXPECT_TRUE(fs::exists(DataFolder() / "save.png"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside.Path()), {}), 1);
+}
+
+TEST_F(HostileContent, ForeignLinksNeverOpen) {
+    for (const std::string link : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.example", "; reboot"}) {
+        SCOPED_TRACE(link);
+        ServeNews(fmt::format(R"({{"mainButton": {{"androidLink": "{}"}},
+            "secondaryButton": {{"hasButton": true, "buttonAction": 1, "androidLink": "LINK"}}}})",
+                              link));
+        ServeFile("news_localization.tsv", fmt::format("BEGIN\nLINK\t\t{0}\nStonelay-STORE-ANDROID\t\t{0}\n", link));
+        ServeMessages(fmt::format(R"({{"uniqueId": {}, "pages": [{{"pageType": 1, "outsideLink": "{}"}}]}})",
+                                  static_cast<int>(link.front()), link));
+        server.AddApp(fmt::format("app{}", static_cast<int>(link.front())),
+                      {{"name", {"http://android.store/" + link + "#market://"}}});
+        Relaunch();
+        OpenArea();
+        LeaveGateOpen();
+        Cards().at(0)->bigButton->Click();
+        Cards().at(0)->smallButton->Click();
+        PW::UIManager::OpenStoreForThisApp();
+        ASSERT_TRUE(PW::MessageNotificationsManager::Instance()->ShowNextNotificationIfFound());
+        Run(2.0f);
+        FindFirst<PopupPanel>()->messageNotificationPanel.checkButton->Click();
+        EXPECT_THAT(LoadTiles(), IsEmpty());
+    }
+    EXPECT_EQ(log.Count("Error opening url"), 4 * 4);
+    EXPECT_THAT(links, IsEmpty());
+}
+
+TEST_F(HostileContent, AStoreLinkShorterThanItsPrefixIsNoLink) {
+    server.AddApp("skyvale", {{"name", {"android.store/", "market://android.store/"}}});
+    Relaunch();
+    EXPECT_THAT(LoadTiles(), IsEmpty());
+}
+
+TEST_F(HostileContent, AMessageLoadsOnlyAPlayableScene) {
+    ServeMessages(R"({"uniqueId": 1, "pages": [{"pageType": 3, "sceneToLoadName": "ScenesManager"}]},
+                     {"uniqueId": 2, "pages": [{"pageType": 3, "sceneToLoadName": "../Nowhere"}]},
+                     {"uniqueId": 3, "pages": [{"pageType": 3, "sceneToLoadName": "Stonelay_SecondMenu"}]})");
+    Relaunch();
+    for (const char* expected : {kEmptyScene, kEmptyScene, "Stonelay_SecondMenu"}) {
+        ASSERT_TRUE(PW::MessageNotificationsManager::Instance()->ShowNextNotificationIfFound());
+        Run(2.0f);
+        FindFirst<PopupPanel>()->messageNotificationPanel.checkButton->Click();
+        Run(4.0f);
+        EXPECT_EQ(Scenes::Active().Name(), expected);
+        EXPECT_FALSE(PW::UIManager::PopupTools()->HasPopupOnScreen());
+    }
+}
+
+}  // namespace

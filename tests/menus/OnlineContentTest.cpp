@@ -1,0 +1,237 @@
+#include "engine/locale/Localization.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/UiRect.h"
+#include "framework/constants/Urls.h"
+#include "framework/functions/Date.h"
+#include "menus/OnlineFixture.h"
+#include "menus/online/MessageNotificationsManager.h"
+#include "menus/online/OtherGameContainerBasic.h"
+#include "ui/popup/PopupPanelTools.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using Tab = ForParentsMultimenu::SubmenuType;
+
+namespace {
+
+using Conditions = EngineFixture;
+using NewsFeed = OnlineFixture;
+using Messages = OnlineFixture;
+using OtherGames = OnlineFixture;
+using ParentsArea = OnlineFixture;
+using FreshInstall = GameFixture;
+
+TEST_F(Conditions, DecideByDateLanguageAndApp) {
+    const std::pair<const char*, bool> kCases[] = {
+        {R"({})", true},
+        {R"({"inEditorOnly": true})", false},
+        {R"({"checkDates": true, "startDate": "01-01-2099"})", true},
+        {R"({"checkDates": true, "startDate": "01-03-2030", "endDate": "06-03-2030"})", true},
+        {R"({"checkDates": true, "startDate": "01-03-2030", "endDate": "05-03-2030"})", false},
+        {R"({"checkDates": true, "startDate": "soon", "endDate": "06-03-2030"})", false},
+        {R"({"checkDates": true, "startDate": "01-03-2030", "endDate": "never"})", true},
+        {R"({"checkLanguages": true})", true},
+        {R"({"checkLanguages": true, "languages": [1, 3]})", false},
+        {R"({"checkLanguages": true, "languages": [1, 0]})", true},
+        {R"({"checkAppCode": true, "appCodesString": ["Skyvale"]})", true},
+        {R"({"checkAppCode": true, "appCodes": [1, 999, -5]})", false},
+        {R"({"checkAppCode": true, "appCodes": [4], "dontIncludeInTheseApps": true})", false},
+        {R"({"checkAppCode": true, "appCodes": [1], "dontIncludeInTheseApps": true})", true},
+        {R"({"checkAppCode": true, "appCodes": [1], "appCodesString": ["Stonelay"]})", true},
+    };
+    const PW::DateTime noonOnTheFifth{2030, 3, 5, 12};
+    for (const auto& [json, shows] : kCases) {
+        EXPECT_EQ(ConditionsElementChecker::FromJson(*Json::Parse(json)).IsInRange(noonOnTheFifth), shows) << json;
+    }
+}
+
+TEST_F(FreshInstall, HasNewsWithoutTheNetwork) {
+    namespace Urls = PW::Constants::RemoteUrls;
+    for (const std::string& address : {Urls::ContentServer(), Urls::Popups(), Urls::OnlineProbe()}) {
+        EXPECT_TRUE(address.starts_with("file://") && std::filesystem::exists(address.substr(7))) << address;
+    }
+    EXPECT_FALSE(PW::TaskBoard::IsConfigured());
+    EXPECT_FALSE(PW::NewsManager::Instance()->NewsList.empty());
+}
+
+TEST_F(NewsFeed, RemembersWhatWasSeenAndCachesOnlyWhatMayShow) {
+    ServeNews(R"({"uniqueId": 3}, {"uniqueId": 7, "code": "été"}, {"uniqueId": 8, "isTest": true}, null)");
+    Relaunch();
+    EXPECT_TRUE(News().HasNewNews);
+    EXPECT_EQ(Cached("News/news_v2.json"), R"({"NewsList":[{"uniqueId":3},{"uniqueId":7,"code":"\u00e9t\u00e9"}]})");
+    OpenArea();
+    EXPECT_FALSE(News().HasNewNews);
+
+    ServeNews(R"({"uniqueId": 7}, {"uniqueId": 9})");
+    Relaunch();
+    EXPECT_TRUE(News().HasNewNews);
+    OpenArea();
+    EXPECT_EQ(Cached("News/news.data"), "3,7,9");
+}
+
+TEST_F(NewsFeed, ShortCardsShareRowsAcrossLongOnes) {
+    ServeNews(R"({"code": "a", "info": {"panelType": 1, "videoTrailerKey": ""}}, {"code": "b"},
+                 {"code": "c", "info": {"panelType": 1}}, {"code": "odd", "info": {"panelType": 9}},
+                 {"code": "d", "info": {"panelType": 1}})");
+    Relaunch();
+    OpenArea();
+    std::vector<std::string> rows;
+    for (const Transform* row : News().newsUI->newsParent->Children()) rows.push_back(row->Name());
+    EXPECT_THAT(rows, ElementsAre("two_elements_a_c", "b", "two_elements_d"));
+    EXPECT_EQ(FindObject("two_elements_d/Second"), nullptr);
+    EXPECT_TRUE(Cards()[1]->isFirstElement && !Cards()[0]->isFirstElement && !Cards()[2]->isFirstElement);
+}
+
+TEST_F(NewsFeed, ALanguageWithoutNewsSaysSoAndBackAgain) {
+    ServeNews(R"({"checker": {"checkLanguages": true, "languages": [0]}})");
+    Relaunch();
+    OpenArea();
+    for (const Language language : {Language::French, Language::English}) {
+        Localization::Select(language);
+        Run(1.0f);
+        EXPECT_EQ(Cards().size(), language == Language::English);
+        EXPECT_EQ(FindObject("NoNews") != nullptr, language == Language::French);
+    }
+}
+
+TEST_F(NewsFeed, RetriesFiveTimesAndRecoversWithTextsAndPictures) {
+    const std::string description = MakerServer::Path("news_v2.json");
+    std::filesystem::remove_all(DataFolder() / "Data");
+    server.Serve(description, "", 503);
+    Relaunch();
+    OpenArea();
+    EXPECT_EQ(server.RequestCount(description), 1 + 5);
+    EXPECT_FALSE(News().Checked);
+
+    Relaunch();
+    server.Serve(description, MakerServer::Sample("news_v2.json"));
+    OpenArea();
+    ASSERT_EQ(Cards().size(), 4u);
+    EXPECT_EQ(Cards()[0]->titleText->Text(), "Welcome to Stonelay!");
+    EXPECT_TRUE(Cards()[0]->rawImage->Texture());
+    PW::UIManager::ForParentsTools()->Close();
+    EXPECT_FALSE(Cards()[0]->rawImage->Texture());
+}
+
+TEST_F(NewsFeed, ANewIconReplacesTheOldOneAndMayOutliveTheBar) {
+    for (const std::string icon : {"news_city", "news_touch"}) {
+        ServeNews(R"({"info": {"iconNameWithoutExtension": ")" + icon + R"("}})");
+        Relaunch();
+        Spawn("template: Top_Canvas_BVL_frog_tab.template").DestroyAfter(0.0f);
+        Spawn("template: Top_Canvas_BVL_frog_tab.template");
+        Run(0.5f);
+        EXPECT_NE(Cached("News/" + icon + ".png"), "no file");
+    }
+    EXPECT_EQ(Cached("News/news_city.png"), "no file");
+}
+
+TEST_F(Messages, ComeInOrderWithTheirLanguagesPictureAndAreAllRemembered) {
+    Files::Write(DataFolder() / "Data/popups.data", "5,9");
+    ServeMessages(R"({"uniqueId": 9, "pages": [{}]}, {"uniqueId": 10, "isTest": true, "pages": [{}]}, {"uniqueId": 11},
+        {"uniqueId": 12, "pages": [{"imageUrl": "en", "localizedImageUrls": [{"language": 1, "localizedThumbnail": "fr"}]}]},
+        {"uniqueId": 13, "pages": [{"imageUrl": "missing"}]})");
+    ServeFile("Popup-Thumbnails/fr", MakerServer::Sample("News-Thumbnails/news_city.png"));
+    Relaunch();
+    Localization::Select(Language::French);
+
+    auto& messages = *PW::MessageNotificationsManager::Instance();
+    for (int shown = 0; shown < 2; ++shown) {
+        ASSERT_TRUE(messages.ShowNextNotificationIfFound());
+        ASSERT_TRUE(RunUntil([&] { return messages.WithDownloadedContent(); }));
+        EXPECT_EQ(log.TakeError("404"), shown == 1);
+        PW::UIManager::PopupTools()->ClosePopup();
+    }
+    EXPECT_FALSE(messages.ShowNextNotificationIfFound());
+    EXPECT_EQ(Cached("popups.data"), "5,9,12,13");
+}
+
+TEST_F(OtherGames, OnlySuitableAppsGetATileAndTheFirstOfThemGivesTheIcon) {
+    const auto picture = [&](const std::string& name) { return MakerServer::Path("News-Thumbnails/" + name); };
+    server.AddApp("french", {{"languages", {"http://x/French"}}});
+    server.AddApp("stonelay", {{"rectIcon", {server.Url(picture("wrong.png"))}}});
+    server.AddApp("unsold", {{"name", {"http://other.store/market://details?id=x"}}});
+    server.AddApp("faceless", {{"thumbnail", {}}});
+    server.AddApp("skyvale", {{"languages", {"http://x/French", "http://x/English"}},
+                              {"titleImage", {"http://x/German.png"}},
+                              {"rectIcon", {server.Url(picture("news_stonelay_icon.png"))}}});
+    server.AddApp("wendel", {{"package", {"short"}}, {"rectIcon", {server.Url(picture("wrong.png"))}}});
+    Relaunch();
+
+    const std::vector<Transform*> tiles = LoadTiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(server.RequestCount(picture("wrong.png")), 0);
+    auto& panel = *FindFirst<PW::OtherGameContainerBasic>();
+    EXPECT_FALSE(panel.otherGamesIcon->Texture()->IsVector());
+
+    panel.OpenOtherGames();
+    LeaveGateOpen();
+    for (const Transform* tile : tiles) tile->GetInChildren<Button>()->Click();
+    EXPECT_THAT(links, ElementsAre("market://details?id=example.pellwick.skyvale",
+                                   "market://details?id=example.pellwick.wendel"));
+    EXPECT_THAT(server.Requests(), testing::Contains(fmt::format("{}?url&key={}&Token={}", MakerServer::kLists,
+                                                                 MakerServer::kKey, MakerServer::kToken)));
+}
+
+TEST_F(OtherGames, ATabletFeaturesTheFirstAppWithItsText) {
+    server.AddApp("skyvale", {{"featuredAppTitle", {"French::Non", "English::Sky"}},
+                              {"featuredAppDescription", {"English::a[NEWLINE]b[NEXTLINE]c"}}});
+    server.AddApp("wendel");
+    Relaunch();
+    const std::vector<Transform*> cells = LoadTiles(/*dpi=*/50);
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0]->Name(), "Heading");
+    EXPECT_TRUE(cells[1]->Find("Image") && cells[2]->Find("Image"));
+    EXPECT_EQ(cells[3]->Find("Texts/Title")->Get<Label>()->Text(), "Sky");
+    EXPECT_EQ(cells[3]->Find("Texts/Description")->Get<Label>()->Text(), "a\n\nb\nc");
+}
+
+TEST_F(OtherGames, TheListGetsItsSizeBackHoweverOftenItWasCollapsed) {
+    const SceneObject& games = Spawn("template: OtherGames.template");
+    Step(2);
+    UiRect& list = *games.GetTransform().FindDescendant("Tiles")->Get<UiRect>();
+    list.SetSizeDelta({900, 400});
+    for (const int count : {1, 0, 3}) games.Get<PW::OtherGameContainerBasic>()->CorrectScroll(count);
+    EXPECT_EQ(list.SizeDelta(), Vec2(900, 400));
+}
+
+TEST_F(ParentsArea, OffersARatingOnOneOpeningOfTheAboutTabOnly) {
+    ForParentsMultimenu& area = *PW::UIManager::ForParentsTools();
+    PopupPanelTools& popup = *PW::UIManager::PopupTools();
+    OpenArea(Tab::about);
+    area.openRateUsWhenAboutMenuOpened = true;
+    for (int opening = 1; opening <= 3; ++opening) {
+        area.OpenAboutMenu();
+        EXPECT_EQ(popup.HasPopupOnScreen(), opening == 2);
+        popup.ClosePopup();
+    }
+    EXPECT_TRUE(PW::UIManager::Instance()->HasClickedOnRateUs());
+}
+
+TEST_F(ParentsArea, AsksTheGateAgainOnTheNextVisit) {
+    ForParentsMultimenu& area = *PW::UIManager::ForParentsTools();
+    OpenArea(Tab::settings);
+    area.Close();
+    Run(1.0f);
+    OpenArea(Tab::news);
+    area.OpenAboutMenu();
+    Run(1.0f);
+    EXPECT_TRUE(PW::UIManager::Instance()->IsAnyMenuOpened());
+    EXPECT_EQ(FindObject("AboutPage"), nullptr);
+}
+
+TEST_F(Conditions, AnObjectStaysOnlyInItsApps) {
+    const std::pair<std::string, bool> kCases[] = {
+        {"{ActiveInApps: [Stonelay]}", true},
+        {"{ActiveInAppsWithCode: [Stonelay], setNotActiveInApps: true}", false},
+        {"{ActiveInApps: [Skyvale]}", false},
+        {"{setNotActiveInApps: true}", true},
+    };
+    for (const auto& [fields, stays] : kCases) {
+        EXPECT_EQ(Spawn("components: [SetActiveDependingOnApp: " + fields + "]").IsActive(), stays) << fields;
+    }
+}
+
+}  // namespace
