@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "framework/constants/Urls.h"
 #include "menus/OnlineFixture.h"
 #include "menus/online/MessageNotificationsManager.h"
 #include "support/TempFolder.h"
@@ -169,8 +170,8 @@ TEST_F(HostileContent, ForeignLinksNeverOpen) {
         FindFirst<PopupPanel>()->messageNotificationPanel.checkButton->Click();
         EXPECT_THAT(LoadTiles(), IsEmpty());
     }
-    EXPECT_EQ(log.Count("Error opening url"), 4 * 4);
-    EXPECT_THAT(links, IsEmpty());
+    EXPECT_EQ(log.Count("Error opening url"), 4 * 3);
+    EXPECT_THAT(links, Each(PW::Constants::RemoteUrls::WebSite())) << "in place of the spoilt store page";
 }
 
 TEST_F(HostileContent, AStoreLinkShorterThanItsPrefixIsNoLink) {

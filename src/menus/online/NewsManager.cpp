@@ -44,7 +44,8 @@ void WriteToCache(const std::string& file, std::string_view text) {
 }
 
 Routine ThumbnailCR(const NewsElement& item, NewsManager::FileAction onComplete = {}, Callback<> onFailed = {}) {
-    const std::string name = Localization::Get(item.info.thumbnailKey);
+    const std::string& key = item.info.thumbnailKey;
+    const std::string name = Localization::Has(key) ? Localization::Get(key) : "";
     return WWWUtility::RequestFileAndDownloadIfNotInLocalCR(
         ContentServer::FileAddress(RemoteUrls::NewsThumbnails(), name, ".png"), fmt::format("th_{}", item.uniqueId),
         NewsManager::kFolder, "png", /*wait=*/false, std::move(onComplete), {}, std::move(onFailed));

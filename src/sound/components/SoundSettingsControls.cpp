@@ -48,7 +48,7 @@ void SoundUIButton::OnStart() {
 
 void SoundUIButton::OnEnable() {
     isMuted = ChannelOf(soundType).isMuted();
-    SetActive(desactivatedImage, isMuted);
+    SetActive(desactivatedImage, isMuted || ChannelOf(soundType).volume() <= 0.0f);
 }
 
 void SoundUIButton::OnSoundButtonClicked() {

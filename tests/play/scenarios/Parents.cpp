@@ -207,7 +207,7 @@ void PlayParents(Player& player) {
     parent.Reach("the quick menu");
     parent.Tap("SettingsEntry");
     parent.PassGate();
-    player.Expect(IsShown("EffectsRow/Mute/Off") && !IsShown("QuickMenu"), "the settings, with the effects off");
+    player.Expect(IsShown("EffectsRow/Mute/Off") && IsShown("MusicRow/Mute/Off") && !IsShown("QuickMenu"), "the settings, with both crossed out");
     const float effects = player.Find("EffectsRow/Volume")->Get<Slider>()->Value();
     player.Expect(effects > 0.2f && effects < 0.5f && ClickLevel(player) < kSilence, "the effects' settings to be kept");
     parent.Reach("settings kept");
