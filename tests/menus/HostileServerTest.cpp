@@ -59,8 +59,8 @@ protected:
 TEST_P(HostileReply, ToADescriptionLeavesTheCachedNews) {
     Relaunch();
     const std::string good = Cached("News/news_v2.json");
-    for (const std::string& path : {MakerServer::Path("news_v2.json"), MakerServer::Path("popups.json"),
-                                    std::string(MakerServer::kLists)}) {
+    for (const std::string& path :
+         {MakerServer::Path("news_v2.json"), MakerServer::Path("popups.json"), std::string(MakerServer::kLists)}) {
         Spoil(path);
     }
     Relaunch();

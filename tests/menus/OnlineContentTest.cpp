@@ -10,6 +10,7 @@
 #include "menus/online/MessageNotificationsManager.h"
 #include "menus/online/OtherGameContainerBasic.h"
 #include "ui/popup/PopupPanelTools.h"
+#include "ui/scroll/BasicGridLayout.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -186,6 +187,29 @@ TEST_F(OtherGames, ATabletFeaturesTheFirstAppWithItsText) {
     EXPECT_TRUE(cells[1]->Find("Image") && cells[2]->Find("Image"));
     EXPECT_EQ(cells[3]->Find("Texts/Title")->Get<Label>()->Text(), "Sky");
     EXPECT_EQ(cells[3]->Find("Texts/Description")->Get<Label>()->Text(), "a\n\nb\nc");
+}
+
+TEST_F(OtherGames, TilesThatArriveInAnOpenPanelEndUpWhereAReopeningPutsThem) {
+    for (const auto& [dpi, newApps] : {std::pair(50, 3), {1000, 0}, {50, 4}, {1000, 0}}) {
+        for (int i = 0; i < newApps; ++i) server.AddApp(fmt::format("app{}{}", newApps, i));
+        Relaunch();
+        Settings::Set("device.dpi", std::to_string(dpi));
+        auto& games = Spawn<PW::OtherGameContainerBasic>("template: OtherGames.template");
+        Step(2);
+        const auto placesAfterOpening = [&] {
+            games.OpenOtherGames();
+            Run(5.0f);
+            std::vector<int> places;
+            for (const Transform* cell : games.GridLayout()->GetTransform().Children()) {
+                places.push_back(RoundToInt(cell->Position().x));
+                places.push_back(RoundToInt(cell->Position().y));
+            }
+            games.CloseMenu();
+            return places;
+        };
+        const std::vector<int> whileLoading = placesAfterOpening();
+        EXPECT_EQ(whileLoading, placesAfterOpening()) << dpi;
+    }
 }
 
 TEST_F(OtherGames, TheListGetsItsSizeBackHoweverOftenItWasCollapsed) {

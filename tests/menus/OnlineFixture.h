@@ -31,7 +31,9 @@ protected:
         Run(0.5f);
     }
 
-    void ServeFile(const std::string& file, std::string body) { server.Serve(MakerServer::Path(file), std::move(body)); }
+    void ServeFile(const std::string& file, std::string body) {
+        server.Serve(MakerServer::Path(file), std::move(body));
+    }
     void ServeNews(const std::string& items) { ServeFile("news_v2.json", R"({"NewsList": [)" + items + "]}"); }
     void ServeMessages(const std::string& items) { ServeFile("popups.json", R"({"Elements": [)" + items + "]}"); }
 

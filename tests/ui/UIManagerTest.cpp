@@ -1,5 +1,6 @@
 #include "engine/content/Settings.h"
 #include "engine/net/Url.h"
+#include "support/TestServer.h"
 #include "ui/CanvasTools.h"
 #include "ui/ModalFixture.h"
 
@@ -66,6 +67,7 @@ TEST_F(UiManager, EscapesAllOfTheFeedbackMail) {
 }
 
 TEST_F(UiManager, ShowsThePopupInPlaceOfAPageWhenOffline) {
+    Settings::Set("urls.onlineProbe", TestServer::RefusingUrl());
     UIManager::OpenPrivacyPolicy(true);
     EXPECT_TRUE(RunUntil([] { return Popups().IsNoInternetPanelOpen(); }));
     EXPECT_TRUE(links.empty());

@@ -118,7 +118,8 @@ void NewsManager::OnStart() {
 }
 
 void NewsManager::FindPanel() {
-    if (const auto* area = UIManager::ForParentsTools()) newsUI = area->GetInChildren<NewsUIController>(Inactive::Include);
+    if (const auto* area = UIManager::ForParentsTools())
+        newsUI = area->GetInChildren<NewsUIController>(Inactive::Include);
     if (!newsUI) newsUI = FindFirst<NewsUIController>();
 }
 

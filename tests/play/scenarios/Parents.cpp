@@ -62,7 +62,8 @@ public:
 
     void Tap(const SceneMember* target) {
         const SceneObject* hit = EventSystem::HitAt(m_player.PointOf(target));
-        m_player.Expect(hit && hit->GetTransform().IsWithin(target->GetTransform()), target->Name() + " to be in reach");
+        m_player.Expect(hit && hit->GetTransform().IsWithin(target->GetTransform()),
+                        target->Name() + " to be in reach");
         m_player.Tap(target);
         m_player.Wait(kSettleTime);
     }
@@ -207,9 +208,11 @@ void PlayParents(Player& player) {
     parent.Reach("the quick menu");
     parent.Tap("SettingsEntry");
     parent.PassGate();
-    player.Expect(IsShown("EffectsRow/Mute/Off") && IsShown("MusicRow/Mute/Off") && !IsShown("QuickMenu"), "the settings, with both crossed out");
+    player.Expect(IsShown("EffectsRow/Mute/Off") && IsShown("MusicRow/Mute/Off") && !IsShown("QuickMenu"),
+                  "the settings, with both crossed out");
     const float effects = player.Find("EffectsRow/Volume")->Get<Slider>()->Value();
-    player.Expect(effects > 0.2f && effects < 0.5f && ClickLevel(player) < kSilence, "the effects' settings to be kept");
+    player.Expect(effects > 0.2f && effects < 0.5f && ClickLevel(player) < kSilence,
+                  "the effects' settings to be kept");
     parent.Reach("settings kept");
 
     for (int start = 3; start <= kRateUsStart + 1; ++start) {
@@ -350,9 +353,10 @@ void BrowseGames(Player& player, Parent& parent, std::size_t tileCount, const st
 
 void PlayOtherGames(Player& player) {
     MakerServer server;
-    server.AddApp("skyvale", {{"new", {}},
-                              {"featuredAppTitle", {"English::Skyvale"}},
-                              {"featuredAppDescription", {"English::Build a town in the clouds.[NEXTLINE]Ages 3 to 6."}}});
+    server.AddApp("skyvale",
+                  {{"new", {}},
+                   {"featuredAppTitle", {"English::Skyvale"}},
+                   {"featuredAppDescription", {"English::Build a town in the clouds.[NEXTLINE]Ages 3 to 6."}}});
     server.AddApp("stonelay");
     server.AddApp("deepmere");
     server.AddApp("wendel");
