@@ -192,7 +192,7 @@ void DestroyerSceneController::BeginTurn() {
     m_timer = 0.0f;
     m_endgameButton->SetIsInteractable(true);
     m_endgameButton->DisplayBackButton(true);
-    dynamitePooler->dynamiteSpawns.clear();
+    std::erase(dynamitePooler->dynamiteSpawns, nullptr);  // One that settled too late waits for the next blast.
     UpdatePlatformSoundTimers();
     destroyerState = DestroyerState::noDynamiteInScene;
 }

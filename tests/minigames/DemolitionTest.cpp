@@ -1,0 +1,97 @@
+#include "engine/physics/Physics3D.h"
+#include "minigames/TrayGameFixture.h"
+#include "minigames/demolition/DestroyerPlatformRandomSelector.h"
+#include "minigames/demolition/DestroyerPlatforms.h"
+#include "minigames/demolition/DestroyerSceneController.h"
+#include "minigames/demolition/DynamitePooler.h"
+#include "minigames/demolition/DynamiteSpawned.h"
+#include "ui/screen/PlaceObjectInScreenSpace.h"
+
+using namespace engine;
+using State = SL::DestroyerSceneController::DestroyerState;
+
+namespace {
+
+class Demolition : public TrayGameFixture {
+protected:
+    Demolition() {
+        SwitchTo("Stonelay_Destroyer");
+        yard = FindFirst<SL::DestroyerSceneController>();
+        Run(0.5f);
+    }
+
+    static Vec2 Tray() { return At(FindObject("Trays/Rocket")); }
+    void PlaceCharges(int count) {
+        for (int i = 0; i < count; ++i) Carry(Tray(), At(Vec2(i - 4, -4)));
+    }
+
+    Ref<SL::DestroyerSceneController> yard;
+};
+
+TEST_F(Demolition, AChargeThatPlacedItselfCanBeTakenOffAgain) {
+    const auto& charges = yard->dynamitePooler->dynamiteSpawns;
+    Tap(Tray());
+    Run(2.5f);
+    ASSERT_EQ(charges.size(), 1u);
+    const Ref charge = charges[0];
+    Carry(At(charge), At(Vec2(11, 8)));
+    EXPECT_TRUE(charges.empty());
+    Run(0.3f);
+    EXPECT_TRUE(charge) << "It falls through the view first";
+    EXPECT_TRUE(RunUntil([&] { return !charge; }));
+}
+
+TEST_F(Demolition, TheDetonatorComesWithTheSecondChargeAndStaysAwayAfterAHastyPress) {
+    const PlaceObjectInScreenSpace& detonator = *yard->explosionButtonPlacer;
+    PlaceCharges(1);
+    Run(1.0f);
+    EXPECT_GT(detonator.GetXPosition(), 100.0f);
+    PlaceCharges(1);
+    Run(1.0f);
+    EXPECT_LT(detonator.GetXPosition(), 100.0f);
+
+    PlaceCharges(6);
+    Tap(At(&detonator));  // Before it has moved to the middle.
+    ASSERT_TRUE(RunUntil([&] { return yard->destroyerState == State::exploding; }, 0.9f));
+    ASSERT_TRUE(RunUntil([&] { return yard->destroyerState == State::noDynamiteInScene; }));
+    EXPECT_GT(detonator.GetXPosition(), 100.0f);
+    EXPECT_TRUE(FindAll<SL::DynamiteSpawned>().empty());
+}
+
+using Structures = TrayGameFixture;
+
+TEST_F(Structures, OneThatComesAgainIsRebuiltAndFrozen) {
+    auto& chooser = Spawn<SL::DestroyerPlatformRandomSelector>(
+        "components: [SL.DestroyerPlatformRandomSelector: {platformBigRatioAddresses: StructureRobot.template}]");
+    ASSERT_TRUE(RunUntil([] { return FindFirst<SL::DestroyerPlatforms>() != nullptr; }));
+    Step();
+    SL::DestroyerPlatforms& structure = *FindFirst<SL::DestroyerPlatforms>();
+    const Transform& block = *structure.GetTransform().Child(0);
+    const Vec2 home = block.Position2D();
+    structure.SetReadyToExplode();
+    Run(1.0f);
+    EXPECT_LT(block.Position().y, home.y - 1.0f);
+
+    chooser.HideCurrentPlatform({&chooser, &SL::DestroyerPlatformRandomSelector::GetNewPlatform});
+    Run(3.0f);
+    EXPECT_TRUE(structure.GetObject().IsActive());
+    EXPECT_NEAR(glm::distance(block.Position2D(), home), 0.0f, 0.001f);
+}
+
+TEST_F(Structures, IncompleteContentIsHarmless) {
+    Spawn<SL::DestroyerPlatformRandomSelector>();
+    auto& structure = Spawn<SL::DestroyerPlatforms>(R"(
+        components: [SL.DestroyerPlatforms]
+        children:
+          - components: [Body3D]
+          - components: [Body3D]
+          - components: [Body3D, BoxCollider3D]
+    )");
+    Step();
+    EXPECT_TRUE(log.TakeError("lists no structure"));
+    EXPECT_TRUE(structure.GetInChildren<BoxCollider3D>()->IsTrigger());
+    structure.SetReadyToExplode();
+    EXPECT_FALSE(structure.GetInChildren<BoxCollider3D>()->IsTrigger());
+}
+
+}  // namespace

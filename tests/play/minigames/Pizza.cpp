@@ -1,0 +1,98 @@
+#include "engine/core/Core.h"
+#include "minigames/pizza/PizzaBitesMasker.h"
+#include "minigames/pizza/PizzaController.h"
+#include "minigames/pizza/PizzaIngredientSpawned.h"
+#include "minigames/pizza/Spicer.h"
+#include "minigames/shared/InteractableObjectSpawner.h"
+#include "play/minigames/MinigamePlayer.h"
+
+using namespace engine;
+using State = SL::PizzaController::PizzaState;
+
+namespace play {
+namespace {
+
+int CountPieces(bool spices) {
+    const auto counts = [spices](const auto* piece) { return piece->isSpice == spices && piece->placedOnPizza; };
+    return static_cast<int>(std::ranges::count_if(FindAll<SL::PizzaIngredientSpawned>(), counts));
+}
+
+/// `turn` is in degrees round the pizza.
+Vec2 OnPizza(Player& player, const SL::PizzaController& kitchen, float turn, float radius) {
+    return player.PointOf(kitchen.pizzaTransform->Position() + WithZ(DirectionOf(turn) * radius, 0.0f));
+}
+
+void AddToppings(Player& player, const SL::PizzaController& kitchen) {
+    player.WaitFor("the trays", [&] { return kitchen.pizzaState == State::AddingIngredients; });
+    player.Wait(1.2f);
+    player.Reach("dough and sauce");
+
+    const auto& trays = kitchen.ingredientSpawners;
+    player.Drag(player.Clumsy(player.PointOf(trays.back())), player.At(0.8f, 0.7f));
+    float turn = 0.0f;
+    for (const auto& tray : trays) {
+        const Vec2 spot = player.Clumsy(OnPizza(player, kitchen, turn += 51.0f, 3.0f));
+        player.Drag(player.Clumsy(player.PointOf(tray)), spot, player.Paced(0.5f));
+        player.Tap(player.Clumsy(player.PointOf(tray)));
+    }
+    const int expected = 2 * static_cast<int>(trays.size());
+    player.WaitFor(
+        "all toppings on the pizza", [&] { return CountPieces(false) == expected; }, 5.0f);
+    player.Expect(kitchen.ingredientsSpawnedParent->ChildCount() == expected, "the dropped topping is gone");
+    player.Reach("toppings");
+}
+
+void AddSpices(Player& player, const SL::PizzaController& kitchen) {
+    const Ref tapped = kitchen.spicers[0], dragged = kitchen.spicers[1];
+    player.Tap(player.Clumsy(player.PointOf(tapped)));
+    player.WaitFor(
+        "the tapped shaker to sprinkle", [] { return CountPieces(true) >= 12; }, 6.0f);
+    player.Reach("a shaker on its round");
+    player.WaitFor("it to come home", [&] { return !tapped->isBeignUsed; });
+
+    const int before = CountPieces(true);
+    player.Press(player.Clumsy(player.PointOf(dragged)));
+    for (const float turn : {160.0f, 90.0f, 20.0f, 150.0f})
+        player.Slide(OnPizza(player, kitchen, turn, 2.0f), player.Paced(0.7f));
+    player.Release();
+    player.Expect(CountPieces(true) > before, "the dragged shaker sprinkles");
+    player.WaitFor("it to come home", [&] { return !dragged->isBeignUsed; });
+    player.Wait(0.5f);
+    player.Reach("spices");
+}
+
+void Eat(Player& player, const SL::PizzaController& kitchen) {
+    player.Tap(player.Clumsy(player.PointOf(kitchen.endMinigameButton)));
+    player.WaitFor("five bites", [&] { return kitchen.bitePizza->biteIndex == 5; });
+    player.Wait(0.2f);
+    player.Reach("half eaten");
+    player.WaitFor("the last bite", [&] { return kitchen.pizzaState == State::PizzaEaten; });
+    player.Wait(0.5f);
+    player.Reach("eaten");
+    player.WaitFor("new dough", [&] { return kitchen.pizzaState == State::DoingBase; });
+    player.Expect(CountPieces(false) + CountPieces(true) == 0, "the board is clean");
+    player.Wait(1.6f);  // The back button slides in.
+}
+
+void BakePizza(Player& player) {
+    const Ref kitchen = player.Find<SL::PizzaController>();
+    AddToppings(player, *kitchen);
+    AddSpices(player, *kitchen);
+    Eat(player, *kitchen);
+}
+
+void PlayPizza(Player& player) {
+    LaunchCity(player);
+    const float returnX = EnterMinigame(player, SceneId::Pizza);
+    BakePizza(player);
+    BakePizza(player);
+    player.Wait(player.Hand().Range(0.0f, 3.0f));
+    LeaveMinigame(player, returnX);
+    player.Reach("back at the sign");
+}
+
+const MinigamePlayer kPlayer(SceneId::Pizza, &BakePizza);
+const Scenario kPizza("pizza", "two pizzas are topped, spiced and eaten", &PlayPizza);
+
+}  // namespace
+}  // namespace play
