@@ -18,6 +18,7 @@ void UIScrollLooperArrowsCanvas::Describe(Schema<UIScrollLooperArrowsCanvas>& sc
         .Field("timeToReachFullSpeed", &UIScrollLooperArrowsCanvas::timeToReachFullSpeed)
         .Action("SetLeftArrowPressed", &UIScrollLooperArrowsCanvas::SetLeftArrowPressed)
         .Action("SetRightArrowPressed", &UIScrollLooperArrowsCanvas::SetRightArrowPressed)
+        .Action("SetArrowsToScrollMenu", &UIScrollLooperArrowsCanvas::SetArrowsToScrollMenu)
         .Action("ShowArrows", &UIScrollLooperArrowsCanvas::ShowArrows);
 }
 

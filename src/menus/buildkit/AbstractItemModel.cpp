@@ -1,0 +1,28 @@
+#include "menus/buildkit/AbstractItemModel.h"
+
+#include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "framework/constants/Cam.h"
+
+using namespace engine;
+
+namespace SL {
+
+Vec3 ItemPointAt(Vec2 screenPoint) {
+    const Camera* camera = PW::Constants::Cam::Main();
+    return WithZ(camera ? camera->ScreenToWorldPoint(screenPoint) : screenPoint, 0.0f);
+}
+
+void AbstractItemModel::Describe(Schema<AbstractItemModel>& schema) {
+    schema.Field("UILimit", &AbstractItemModel::UILimit).Field("gapUILimit", &AbstractItemModel::gapUILimit);
+}
+
+bool AbstractItemModel::IsOnUIPanel(Vec3 position) const {
+    return UILimit && position.y - gapUILimit < UILimit->GetYLimit();
+}
+
+void AbstractItemModel::OnUIEndDrag(Vec3 position) {
+    IsOnUIPanel(GetTransform().Position()) ? GetObject().Destroy() : UIDragEnd(position);
+}
+
+}  // namespace SL

@@ -1,0 +1,117 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joints.h"
+#include "engine/render/Camera.h"
+#include "menus/buildkit/CategoryController.h"
+#include "menus/buildkit/ItemUIModel.h"
+#include "menus/buildkit/ItemsController.h"
+#include "menus/buildkit/VehicleItem.h"
+#include "support/Fingers.h"
+#include "support/GameFixture.h"
+
+using namespace engine;
+using namespace SL;
+
+namespace {
+
+using BuildKitSetUp = GameFixture;
+
+TEST_F(BuildKitSetUp, ABarWithoutCategoriesStaysEmpty) {
+    AddContent("NoCategories.asset", "type: BuildGameConfiguration");
+    for (const char* source : {"configuration: NoCategories", "configuration: KitCatalogue, remoteUrl: somewhere"}) {
+        const SceneObject& bar = Spawn(fmt::format(
+            "components: [UiRect, GridLayout, SL.CategoryController: {{cellTemplate: KitCategoryCell.template, "
+            "content: ., {}}}]",
+            source));
+        Step();
+        EXPECT_TRUE(log.TakeError("no categories")) << source;
+        EXPECT_EQ(bar.GetTransform().ChildCount(), 0);
+    }
+}
+
+class BuildKit : public Fingers<GameFixture> {
+protected:
+    BuildKit() {
+        SwitchTo("Demo_BuildKit");
+        shelf = FindFirst<ItemsController>();
+    }
+
+    static Vec2 PointOf(Vec2 world) { return Camera::Main()->WorldToScreenPoint(world); }
+    Vec2 FirstCell() const { return shelf->itemModels[0]->Get<UiRect>()->ScreenCenter(); }
+    Vec2 AboveShelf(float height) const { return PointOf({0.0f, shelf->panel->GetYLimit() + height}); }
+    static Vec2 PointOf(const PhysicItem& item) { return PointOf(item.GetTransform().Position2D()); }
+
+    Ref<PhysicItem> PlaceFirstItem() {
+        Drag(FirstCell(), AboveShelf(6.0f));
+        Run(1.5f);
+        return FindFirst<PhysicItem>();
+    }
+
+    Ref<ItemsController> shelf;
+};
+
+TEST_F(BuildKit, ChoosingACategoryGrowsItsCellAndListsOnlyItsItems) {
+    shelf->localConfiguration->categories[2].items.resize(3);
+    Tap("Toys");
+    Run(0.5f);
+    EXPECT_EQ(FindAll<ItemUIModel>().size(), 3u);
+    EXPECT_EQ(shelf->itemModels[0]->label, "Ball");
+    EXPECT_GT(Named<UiRect>("Toys").Width(), Named<UiRect>("Houses").Width());
+    EXPECT_EQ(Named<UiRect>("Blocks").Width(), Named<UiRect>("Houses").Width());
+
+    Tap("Houses");
+    EXPECT_EQ(FindAll<ItemUIModel>().size(), shelf->itemModels.size());
+}
+
+TEST_F(BuildKit, AnItemMustClearTheShelfByTheGap) {
+    Drag(FirstCell(), AboveShelf(0.9f));
+    EXPECT_EQ(FindFirst<PhysicItem>(), nullptr);
+
+    Drag(FirstCell(), AboveShelf(1.1f));
+    Run(1.5f);
+    const Ref item = FindFirst<PhysicItem>();
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->IsOnUIPanel(item->GetTransform().Position())) << "it has come up out of the floor";
+}
+
+TEST_F(BuildKit, ACellWithoutAnItemDoesNothing) {
+    shelf->itemModels[0]->linkedTemplate = nullptr;
+    Tap(FirstCell());
+    EXPECT_TRUE(log.TakeError("has no item"));
+    EXPECT_EQ(FindFirst<PhysicItem>(), nullptr);
+}
+
+TEST_F(BuildKit, AnItemThatIsDraggedOverTheShelfAndBackIsSolidAgain) {
+    const Ref item = PlaceFirstItem();
+    Hold({PointOf(*item), AboveShelf(1.0f), AboveShelf(-2.0f), AboveShelf(-2.0f)});
+    EXPECT_FALSE(item->collider->IsEnabled());
+    Input::Move(0, AboveShelf(8.0f));
+    Step(3);
+    Lift();
+    Run(2.0f);
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->IsOnUIPanel(item->GetTransform().Position()));
+}
+
+TEST_F(BuildKit, ASecondDragDoesNotJumpToWhereTheFirstEnded) {
+    const Ref item = PlaceFirstItem();
+    Hold({PointOf(*item), AboveShelf(8.0f), AboveShelf(12.0f), AboveShelf(12.0f)});
+    Lift();
+    Run(2.0f);
+    const Vec2 rest = item->GetTransform().Position2D();
+    Hold({PointOf(rest), PointOf(rest + Vec2(0.6f, 0.0f))});
+    Step(3);
+    EXPECT_NEAR(item->GetTransform().Position().y, rest.y, 0.1f);
+}
+
+TEST_F(BuildKit, AVehicleDrivesWhenTouchedAndStopsWhenGrabbed) {
+    Tap("Vehicles");
+    const Ref vehicle = PlaceFirstItem()->Get<VehicleItem>();
+    const Vec2 point = PointOf(*vehicle);
+    Hold({point});
+    for (const WheelJoint* joint : vehicle->wheelJoints) EXPECT_EQ(joint->motor.speed, -vehicle->speed);
+    Input::Move(0, point + Vec2(0, 100));
+    Step();
+    for (const WheelJoint* joint : vehicle->wheelJoints) EXPECT_EQ(joint->motor.speed, 0.0f);
+}
+
+}  // namespace
