@@ -106,10 +106,15 @@ TEST_F(BuildKit, ASecondDragDoesNotJumpToWhereTheFirstEnded) {
 TEST_F(BuildKit, AVehicleDrivesWhenTouchedAndStopsWhenGrabbed) {
     Tap("Vehicles");
     const Ref vehicle = PlaceFirstItem()->Get<VehicleItem>();
-    const Vec2 point = PointOf(*vehicle);
-    Hold({point});
+    Hold({PointOf(*vehicle)});
     for (const WheelJoint* joint : vehicle->wheelJoints) EXPECT_EQ(joint->motor.speed, -vehicle->speed);
-    Input::Move(0, point + Vec2(0, 100));
+    Lift();
+    Run(8.0f);
+    const float share = Camera::Main()->WorldToViewportPoint(vehicle->GetTransform().Position2D()).x;
+    EXPECT_TRUE(share > 0.8f && share < 1.0f) << "it has run up against the screen's edge, not " << share;
+
+    Hold({PointOf(*vehicle)});
+    Input::Move(0, PointOf(*vehicle) + Vec2(0, 100));
     Step();
     for (const WheelJoint* joint : vehicle->wheelJoints) EXPECT_EQ(joint->motor.speed, 0.0f);
 }
