@@ -145,6 +145,11 @@ void PlaySecondCarWash(Player& player) {
         washed.insert(name);
     }
     player.Expect(washed.size() == 5, "each object has its turn");
+
+    player.Wait(player.Hand().Range(0.0f, 3.0f));
+    player.Tap(player.Find("BackButton").Get());
+    player.WaitForScene(SL::Constants::Scenes::TitleScreen);
+    player.Reach("the main menu");
 }
 
 const MinigamePlayer kRound(SceneId::Carwash, &WashVehicle);
