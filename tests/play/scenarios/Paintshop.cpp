@@ -62,6 +62,7 @@ void PaintTruck(Player& player) {
     WaitForShop(player);
     TryOnAnother(player);
     Finish(player);
+    player.WaitForScene(SL::Constants::Scenes::Road);
 }
 
 void PlayPaintshop(Player& player) {
