@@ -115,6 +115,17 @@ TEST_F(WorkSite, EachSwingOfTheShovelIsOneBlow) {
     EXPECT_LT(glm::distance(site->pelle->LocalPosition(), car->restToolPosTransform->LocalPosition()), 0.1f);
 }
 
+TEST_F(WorkSite, ABlowThatLandsAfterItsFingerHasGoneLeavesTheShovelReady) {
+    Build("Pelleteuse", "ShovelRockSite", Rock());
+    Arrive();
+    Touch({17, 1}, 0.0f);
+    ASSERT_EQ(rock->currentState, 0);
+    car->toolInfo->touchPos = rock->GetTransform().Position();  // As when several fingers come and go.
+    Run(2.0f);
+    Touch({17, 1});
+    EXPECT_EQ(rock->currentState, 2);
+}
+
 TEST_F(WorkSite, ARockThatWantsSpeedIgnoresASlowShovel) {
     Build("Pelleteuse", "ShovelRockSite", Rock("useVelocityToBreak: true, minDistanceTravelledToBreak: 60"));
     Arrive();

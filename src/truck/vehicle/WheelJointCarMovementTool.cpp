@@ -63,6 +63,9 @@ void WheelJointCarMovement::TrackRockShovel() {
     if (rock.hasBeenTouched) {
         site->toolStartFinished = false;
         if (PullShovelBack()) rock.hasBeenTouched = false;
+    } else if (!Interfaces::BVTouchInfo::GetCurrentInfo(this)) {
+        // A blow may land after its finger has gone.
+        site->toolStartFinished |= !PW::Tween::HasTweenOfType(toolTransform, TweenKind::LocalMove);
     } else if (const auto* outline = rock.Get<Collider>(); outline && toolInfo && !site->toolStartFinished) {
         const float fingerDistance = std::abs(toolInfo->touchPos.x - rock.GetTransform().Position().x);
         site->toolStartFinished = fingerDistance > outline->WorldBounds().HalfSize().x + kRockClearance;
