@@ -20,6 +20,7 @@ constexpr std::array<glm::ivec2, 5> kTabletSizes{{{1280, 720}, {1024, 768}, {156
 constexpr int kShortestSide = 240;
 constexpr int kLongestSide = 1600;
 
+constexpr float kThumbChance = 0.3f;
 constexpr float kThingShare = 0.55f;
 constexpr float kRepeatShare = 0.15f;
 
@@ -79,6 +80,8 @@ Masher::Masher(Player& player)
       m_deviceUse(PickFrom(m_hand, std::array{0.0f, 0.3f, 1.0f, 4.0f})) {}
 
 void Masher::Mash(float seconds) {
+    // A thumb that holds the tablet drives the truck.
+    if (m_player.Chance(kThumbChance)) Land(0, m_player.At(m_player.Chance(0.5f) ? 0.02f : 0.98f, 0.6f), seconds);
     for (const float end = m_player.Seconds() + seconds; m_player.Seconds() < end;) {
         UseFingers();
         UseDevice();

@@ -1,5 +1,10 @@
 #include "play/monkey/Watchdog.h"
 
+#include "engine/audio/SoundSource.h"
+#include "engine/content/Assets.h"
+#include "engine/tween/Tweens.h"
+#include "play/Menus.h"
+#include "truck/touch/TouchManagerSL.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -31,6 +36,23 @@ void Watchdog::Check() {
     CheckOverlay();
     CheckTruck();
     if (m_player.Seconds() >= m_nextPicture) CheckPicture();
+}
+
+void Watchdog::CheckLetGo() {
+    m_player.Expect(SL::Managers::TouchManagerSL::Instance()->currentTouches.empty(), "the touches to end");
+    const SL::WheelJointCarMovement* truck = SL::Managers::DataStonelay::GetCar();
+    if (!truck || !truck->isPlayer) return;
+    m_player.Expect(!truck->isLifted, "the truck to be put down");
+    m_player.Expect(truck->moveDir == 0.0f || truck->autoMove || truck->currentEvent || IsInEnding() || truck->isDigging, "the truck to stop driving");
+}
+
+void Watchdog::CheckNoLeftovers() {
+    m_player.Expect(Scenes::Loaded().size() == 2, "only the managers and the menu to be loaded");
+    int loops = 0;
+    for (const SoundSource* source : FindAll<SoundSource>()) {
+        if (source->group == Audio::Group::Effects && source->isLooping && source->IsPlaying()) { ++loops; fmt::print("CENSUS loop {}\n", source->Name()); }
+    }
+    fmt::print("CENSUS objects {} tweens {} loops {} assets {}\n", FindAll<Transform>(Inactive::Include).size(), Tweens::LiveCount(), loops, Assets::LoadedCount());
 }
 
 void Watchdog::CheckOverlay() {

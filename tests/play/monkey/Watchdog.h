@@ -11,6 +11,10 @@ public:
 
     /// To be called after every step.
     void Check();
+    /// A while after the last finger has lifted, nothing may still act as if it were held.
+    void CheckLetGo();
+    /// In the second menu, nothing of the places before it may be left.
+    void CheckNoLeftovers();
 
 private:
     void CheckOverlay();

@@ -35,6 +35,13 @@ bool AreSignsUp() {
            menu->cityButton->IsInteractable() && !IsBehindOverlay();
 }
 
+void DriveOn(Player& player) {
+    constexpr float kStretch = 80.0f;
+    const Ref truck = Truck(player);
+    const float goal = TruckX(player) + kStretch;
+    DriveUntil(player, "the next street", [&] { return !truck || truck->GetTransform().Position().x > goal; });
+}
+
 void LeaveRoad(Player& player, Trip trip) {
     const auto isLeaving = [] { return IsInEnding() || IsBehindOverlay(); };
     if (IsInEnding()) return player.WaitForScene(SceneNames::Garage);
@@ -44,7 +51,9 @@ void LeaveRoad(Player& player, Trip trip) {
     if (!isCity && (trip == Trip::Finish || !garage->Get<Button>()->IsInteractable())) {
         PlaySitesUntil(player, "the end of the road", isLeaving);
     } else {
-        TapIfReady(player, garage);
+        const Ref button = garage;
+        if (isCity && trip == Trip::Finish) DriveOn(player);
+        TapIfReady(player, button);
     }
 }
 

@@ -23,6 +23,7 @@ constexpr float kNever = std::numeric_limits<float>::infinity();
 constexpr float kLongestBout = 20.0f;
 constexpr float kLongestTrip = 140.0f;
 constexpr float kLongestMinigame = 50.0f;
+constexpr float kSettleTime = 1.5f;
 constexpr float kLongestRespite = 20.0f;
 
 constexpr float kMoreChance = 0.85f;
@@ -112,6 +113,10 @@ private:
         m_player.Reach(fmt::format("bout {} in {}", ++m_bouts, Scenes::Active().Name()));
         Masher(m_player).Mash(seconds);
         m_mashedSeconds += seconds;
+        if (m_player.Chance(0.5f)) return;
+        m_player.Wait(kSettleTime);
+        m_watchdog.CheckLetGo();
+        m_player.Reach(fmt::format("the calm after bout {}", m_bouts));
     }
 
     void MashAndGoHome(float end) {
@@ -124,6 +129,7 @@ private:
             Mash();
         }
         goHome(m_player);
+        m_watchdog.CheckNoLeftovers();
         m_player.Reach("the second menu");
     }
 

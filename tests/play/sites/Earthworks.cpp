@@ -108,7 +108,7 @@ void Burrow(Player& player) {
     const Ref companion = Companion(player);
     const float entrance = TruckX(player);
     const auto isThrough = [&] { return !truck->isDigging && truck->GetTransform().Position().x > entrance + 20.0f; };
-    bool hasCompanionDug = false;
+    bool hasCompanionDug = companion->isDigging;
     int strokes = 0;
     player.Reach("tunnel-start");
 
