@@ -1,8 +1,6 @@
 #include "play/monkey/Watchdog.h"
 
 #include "engine/audio/SoundSource.h"
-#include "engine/content/Assets.h"
-#include "engine/tween/Tweens.h"
 #include "play/Menus.h"
 #include "truck/touch/TouchManagerSL.h"
 #include "engine/core/Screen.h"
@@ -20,6 +18,8 @@ namespace {
 constexpr float kLongestOverlay = 15.0f;
 constexpr float kLongestOutOfView = 15.0f;
 constexpr float kSquarestTablet = 1.3f;
+/// The parents' area makes its cards when they are first looked at.
+constexpr std::size_t kLeeway = 300;
 constexpr float kBelowAnyRoad = -200.0f;
 /// Drawing every frame would take a hundred times as long as playing it.
 constexpr float kPictureInterval = 15.0f;
@@ -48,11 +48,13 @@ void Watchdog::CheckLetGo() {
 
 void Watchdog::CheckNoLeftovers() {
     m_player.Expect(Scenes::Loaded().size() == 2, "only the managers and the menu to be loaded");
-    int loops = 0;
     for (const SoundSource* source : FindAll<SoundSource>()) {
-        if (source->group == Audio::Group::Effects && source->isLooping && source->IsPlaying()) { ++loops; fmt::print("CENSUS loop {}\n", source->Name()); }
+        const bool isLoop = source->group == Audio::Group::Effects && source->isLooping && source->IsPlaying();
+        m_player.Expect(!isLoop, source->Name() + " to fall silent");
     }
-    fmt::print("CENSUS objects {} tweens {} loops {} assets {}\n", FindAll<Transform>(Inactive::Include).size(), Tweens::LiveCount(), loops, Assets::LoadedCount());
+    const std::size_t objects = FindAll<Transform>(Inactive::Include).size();
+    if (!m_firstObjectCount) m_firstObjectCount = objects;
+    m_player.Expect(objects <= *m_firstObjectCount + kLeeway, fmt::format("fewer than {} objects", objects));
 }
 
 void Watchdog::CheckOverlay() {

@@ -25,6 +25,7 @@ private:
     float m_lastUncovered = 0.0f;
     float m_lastTruckInView = 0.0f;
     float m_nextPicture = 0.0f;
+    std::optional<std::size_t> m_firstObjectCount;
 };
 
 }  // namespace play
