@@ -126,6 +126,20 @@ TEST_F(WorkSite, ABlowThatLandsAfterItsFingerHasGoneLeavesTheShovelReady) {
     EXPECT_EQ(rock->currentState, 2);
 }
 
+TEST_F(WorkSite, TheShovelIsReadyAgainAfterTwoFingersLeaveTheRock) {
+    Build("Pelleteuse", "ShovelRockSite", Rock());
+    Arrive();
+    const Vec2 onRock = PointOf(rock->GetTransform().Position2D() + Vec2(0, 3));
+    Press(onRock, 0);
+    Press(onRock, 1);
+    ASSERT_TRUE(RunUntil([&] { return rock->currentState == 1; }));
+    Release(0);
+    Release(1);
+    Run(2.0f);
+    Touch({17, 1});
+    EXPECT_EQ(rock->currentState, 2);
+}
+
 TEST_F(WorkSite, ARockThatWantsSpeedIgnoresASlowShovel) {
     Build("Pelleteuse", "ShovelRockSite", Rock("useVelocityToBreak: true, minDistanceTravelledToBreak: 60"));
     Arrive();

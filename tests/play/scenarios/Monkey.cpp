@@ -46,11 +46,15 @@ public:
     }
     ~Monkey() { m_player.afterStep = nullptr; }
 
+    /// With --scene, every round starts there. The name of a trip does as well.
     void Run() {
         const std::string& scene = m_player.GetOptions().scene;
         const float end = 60.0f * m_player.GetOptions().minutes.value_or(kDefaultMinutes);
         for (bool isFirst = true; m_player.Seconds() < end; isFirst = false) {
-            if (isFirst || !scene.empty() || m_player.Chance(kRelaunchChance)) {
+            if (const auto trip = std::ranges::find(m_trips, scene, &Outing::name); trip != m_trips.end()) {
+                if (isFirst) LaunchToGarage(m_player);
+                PlayUntilGrabbed(kLongestTrip, trip->play);
+            } else if (isFirst || !scene.empty() || m_player.Chance(kRelaunchChance)) {
                 Launch(scene);
             } else {
                 GoSomewhere();
@@ -89,8 +93,7 @@ private:
         RandomStream& hand = m_player.Hand();
         const float choice = hand.Value();
         if (choice < 0.45f) {
-            const std::vector<Outing> trips = Trips();
-            const Outing& trip = trips[hand.Range(0, static_cast<int>(trips.size()))];
+            const Outing& trip = m_trips[hand.Range(0, static_cast<int>(m_trips.size()))];
             m_player.Reach("the start of " + trip.name);
             PlayUntilGrabbed(kLongestTrip, trip.play);
         } else if (choice < 0.8f) {
@@ -142,6 +145,7 @@ private:
 
     Player& m_player;
     Watchdog m_watchdog;
+    const std::vector<Outing> m_trips = Trips();
     float m_grabTime = kNever;
     int m_bouts = 0;
     float m_mashedSeconds = 0.0f;
