@@ -33,7 +33,7 @@ void PlayTrip(Player& player, Vehicle vehicle, Place place) {
 void VisitMinigame(Player& player, SceneId minigame) {
     StartCity(player);
     const float returnX = EnterMinigame(player, minigame);
-    MinigamePlayer::All().at(minigame)(player);
+    MinigamePlayer::All().at(minigame).playRound(player);
     if (Scenes::Active().Name() == GetSceneString(minigame) && !IsBehindOverlay()) {
         LeaveMinigame(player, returnX);
     } else {

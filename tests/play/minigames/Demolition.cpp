@@ -5,6 +5,7 @@
 #include "minigames/demolition/DynamiteSpawned.h"
 #include "minigames/shared/InteractableObjectSpawner.h"
 #include "play/minigames/MinigamePlayer.h"
+#include "play/sites/SitePlayer.h"
 #include "ui/screen/PlaceObjectInScreenSpace.h"
 
 using namespace engine;
@@ -60,6 +61,19 @@ void Demolish(Player& player, int charges) {
     player.Wait(1.6f);  // The back button slides in, and the next structure comes.
 }
 
+void FinishAnyStructure(Player& player) {
+    const Ref yard = player.Find<SL::DestroyerSceneController>();
+    const auto isExploding = [&] { return yard->destroyerState == State::exploding; };
+    KeepTrying(player, "blow the structure up", isExploding, [&] {
+        const SceneMember* next = FindFirst<SL::InteractableObjectSpawner>();
+        if (yard->destroyerState != State::noDynamiteInScene) next = yard->explosionButtonPlacer.Get();
+        if (next && player.IsOnScreen(player.PointOf(next))) player.Tap(next);
+        player.WaitUpTo(2.0f, isExploding);
+    }, 12);
+    player.WaitFor("the next turn", [&] { return yard->destroyerState == State::noDynamiteInScene; });
+    player.Wait(1.6f);
+}
+
 void PlayDemolition(Player& player) {
     LaunchCity(player);
     const float returnX = EnterMinigame(player, SceneId::Fireworks);
@@ -70,7 +84,7 @@ void PlayDemolition(Player& player) {
     player.Reach("back at the sign");
 }
 
-const MinigamePlayer kPlayer(SceneId::Fireworks, [](Player& player) { Demolish(player, 4); });
+const MinigamePlayer kPlayer(SceneId::Fireworks, [](Player& player) { Demolish(player, 4); }, &FinishAnyStructure);
 const Scenario kDemolition("demolition", "two structures are blown up, with four charges and with eight",
                            &PlayDemolition);
 

@@ -7,17 +7,32 @@
 namespace play {
 
 /// How a minigame is played, for the scenarios that visit them all. Declared at namespace scope:
-/// `const MinigamePlayer kPizza(SceneId::Pizza, &BakePizza);`
+/// `const MinigamePlayer kPizza(SceneId::Pizza, &BakePizza, &FinishAnyPizza);`
 struct MinigamePlayer {
-    /// Starts as the minigame's scene shows, and plays one round. It may return there, or on the way back to the road.
-    using Round = std::function<void(Player&)>;
+    using Play = std::function<void(Player&)>;
 
-    MinigamePlayer(SceneId minigame, Round round) { All().emplace(minigame, std::move(round)); }
-
-    static std::map<SceneId, Round>& All() {
-        static std::map<SceneId, Round> rounds;
-        return rounds;
+    MinigamePlayer(SceneId minigame, Play playRound, Play finishRound = {})
+        : playRound(std::move(playRound)), finishRound(std::move(finishRound)) {
+        All().emplace(minigame, *this);
     }
+
+    static std::map<SceneId, MinigamePlayer>& All() {
+        static std::map<SceneId, MinigamePlayer> players;
+        return players;
+    }
+
+    /// Null outside the minigames.
+    static const MinigamePlayer* OfActiveScene() {
+        for (const auto& [minigame, player] : All()) {
+            if (engine::Scenes::Active().Name() == GetSceneString(minigame)) return &player;
+        }
+        return nullptr;
+    }
+
+    /// From the start of a round. It may return in the minigame, or on the way back to the road.
+    Play playRound;
+    /// From any moment of a round to the start of the next, where the minigame has rounds.
+    Play finishRound;
 };
 
 }  // namespace play

@@ -5,6 +5,7 @@
 #include "minigames/pizza/Spicer.h"
 #include "minigames/shared/InteractableObjectSpawner.h"
 #include "play/minigames/MinigamePlayer.h"
+#include "play/sites/SitePlayer.h"
 
 using namespace engine;
 using State = SL::PizzaController::PizzaState;
@@ -81,6 +82,19 @@ void BakePizza(Player& player) {
     Eat(player, *kitchen);
 }
 
+void FinishAnyPizza(Player& player) {
+    const Ref kitchen = player.Find<SL::PizzaController>();
+    const auto isEaten = [&] { return kitchen->pizzaState == State::PizzaEaten; };
+    KeepTrying(player, "finish the pizza", isEaten, [&] {
+        for (const SceneMember* next : std::initializer_list<const SceneMember*>{kitchen->ingredientSpawners.front().Get(), kitchen->endMinigameButton.Get()}) {
+            if (player.IsOnScreen(player.PointOf(next))) player.Tap(next);
+            if (player.WaitUpTo(1.5f, isEaten)) return;
+        }
+    }, 12);
+    player.WaitFor("new dough", [&] { return kitchen->pizzaState == State::DoingBase; });
+    player.Wait(1.6f);
+}
+
 void PlayPizza(Player& player) {
     LaunchCity(player);
     const float returnX = EnterMinigame(player, SceneId::Pizza);
@@ -91,7 +105,7 @@ void PlayPizza(Player& player) {
     player.Reach("back at the sign");
 }
 
-const MinigamePlayer kPlayer(SceneId::Pizza, &BakePizza);
+const MinigamePlayer kPlayer(SceneId::Pizza, &BakePizza, &FinishAnyPizza);
 const Scenario kPizza("pizza", "two pizzas are topped, spiced and eaten", &PlayPizza);
 
 }  // namespace

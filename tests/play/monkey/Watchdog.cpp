@@ -29,8 +29,6 @@ constexpr float kPictureInterval = 15.0f;
 void Watchdog::Check() {
     // How the second menu reports that it ignores a touch on a popup.
     m_player.log.TakeError("Collider blocked!");
-    m_player.log.TakeError("There is no scene");  // Until every sign has its minigame.
-    m_player.log.TakeError("scene Stonelay_");    // Until every sign has its minigame.
     // A NaN on its way to a transform or a body is one of these errors.
     m_player.Expect(m_player.log.Errors().empty(), "a log without errors");
     CheckOverlay();

@@ -5,7 +5,7 @@
 #include "menus/garage/SecondMenuCarSelector.h"
 #include "menus/parents/ForParentsMultimenu.h"
 #include "menus/road/GarageUIButton.h"
-#include "play/Menus.h"
+#include "play/minigames/MinigamePlayer.h"
 #include "play/sites/SitePlayer.h"
 #include "support/LoadingScreen.h"
 #include "ui/UIManager.h"
@@ -42,31 +42,40 @@ void DriveOn(Player& player) {
     DriveUntil(player, "the next street", [&] { return !truck || truck->GetTransform().Position().x > goal; });
 }
 
-void LeaveRoad(Player& player, Trip trip) {
+void LeaveRoad(Player& player, Work work) {
     const auto isLeaving = [] { return IsInEnding() || IsBehindOverlay(); };
     if (IsInEnding()) return player.WaitForScene(SceneNames::Garage);
     const auto* garage = FindFirst<SL::GarageUIButton>();
     player.Expect(garage != nullptr, "a garage button");
     const bool isCity = SL::Managers::DataStonelay::Instance()->isMinigameMap;
-    if (!isCity && (trip == Trip::Finish || !garage->Get<Button>()->IsInteractable())) {
+    if (!isCity && (work == Work::Finish || !garage->Get<Button>()->IsInteractable())) {
         PlaySitesUntil(player, "the end of the road", isLeaving);
     } else {
         const Ref button = garage;
-        if (isCity && trip == Trip::Finish) DriveOn(player);
+        if (isCity && work == Work::Finish) DriveOn(player);
         TapIfReady(player, button);
     }
 }
 
-void HeadHome(Player& player, Trip trip) {
+void LeaveMinigame(Player& player, Work work) {
+    const MinigamePlayer* minigame = MinigamePlayer::OfActiveScene();
+    if (minigame && minigame->finishRound && work == Work::Finish) {
+        minigame->finishRound(player);
+        if (player.Chance(0.3f)) minigame->playRound(player);
+    }
+    TapIfReady(player, FindObject("BackButton"));
+}
+
+void HeadHome(Player& player, Work work) {
     const std::string scene = Scenes::Active().Name();
     if (scene == SceneNames::TitleScreen) {
         TapIfReady(player, FindObject("PlayButton"));
     } else if (scene == SceneNames::Garage) {
         TapIfReady(player, Selector(player)->goBackButton);
     } else if (scene == SceneNames::Road) {
-        LeaveRoad(player, trip);
+        LeaveRoad(player, work);
     } else {
-        TapIfReady(player, FindObject("BackButton"));
+        LeaveMinigame(player, work);
     }
 }
 
@@ -82,11 +91,11 @@ void ClearScreen(Player& player) {
     player.Expect(false, "the back key to clear the screen");
 }
 
-void GoHome(Player& player, Trip trip) {
+void GoHome(Player& player, Work work) {
     for (int tries = 0; tries < kMostTries; ++tries) {
         ClearScreen(player);
         if (AreSignsUp() && !player.WaitUpTo(2.0f * kPause, [] { return !AreSignsUp(); })) return;
-        HeadHome(player, trip);
+        HeadHome(player, work);
     }
     player.Expect(false, "a way from " + Scenes::Active().Name() + " to the second menu");
 }

@@ -9,9 +9,10 @@ namespace play {
 /// Waits for the overlay, and closes the popup, the gate and the parents' area.
 void ClearScreen(Player& player);
 
-enum class Trip { Finish, Abandon };
+/// What becomes of a trip, or of a minigame's round, that is under way.
+enum class Work { Finish, Abandon };
 
 /// Gets to the second menu, with its signs up.
-void GoHome(Player& player, Trip trip);
+void GoHome(Player& player, Work work);
 
 }  // namespace play

@@ -37,10 +37,7 @@ void Soap(Player& player, const Ref<SL::WashRoller>& roller, const std::string& 
 }
 
 /// Points at one dry bubble after another.
-void Rinse(Player& player, const Ref<SL::WashRoller>& roller, const std::string& name) {
-    player.Expect(!roller->IsStillDirtPresent() && roller->visibleBubbles.size() > 30,
-                  "bubbles have replaced the dirt");
-    player.Reach(name + " is all foam");
+void Shower(Player& player, const Ref<SL::WashRoller>& roller, const std::string& name) {
     player.Press(player.Clumsy(player.At(0.5f, 0.5f)));
     for (int aim = 0; !roller->visibleBubbles.empty(); ++aim) {
         player.Expect(aim < kMostAims, "the water reaches every bubble");
@@ -51,6 +48,27 @@ void Rinse(Player& player, const Ref<SL::WashRoller>& roller, const std::string&
         if (aim == 0) player.Reach(name + " is rinsed");
     }
     player.Release();
+}
+
+void Rinse(Player& player, const Ref<SL::WashRoller>& roller, const std::string& name) {
+    player.Expect(!roller->IsStillDirtPresent() && roller->visibleBubbles.size() > 30,
+                  "bubbles have replaced the dirt");
+    player.Reach(name + " is all foam");
+    Shower(player, roller, name);
+}
+
+void FinishAnyVehicle(Player& player) {
+    const Ref<Wash> wash = player.Find<Wash>();
+    const int slot = wash->CurrentCarIndex();
+    const auto isOver = [&] { return wash->CurrentCarIndex() != slot; };
+    const auto isShowering = [&] { return wash->lavomatic == Stage::showering; };
+    player.WaitFor("a tool", [&] { return isOver() || isShowering() || (wash->rollCleaner->canUseTool && !wash->rollerOutsideScreen); });
+    if (isOver()) return;
+    player.Wait(0.6f);
+    Soap(player, wash->rollCleaner.Get(), "the vehicle");
+    player.WaitFor("the shower", [&] { return isOver() || isShowering(); });
+    if (isShowering()) Shower(player, wash->rollCleaner.Get(), "the vehicle");
+    player.WaitFor("another vehicle", isOver);
 }
 
 /// Gives the vehicle's slot.
@@ -152,7 +170,7 @@ void PlaySecondCarWash(Player& player) {
     player.Reach("the main menu");
 }
 
-const MinigamePlayer kRound(SceneId::Carwash, &WashVehicle);
+const MinigamePlayer kRound(SceneId::Carwash, &WashVehicle, &FinishAnyVehicle);
 const Scenario kCarWash("carwash", "from the city into the car wash, two washes, and back", &PlayCarWash);
 const Scenario kEveryVehicle("carwash-everyone", "washes every vehicle that can come", &PlayEveryVehicle);
 const Scenario kSecond("carwash2", "washes each object of the second car wash", &PlaySecondCarWash);

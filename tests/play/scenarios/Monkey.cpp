@@ -22,7 +22,7 @@ constexpr float kNever = std::numeric_limits<float>::infinity();
 // Seconds.
 constexpr float kLongestBout = 20.0f;
 constexpr float kLongestTrip = 140.0f;
-constexpr float kLongestMinigame = 50.0f;
+constexpr float kLongestMinigame = 30.0f;
 constexpr float kSettleTime = 1.5f;
 constexpr float kLongestRespite = 20.0f;
 
@@ -78,9 +78,8 @@ private:
     }
 
     void PlayMinigameIfAny() {
-        for (const auto& [minigame, round] : MinigamePlayer::All()) {
-            if (Scenes::Active().Name() == GetSceneString(minigame)) return PlayUntilGrabbed(kLongestMinigame, round);
-        }
+        const MinigamePlayer* minigame = MinigamePlayer::OfActiveScene();
+        if (minigame) PlayUntilGrabbed(kLongestMinigame, minigame->playRound);
     }
 
     void Launch(const std::string& scene) {
@@ -99,9 +98,9 @@ private:
         } else if (choice < 0.8f) {
             const SceneId minigame = kMinigames[hand.Range(0, static_cast<int>(std::size(kMinigames)))];
             StartCity(m_player);
-            if (Scenes::Exists(GetSceneString(minigame)) && m_player.Chance(0.85f)) EnterMinigame(m_player, minigame);
+            if (m_player.Chance(0.85f)) EnterMinigame(m_player, minigame);
             PlayMinigameIfAny();
-        } else if (choice < 0.92f) {
+        } else if (choice < 0.97f) {
             GoToTitle();
         }
     }
@@ -109,6 +108,12 @@ private:
     void GoToTitle() {
         m_player.Tap(Selector(m_player)->mainMenuButton);
         m_player.WaitForScene(SceneNames::TitleScreen);
+        if (m_player.Chance(0.3f)) return;
+        ClearScreen(m_player);
+        m_player.Tap(m_player.Find("ParentsButton"));
+        PassGate(m_player);
+        m_player.Wait(kSettleTime);
+        m_player.Reach("the parents' area");
     }
 
     void Mash() {
@@ -123,8 +128,8 @@ private:
     }
 
     void MashAndGoHome(float end) {
-        const Trip trip = m_player.Chance(0.7f) ? Trip::Finish : Trip::Abandon;
-        const auto goHome = [trip](Player& player) { GoHome(player, trip); };
+        const Work work = m_player.Chance(0.7f) ? Work::Finish : Work::Abandon;
+        const auto goHome = [work](Player& player) { GoHome(player, work); };
         Mash();
         while (m_player.Seconds() < end && m_player.Chance(IsInMenus() ? kMoreInMenusChance : kMoreChance)) {
             // Only a trip leads on to new places; anywhere else the toddler keeps the tablet.

@@ -1,0 +1,101 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/content/Settings.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "framework/constants/Urls.h"
+#include "menus/online/NewsManager.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kKills = 200;
+constexpr int kLongestLifeMicroseconds = 8000;
+/// Makes the files slow to write, so that many kills land in the middle of one.
+const std::string kBallast(100'000, 'x');
+
+/// A child process saves one numbered edition of the preferences and the news after another, until it is killed.
+class KilledWhileSaving : public EngineFixture {
+protected:
+    PW::NewsManager& StartNews(const std::filesystem::path& server) {
+        Restart();
+        Settings::Set("urls.contentServer", "file://" + server.string() + "/");
+        return Spawn<PW::NewsManager>();
+    }
+
+    bool WaitForNews(const PW::NewsManager& news) {
+        return RunUntil([&] { return news.Checked; });
+    }
+
+    void Publish(int edition) {
+        const std::string folder = PW::Constants::RemoteUrls::Bundles().substr(std::size("file://") - 1);
+        Files::Write(folder + "news_v2.json",
+                     fmt::format(R"({{"NewsList": [{{"uniqueId": {}, "ballast": "{}"}}]}})", edition, kBallast));
+    }
+
+    /// Writes each edition's number to `report` once it is saved.
+    [[noreturn]] void SaveForever(int edition, int report) {
+        PW::NewsManager& news = StartNews(m_server.Path());
+        for (;; ++edition) {
+            Publish(edition);
+            news.DownloadRemoteJson();
+            if (!WaitForNews(news)) _exit(EXIT_FAILURE);
+            Preferences::SetInt("edition", edition);
+            Preferences::Save();
+            if (write(report, &edition, sizeof edition) < 0) _exit(EXIT_FAILURE);
+        }
+    }
+
+    /// Gives the last edition that was reported as saved.
+    int SaveAndKill(int firstEdition, std::chrono::microseconds life) {
+        int report[2];
+        const pid_t child = pipe(report) == 0 ? fork() : -1;
+        if (child < 0) throw std::system_error(errno, std::generic_category());
+        if (child == 0) {
+            close(report[0]);
+            SaveForever(firstEdition, report[1]);
+        }
+        close(report[1]);
+
+        int saved = 0;
+        const auto readReport = [&] { return read(report[0], &saved, sizeof saved) > 0; };
+        readReport();
+        std::this_thread::sleep_for(life);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended by itself";
+        while (readReport()) {
+        }
+        close(report[0]);
+        return saved;
+    }
+
+private:
+    TempFolder m_server;
+};
+
+TEST_F(KilledWhileSaving, NeverLosesEarlierPreferencesOrNews) {
+    Preferences::SetString("ballast", kBallast);
+    Preferences::Save();
+    RandomStream chance;
+
+    for (int kills = 0, saved = 0; kills < kKills; ++kills) {
+        saved = SaveAndKill(saved + 2, std::chrono::microseconds(chance.Range(0, kLongestLifeMicroseconds)));
+        const auto isWhole = testing::AnyOf(saved, saved + 1);
+
+        const PW::NewsManager& news = StartNews("/no/such/server");
+        ASSERT_THAT(Preferences::GetInt("edition"), isWhole);
+        ASSERT_TRUE(Preferences::GetString("ballast") == kBallast);
+        ASSERT_TRUE(WaitForNews(news));
+        ASSERT_THAT(news.NewsList, testing::ElementsAre(testing::Field(&NewsElement::uniqueId, isWhole)));
+    }
+}
+
+}  // namespace
