@@ -49,6 +49,15 @@ protected:
     Ref<SL::SecondMenuCarSelector> menu;
 };
 
+TEST_F(SecondMenu, TheTelevisionsStayInViewWhenTheWindowNarrows) {
+    Choose("CraneSign/Panel", 1.5f);
+    Screen::Resize(800, 720);
+    Run(3.0f);
+    const Vec2 place = Camera::Main()->WorldToViewportPoint(Place("QuarryTelevision").Position2D());
+    EXPECT_NEAR(place.x, 0.173f, 0.01f);
+    EXPECT_LT(place.y, 0.9f);
+}
+
 TEST_F(SecondMenu, RecordsTheTripAndLoadsItAfterTheTransformation) {
     Choices().disguiseID = 3;
     ChooseTrip();

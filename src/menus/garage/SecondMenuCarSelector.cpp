@@ -5,6 +5,7 @@
 #include "assets/analytics/GaManagerStonelay.h"
 #include "effects/motion/FollowBezierCurveBasic.h"
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +20,7 @@
 #include "truck/touch/BVTouchInfo.h"
 #include "truck/touch/BlockingCanvasStonelayManager.h"
 #include "ui/screen/ScaleAndPlaceInScreenSpace.h"
+#include "ui/screen/ScreenShape.h"
 
 using namespace engine;
 using namespace SL::Interfaces;
@@ -130,6 +132,10 @@ void Self::SetTelevisionStart(TelevisionSelector& television) {
         television.Withdraw();
     };
     placer->OnPositionUpdateComplete = {this, onPlaced};
+    // The placer is switched off by then, but has heard of the change first.
+    Screen::OnResized().Add(this, [placer, &television] {
+        if (const auto point = ScreenShape::PointAt({placer->GetXPosition(), 0.0f})) television.ShiftTo(point->x);
+    });
 }
 
 void Self::OnUpdate() {

@@ -39,6 +39,12 @@ void TelevisionSelector::Withdraw() {
     transform.SetPosition(outsidePos);
 }
 
+void TelevisionSelector::ShiftTo(float x) {
+    Transform& transform = television->GetTransform();
+    startPos.x = outsidePos.x = x;
+    transform.SetPosition2D({x, transform.Position().y});
+}
+
 void TelevisionSelector::SwitchOn(int carID) {
     const AssetRef<Picture> picture = EntryFor(screenSpritePerCarID, carID);
     if (picture && screenSpriteRenderer) screenSpriteRenderer->SetSprite(picture);
@@ -57,7 +63,7 @@ TweenHandle TelevisionSelector::Press() const {
 }
 
 TweenHandle TelevisionSelector::Move(bool insideScreen, float seconds) const {
-    return PW::Tween::LaunchMove(television, insideScreen ? startPos : outsidePos, seconds)
+    return PW::Tween::Launch(Tweens::MoveY(television, (insideScreen ? startPos : outsidePos).y, seconds))
         .SetEase(insideScreen ? Ease::InOutSine : Ease::InSine);
 }
 

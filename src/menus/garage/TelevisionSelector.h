@@ -37,6 +37,8 @@ struct TelevisionSelector {
     void SetStartPosition(engine::Vec3 position) { startPos = position; }
     /// Takes the place it has now for the one it drops to, and waits above it, out of sight.
     void Withdraw();
+    /// Moves it sideways, with both its places.
+    void ShiftTo(float x);
     /// Shows that vehicle at the destination, and starts to breathe.
     void SwitchOn(int carID);
     /// Stops whatever it was doing, and dips once.

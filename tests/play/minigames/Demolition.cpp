@@ -64,12 +64,15 @@ void Demolish(Player& player, int charges) {
 void FinishAnyStructure(Player& player) {
     const Ref yard = player.Find<SL::DestroyerSceneController>();
     const auto isExploding = [&] { return yard->destroyerState == State::exploding; };
-    KeepTrying(player, "blow the structure up", isExploding, [&] {
-        const SceneMember* next = FindFirst<SL::InteractableObjectSpawner>();
-        if (yard->destroyerState != State::noDynamiteInScene) next = yard->explosionButtonPlacer.Get();
-        if (next && player.IsOnScreen(player.PointOf(next))) player.Tap(next);
-        player.WaitUpTo(2.0f, isExploding);
-    }, 12);
+    KeepTrying(
+        player, "blow the structure up", isExploding,
+        [&] {
+            const SceneMember* next = FindFirst<SL::InteractableObjectSpawner>();
+            if (yard->destroyerState != State::noDynamiteInScene) next = yard->explosionButtonPlacer.Get();
+            if (next && player.IsOnScreen(player.PointOf(next))) player.Tap(next);
+            player.WaitUpTo(2.0f, isExploding);
+        },
+        12);
     player.WaitFor("the next turn", [&] { return yard->destroyerState == State::noDynamiteInScene; });
     player.Wait(1.6f);
 }
@@ -84,7 +87,8 @@ void PlayDemolition(Player& player) {
     player.Reach("back at the sign");
 }
 
-const MinigamePlayer kPlayer(SceneId::Fireworks, [](Player& player) { Demolish(player, 4); }, &FinishAnyStructure);
+const MinigamePlayer kPlayer(
+    SceneId::Fireworks, [](Player& player) { Demolish(player, 4); }, &FinishAnyStructure);
 const Scenario kDemolition("demolition", "two structures are blown up, with four charges and with eight",
                            &PlayDemolition);
 

@@ -85,12 +85,16 @@ void BakePizza(Player& player) {
 void FinishAnyPizza(Player& player) {
     const Ref kitchen = player.Find<SL::PizzaController>();
     const auto isEaten = [&] { return kitchen->pizzaState == State::PizzaEaten; };
-    KeepTrying(player, "finish the pizza", isEaten, [&] {
-        for (const SceneMember* next : std::initializer_list<const SceneMember*>{kitchen->ingredientSpawners.front().Get(), kitchen->endMinigameButton.Get()}) {
-            if (player.IsOnScreen(player.PointOf(next))) player.Tap(next);
-            if (player.WaitUpTo(1.5f, isEaten)) return;
-        }
-    }, 12);
+    KeepTrying(
+        player, "finish the pizza", isEaten,
+        [&] {
+            for (const SceneMember* next : std::initializer_list<const SceneMember*>{
+                     kitchen->ingredientSpawners.front().Get(), kitchen->endMinigameButton.Get()}) {
+                if (player.IsOnScreen(player.PointOf(next))) player.Tap(next);
+                if (player.WaitUpTo(1.5f, isEaten)) return;
+            }
+        },
+        12);
     player.WaitFor("new dough", [&] { return kitchen->pizzaState == State::DoingBase; });
     player.Wait(1.6f);
 }

@@ -1,13 +1,13 @@
 #include "play/monkey/Watchdog.h"
 
 #include "engine/audio/SoundSource.h"
-#include "play/Menus.h"
-#include "truck/touch/TouchManagerSL.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "framework/data/DataStonelay.h"
+#include "play/Menus.h"
 #include "support/LoadingScreen.h"
+#include "truck/touch/TouchManagerSL.h"
 #include "truck/vehicle/WheelJointCarMovement.h"
 
 using namespace engine;
@@ -41,7 +41,9 @@ void Watchdog::CheckLetGo() {
     const SL::WheelJointCarMovement* truck = SL::Managers::DataStonelay::GetCar();
     if (!truck || !truck->isPlayer) return;
     m_player.Expect(!truck->isLifted, "the truck to be put down");
-    m_player.Expect(truck->moveDir == 0.0f || truck->autoMove || truck->currentEvent || IsInEnding() || truck->isDigging, "the truck to stop driving");
+    m_player.Expect(
+        truck->moveDir == 0.0f || truck->autoMove || truck->currentEvent || IsInEnding() || truck->isDigging,
+        "the truck to stop driving");
 }
 
 void Watchdog::CheckNoLeftovers() {

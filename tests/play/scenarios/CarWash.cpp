@@ -62,7 +62,9 @@ void FinishAnyVehicle(Player& player) {
     const int slot = wash->CurrentCarIndex();
     const auto isOver = [&] { return wash->CurrentCarIndex() != slot; };
     const auto isShowering = [&] { return wash->lavomatic == Stage::showering; };
-    player.WaitFor("a tool", [&] { return isOver() || isShowering() || (wash->rollCleaner->canUseTool && !wash->rollerOutsideScreen); });
+    player.WaitFor("a tool", [&] {
+        return isOver() || isShowering() || (wash->rollCleaner->canUseTool && !wash->rollerOutsideScreen);
+    });
     if (isOver()) return;
     player.Wait(0.6f);
     Soap(player, wash->rollCleaner.Get(), "the vehicle");
