@@ -41,6 +41,7 @@ void OpenWithGrumo(PopupPanel::PanelAnimation mood, const std::string& titleKey,
 
 void UiDemo::Describe(Schema<UiDemo>& schema) {
     schema.Field("messagePictures", &UiDemo::messagePictures)
+        .Field("wayOut", &UiDemo::wayOut)
         .Action(
             "OpenGate", +[](UiDemo& demo) { demo.OpenGate(nullptr); })
         .Action("OpenOtherGate", &UiDemo::OpenGate)
@@ -114,6 +115,14 @@ void UiDemo::WaitAMoment() {
     constexpr float kMoment = 2.5f;
     Popups().OpenWaitingWickle(true);
     After(kMoment, [] { Popups().CloseWaitingWickle(); });
+}
+
+void UiDemo::OnUpdate() {
+    constexpr float kLongerThanAnyOpening = 1.1f;
+    const PopupPanelTools* popups = UIManager::PopupTools();
+    const bool isLockedIn = popups && popups->HasPopupOnScreen() && popups->IsOpeningPanel();
+    m_secondsLockedIn = isLockedIn ? m_secondsLockedIn + Time::Delta() : 0.0f;
+    SetActive(wayOut, m_secondsLockedIn > kLongerThanAnyOpening);
 }
 
 void UiDemo::RestoreGate() {

@@ -13,6 +13,8 @@ class UiDemo : public engine::Component {
 public:
     /// One for each page of the message.
     std::vector<engine::AssetRef<engine::Picture>> messagePictures;
+    /// Shows over a popup that cannot be closed.
+    engine::Ref<engine::SceneObject> wayOut;
 
     static void Describe(engine::Schema<UiDemo>& schema);
 
@@ -28,9 +30,11 @@ private:
     void OpenApology();
     void OpenThanks();
     void WaitAMoment();
+    void OnUpdate() override;
     void OnDestroy() override { RestoreGate(); }
     void RestoreGate();
 
     engine::Ref<ParentsVerification> m_ownGate;
     int m_passes = 0;
+    float m_secondsLockedIn = 0.0f;
 };

@@ -76,7 +76,7 @@ Masher::Masher(Player& player)
       m_hand(player.Hand()),
       m_fingersInUse(m_hand.Range(0, static_cast<int>(m_fingers.size())) + 1),
       m_landingsPerSecond(PickFrom(m_hand, std::array{1.0f, 3.0f, 10.0f})),
-      m_buttonShare(PickFrom(m_hand, std::array{0.0f, 0.0f, 0.02f, 0.3f})),
+      m_buttonShare(PickFrom(m_hand, std::array{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.02f, 0.3f})),
       m_deviceUse(PickFrom(m_hand, std::array{0.0f, 0.3f, 1.0f, 4.0f})) {}
 
 void Masher::Mash(float seconds) {

@@ -87,6 +87,7 @@ void ClearScreen(Player& player) {
         player.WaitFor("the overlay to go", [] { return !IsBehindOverlay(); });
         if (!IsCovered()) return;
         player.PressBack();
+        TapIfReady(player, FindObject("WayOut/Leave"));  // The demo has popups that ignore the key.
     }
     player.Expect(false, "the back key to clear the screen");
 }
