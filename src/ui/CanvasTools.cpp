@@ -26,7 +26,8 @@ void CanvasTools::Describe(Schema<CanvasTools>& schema) {
         .Action(
             "Close", +[](CanvasTools& canvas) { canvas.Close(); })
         .Action("CloseWithoutPlayingSound", &CanvasTools::CloseWithoutPlayingSound)
-        .Action("CloseAfterTime", &CanvasTools::CloseAfterTime);
+        .Action("CloseAfterTime", &CanvasTools::CloseAfterTime)
+        .Action("SetDefaultSortingOrder", &CanvasTools::SetDefaultSortingOrder);
 }
 
 void CanvasTools::Open(bool useCalculator, VerifTestResult testResult, CanvasTween tween) {

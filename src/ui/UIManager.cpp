@@ -84,7 +84,11 @@ void UIManager::Describe(Schema<UIManager>& schema) {
         .Field("ParentsVerificator", &UIManager::ParentsVerificator)
         .Field("forParentsCanvasTools", &UIManager::forParentsCanvasTools)
         .Field("numberOfSessionsToShowRateUsPanel", &UIManager::numberOfSessionsToShowRateUsPanel)
-        .Action("OpenOnBoardingScreen", &UIManager::OpenOnBoardingScreen);
+        .Action("OpenOnBoardingScreen", &UIManager::OpenOnBoardingScreen)
+        .Action("HidePanel", &UIManager::HidePanel)
+        .Action("BlockCalculatorForTime", &UIManager::BlockCalculatorForTime)
+        .Action("UnblockCalculator", &UIManager::UnblockCalculator)
+        .Action("SetRateUsPanelShown", &UIManager::SetRateUsPanelShown);
 }
 
 PopupPanelTools* UIManager::PopupTools() {

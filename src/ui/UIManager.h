@@ -78,6 +78,10 @@ public:
     static void OpenYoutube(bool checkInternetConnection);
     static void OpenStore(const std::string& localizedStoreUrl, bool useCalculator, const std::string& identifier,
                           bool checkInternetConnection, engine::Callback<> onGoodAnswer = {});
+    /// Goes by the Android address, as that is the device which the game reports.
+    static void OpenGameStore(const std::string& iosUrl, const std::string& androidUrl, bool useCalculator,
+                              const std::string& identifier, bool checkInternetConnection,
+                              engine::Callback<> onGoodAnswer = {});
     static void OpenStoreForThisApp(bool useCalculator = false, bool checkInternetFirst = false);
     static void RateAppIOSNative() { OpenStoreForThisApp(); }
     static void SendUserFeedbackEmail(bool useCalculator, bool checkIfInternetFirst);

@@ -83,7 +83,13 @@ void UIManager::OpenYoutube(bool checkInternetConnection) {
 
 void UIManager::OpenStore(const std::string& localizedStoreUrl, bool useCalculator, const std::string& identifier,
                           bool checkInternetConnection, Callback<> onGoodAnswer) {
-    const auto open = [link = localizedStoreUrl, identifier] {
+    OpenGameStore(localizedStoreUrl, localizedStoreUrl, useCalculator, identifier, checkInternetConnection,
+                  std::move(onGoodAnswer));
+}
+
+void UIManager::OpenGameStore(const std::string& /*iosUrl*/, const std::string& androidUrl, bool useCalculator,
+                              const std::string& identifier, bool checkInternetConnection, Callback<> onGoodAnswer) {
+    const auto open = [link = androidUrl, identifier] {
         GAManager::LogOtherGamesRedirection(identifier);
         if (link.empty()) return;
         Log::Info(kFilter, "Opening store: {}", link);

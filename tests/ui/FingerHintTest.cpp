@@ -47,3 +47,14 @@ TEST_F(FingerHintTest, AClickPulsesAndLeavesTheFingerAsItWas) {
     EXPECT_EQ(finger->GetAlpha(), 0.0f);
     EXPECT_EQ(finger->GetTransform().LocalScale().x, 1.0f);
 }
+
+TEST_F(FingerHintTest, ACurveIsTracedAgainAndAgain) {
+    finger = Spawn<TutorialControllerBase>(R"(
+components: [BezierPath: {points: [[0, 0], [10, 0]]}, TutorialControllerBase: {fingerRenderer: Finger, tutorialType: followBezier}]
+children: [{name: Finger, components: [SpriteRenderer, FollowBezierCurveDefault]}])")
+                 .fingerRenderer;
+    EXPECT_TRUE(RunUntil([this] { return X() > 5.0f && finger->GetAlpha() > 0.9f; }));
+    EXPECT_TRUE(RunUntil([this] { return X() > 9.3f; }));
+    EXPECT_EQ(finger->GetAlpha(), 0.0f);
+    EXPECT_TRUE(RunUntil([this] { return X() < 1.0f; }, 2.0f));
+}

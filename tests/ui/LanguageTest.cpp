@@ -1,6 +1,7 @@
 #include "engine/content/Settings.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/EngineFixture.h"
 #include "ui/locale/LanguageChoice.h"
@@ -47,4 +48,20 @@ TEST_F(LanguageTest, TextsFollowTheLanguage) {
     Localization::Select(Language::French);
     EXPECT_EQ(rich.Text(), "un & deux\n[ un");
     EXPECT_EQ(own.Text(), "haut\nbas");
+}
+
+TEST_F(LanguageTest, TheTitleFallsBackToEnglish) {
+    for (const auto& [locale, title] : {std::pair("fr_FR", "fr"), {"de_DE", "en"}, {"es_ES", "en"}}) {
+        Launch(locale);
+        for (const std::string name : {"en", "fr"})
+            AddContent("Textures/Localization/grumo_title/" + name + ".svg", R"(<svg width="8" height="8"></svg>)");
+        const auto& image = Spawn<Image>(R"(components:
+          - Image
+          - AssignSpriteDependingOnDeviceLanguage:
+              imageTitleRenderer: .
+              localizedImages: [{language: French, grumoTitleName: fr}, {language: German, grumoTitleName: lost}])");
+        Step();
+        ASSERT_TRUE(image.Graphic()) << locale;
+        EXPECT_EQ(image.Graphic()->Name(), title);
+    }
 }

@@ -1,5 +1,8 @@
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "framework/data/DataStonelay.h"
 #include "support/EngineFixture.h"
@@ -150,4 +153,69 @@ TEST_F(ScreenAdaptersTest, ThePlainTruckIsShownLargerOnceTheChoiceIsKnown) {
     SL::Managers::DataStonelay::Init().carID = -1;
     Step();
     EXPECT_THAT(truck.LocalScale(), IsAbout(2.5f, 2.5f));
+}
+
+TEST_F(ScreenAdaptersTest, TallScreensAndTabletsGetTheirOwnValues) {
+    const auto x = [](const Transform& transform) { return transform.LocalPosition().x; };
+    const auto scale = [](const Transform& transform) { return transform.LocalScale().x; };
+    const auto width = [](const Transform& transform) { return transform.Get<UiRect>()->Width(); };
+    const auto box = [](const Transform& transform) { return transform.Get<BoxCollider>()->Size().x; };
+    const auto red = [](const Transform& transform) { return transform.Get<Image>()->GetColor().r; };
+    const struct {
+        const char* components;
+        float (*measure)(const Transform&);
+        float onSquarePhone, onTallTablet;
+    } cases[] = {
+        {"SpriteCorrectorIphoneX: {scaleMultiplier: 3}", scale, 1, 3},
+        {"UICanvasScaleIphoneXCorrector: {scaleMultiplier: 3}", scale, 1, 3},
+        {"ScaleTransformDependingOnDevicePhysicSize: {smartphoneScale: 2, tabletScale: 3}", scale, 2, 3},
+        {"SetInitialPositionDependingOnRatio: {smallRatioStartPosition: 2, bigRatioStartPosition: 3}", x, 2, 3},
+        {"BoxCollider, SL.SetColliderSizeDependingOnRatio: {smallRatioSize: 2, bigRatioSize: 3}", box, 2, 3},
+        {"UiRect: {size: 2}, ReplaceRectTransformForIphoneX: {sizeDelta: 3}", width, 2, 3},
+        {"UiRect: {size: 2}, ReplaceRectTransformForIphoneX: {sizeDelta: [3, 0]}", width, 2, 2},
+        {"Image, SetImageColorDependingOnDevicePhysicsSize: {smallDeviceColor: [0, 0, 0]}", red, 1, 0},
+    };
+    for (const bool isTablet : {false, true}) {
+        isTablet ? Look(2000, 1000) : Look(800, 600);
+        for (const auto& [components, measure, onSquarePhone, onTallTablet] : cases)
+            EXPECT_EQ(measure(Settled(components)), isTablet ? onTallTablet : onSquarePhone) << components;
+
+        Spawn(R"(
+components:
+  - Canvas
+  - SwitchCanvasesDependingOnScreenRatio: {smallRatioCanvas: Square, bigRatioCanvas: Tall}
+  - SwitchCanvasesDependingOnDevicePhysicSize: {smartphoneCanvas: Phone, tabletCanvas: Tablet}
+children: [name: Square, name: Tall, name: Phone, name: Tablet])");
+        Step();
+        for (const char* layout : {"Tall", "Tablet"}) EXPECT_EQ(FindObject(layout) != nullptr, isTablet) << layout;
+        for (const char* layout : {"Square", "Phone"}) EXPECT_NE(FindObject(layout) != nullptr, isTablet) << layout;
+    }
+}
+
+TEST_F(ScreenAdaptersTest, AChainOfTallScreenRectsIsOneLinkLong) {
+    Look(2000, 1000);
+    const Transform& first = Spawn(R"(
+components: [UiRect, ReplaceRectTransformForIphoneX: {updateAfterThis: [., Second]}]
+children:
+  - name: Second
+    components: [UiRect, ReplaceRectTransformForIphoneX: {setWhenEnablingObject: false, anchoredPos: 5, updateAfterThis: Third}]
+    children:
+      - {name: Third, components: [UiRect, ReplaceRectTransformForIphoneX: {setWhenEnablingObject: false, anchoredPos: 5}]})")
+                                 .GetTransform();
+    Step(5);
+    EXPECT_THAT(first.Child(0)->LocalPosition(), IsAbout(5, 5));
+    EXPECT_THAT(first.Child(0)->Child(0)->LocalPosition(), IsAbout(0, 0));
+}
+
+TEST_F(ScreenAdaptersTest, OverlaysTakeAfterTheMainCamera) {
+    Camera& main = Look(2000, 1000);
+    const auto& canvas = Spawn<Canvas>("components: [Canvas, SetMainCameraAsScreenSpaceCameraCanvas]");
+    const auto& overlay =
+        Spawn<Camera>("{components: [Camera: {size: 4}, SL.CopyMainCameraSize], children: [scale: 3]}");
+    Step();
+    main.size = 8;
+    Step();
+    EXPECT_EQ(canvas.GetCamera(), &main);
+    EXPECT_EQ(overlay.size, 8);
+    EXPECT_THAT(overlay.GetTransform().Child(0)->LocalScale(), IsAbout(6, 6));
 }

@@ -1,9 +1,11 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/modular/Variables.h"
 #include "support/EngineFixture.h"
 #include "support/Fingers.h"
 #include "ui/scroll/BasicGridLayout.h"
+#include "ui/scroll/ScrollHooks.h"
 #include "ui/scroll/UIScrollLooper.h"
 #include "ui/scroll/UIScrollLooperForCustomScrollRect.h"
 #include "ui/scroll/UIScrollLooperSL.h"
@@ -123,6 +125,40 @@ TEST_F(ScrollList, TheCustomViewScalesTheDragAndSurvivesAViewOfNoSize) {
     Input::Move(0, {700, 250});
     Engine::Current().Frame(0.0);
     EXPECT_TRUE(IsFinite(list.scrollRect->velocity) && IsFinite(list.Content()->AnchoredPosition()));
+}
+
+TEST_F(ScrollList, ParallaxLayersFollowByTheirShare) {
+    Transform& layer = Spawn("name: Layer").GetTransform();
+    auto& plain = SpawnList<UIScrollLooper>("UIScrollLooper", 10);
+    plain.objectToScrollToo = &layer;
+    plain.SetToLocalPosition(plain.Content()->GetTransform().LocalPosition().x + 300);
+    Step();
+    EXPECT_EQ(layer.Position().x, 0);
+    Hold({{500, 250}, {510, 250}, {610, 250}});
+    Lift();
+    EXPECT_NEAR(layer.Position().x, 25, 0.01f);
+
+    auto& custom = SpawnList<UIScrollLooperForCustomScrollRect>("UIScrollLooperForCustomScrollRect", 10);
+    custom.parallaxLayers = {{std::make_shared<PW::Modular::TransformRefVariable>(), 2}};
+    custom.parallaxLayers[0].transformRef->Assign(&layer);
+    custom.InitScroller();
+    Step(12);
+    Hold({{500, 250}, {510, 250}, {610, 250}});
+    EXPECT_NEAR(layer.Position().x, 27, 0.01f);
+    EXPECT_TRUE(custom.IsClickCancelled());
+}
+
+TEST_F(ScrollList, HooksHearOfDragsAndHoldTheListWhileAControlIsSelected) {
+    const ScrollLooper& list = SpawnList("UIScrollLooper", 10);
+    int drags = 0;
+    list.GetObject().Add<OnScrollRectEndDragListener>().OnEndDragCallback = {kNoOwner,
+                                                                             [&](const PointerEvent&) { ++drags; }};
+    FindObject("Card0")->Add<SL::UnableRectTransformIfPointerIsOver>().scroller = list.scrollRect;
+    Drag({100, 250}, {190, 250});
+    EXPECT_EQ(list.Content()->AnchoredPosition().x, 0);
+    Drag({500, 250}, {700, 250});
+    EXPECT_GT(list.Content()->AnchoredPosition().x, 0);
+    EXPECT_EQ(drags, 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "effects/characters/CarCharacterAnimation.h"
 
+#include "engine/content/ListAction.h"
 #include "engine/core/Core.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VectorRenderer.h"
@@ -47,7 +48,9 @@ void CarCharacterAnimation::Describe(Schema<CarCharacterAnimation>& schema) {
         .Field("eventStartedSound", &CarCharacterAnimation::eventStartedSound)
         .Field("goodFeedbackSound", &CarCharacterAnimation::goodFeedbackSound)
         .Field("endEventSound", &CarCharacterAnimation::endEventSound)
-        .Action("SetInverted", &CarCharacterAnimation::SetInverted);
+        .Action("SetInverted", &CarCharacterAnimation::SetInverted)
+        .Action("SetOrderInLayer", kListAction<&CarCharacterAnimation::SetOrderInLayer>)
+        .Action("TweenWheels", kListAction<&CarCharacterAnimation::TweenWheels>);
 }
 
 void CarCharacterAnimation::OnWake() {

@@ -5,6 +5,8 @@
 /// Goes off again and again, after waits that are drawn from a range of seconds.
 class RandomTimer {
 public:
+    explicit RandomTimer(float firstWait = 0.0f) : m_wait(firstWait) {}
+
     void Restart(engine::Vec2 range) {
         m_elapsed = 0.0f;
         m_wait = engine::Random::Range(range.x, range.y);
@@ -20,5 +22,5 @@ public:
 
 private:
     float m_elapsed = 0.0f;
-    float m_wait = 0.0f;
+    float m_wait;
 };

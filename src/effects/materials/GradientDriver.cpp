@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ListAction.h"
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,8 @@ std::optional<Color> ColorOf(const GradientDriver::Variable& variable) {
 void GradientDriver::Describe(Schema<GradientDriver>& schema) {
     schema.Field("isUIImage", &GradientDriver::isUIImage)
         .Field("alpha", &GradientDriver::alpha)
-        .Action("SetAlpha", &GradientDriver::SetAlpha);
+        .Action("SetAlpha", &GradientDriver::SetAlpha)
+        .Action("TweenAlpha", kListAction<&GradientDriver::TweenAlpha>);
 }
 
 void GradientDriver::OnStart() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ListAction.h"
 #include "engine/core/Core.h"
 #include "framework/modular/Variables.h"
 #include "framework/tween/Tween.h"
@@ -17,7 +18,8 @@ ENGINE_TYPE(TripleSpriteGradientModularShaderController);
 void SpriteGradient::Describe(Schema<SpriteGradient>& schema) {
     schema.Inherit<GradientDriver>()
         .Field("startColor", &SpriteGradient::startColor)
-        .Field("endColor", &SpriteGradient::endColor);
+        .Field("endColor", &SpriteGradient::endColor)
+        .Action("SetColors", kListAction<&SpriteGradient::SetColors>);
 }
 
 void SpriteGradient::OnStart() {
@@ -61,7 +63,9 @@ void SpritesGradientTripleShaderController::Describe(Schema<SpritesGradientTripl
         .Field("bottomColor", &Self::bottomColor)
         .Field("colorTop", &Self::colorTop)
         .Field("colorMiddle", &Self::colorMiddle)
-        .Field("colorBottom", &Self::colorBottom);
+        .Field("colorBottom", &Self::colorBottom)
+        .Action("TweenColor", kListAction<&Self::TweenColor>)
+        .Action("TweenColors", kListAction<&Self::TweenColors>);
 }
 
 void SpritesGradientTripleShaderController::OnStart() {

@@ -16,7 +16,11 @@ void HueController::Describe(Schema<HueController>& schema) {
         .Field("alpha", &HueController::alpha)
         .Field("setShaderValuesOnStart", &HueController::setShaderValuesOnStart)
         .Action(
-            "SetShaderValues", +[](HueController& self, Vec3 shift) { self.SetShaderValues(shift); });
+            "SetShaderValues", +[](HueController& self, Vec3 shift) { self.SetShaderValues(shift); })
+        .Action(
+            "CopyFrom", +[](HueController& self, const HueSpriteController* other) {
+                if (other) self.CopyFrom(*other, true);
+            });
 }
 
 void HueController::OnStart() {

@@ -1,5 +1,6 @@
 #include "effects/materials/SetMaterialOffset.h"
 
+#include "engine/content/ListAction.h"
 #include "engine/core/Core.h"
 #include "engine/render/Renderer.h"
 #include "framework/tween/Tween.h"
@@ -9,10 +10,14 @@ using namespace engine;
 ENGINE_TYPE(SetMaterialOffset);
 
 void SetMaterialOffset::Describe(Schema<SetMaterialOffset>& schema) {
+    using TweenOneAxis = void (SetMaterialOffset::*)(float, float, float);
     schema.Field("m_textureName", &SetMaterialOffset::m_textureName)
         .Action("SetOffset", &SetMaterialOffset::SetOffset)
         .Action("SetXOffset", &SetMaterialOffset::SetXOffset)
-        .Action("SetYOffset", &SetMaterialOffset::SetYOffset);
+        .Action("SetYOffset", &SetMaterialOffset::SetYOffset)
+        .Action("TweenOffset", kListAction<&SetMaterialOffset::TweenOffset>)
+        .Action("TweenXOffset", kListAction<&SetMaterialOffset::TweenXOffset>)
+        .Action("TweenYOffset", kListAction<static_cast<TweenOneAxis>(&SetMaterialOffset::TweenYOffset)>);
 }
 
 Vec2 SetMaterialOffset::Offset() const {

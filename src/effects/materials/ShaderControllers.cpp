@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ListAction.h"
 #include "engine/core/Core.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -30,7 +31,8 @@ void SpriteConeMaskController::Describe(Schema<SpriteConeMaskController>& schema
         .Field("alpha", &SpriteConeMaskController::alpha)
         .Field("center", &SpriteConeMaskController::center)
         .Field("usingDefaultMaterial", &SpriteConeMaskController::usingDefaultMaterial)
-        .Action("SetAlpha", &SpriteConeMaskController::SetAlpha);
+        .Action("SetAlpha", &SpriteConeMaskController::SetAlpha)
+        .Action("AnimateAlpha", kListAction<&SpriteConeMaskController::AnimateAlpha>);
 }
 
 void SpriteConeMaskController::SetAlpha(float newAlpha) {
@@ -99,7 +101,9 @@ void SpriteWaveDeformationController::UpdateShaderInternal(Renderer& renderer) {
 void TransparentCutoutDoubleShaderController::Describe(Schema<TransparentCutoutDoubleShaderController>& schema) {
     schema.Inherit<ShaderControllerBase>()
         .Field("cutoff", &TransparentCutoutDoubleShaderController::cutoff)
-        .Field("inversedCutoff", &TransparentCutoutDoubleShaderController::inversedCutoff);
+        .Field("inversedCutoff", &TransparentCutoutDoubleShaderController::inversedCutoff)
+        .Action("TweenCutoff", kListAction<&TransparentCutoutDoubleShaderController::TweenCutoff>)
+        .Action("TweenInversedCutoff", kListAction<&TransparentCutoutDoubleShaderController::TweenInversedCutoff>);
 }
 
 void TransparentCutoutDoubleShaderController::TweenField(float& field, float targetValue, float time, Ease ease) {

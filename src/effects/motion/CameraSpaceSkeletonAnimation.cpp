@@ -45,7 +45,7 @@ void CameraSpaceSkeletonAnimation::OnWake() {
 }
 
 void CameraSpaceSkeletonAnimation::OnStart() {
-    collider2d = Get<Collider>();
+    m_collider2d = Get<Collider>();
     if (hideWhenNotInZone) SetActive(skeleton, false);
 }
 
@@ -67,7 +67,7 @@ void CameraSpaceSkeletonAnimation::PlayAnimation() {
     const Camera* camera = PW::Constants::Cam::Main();
     if (!m_allowAnim || !skeleton || !camera) return;
     m_allowAnim = false;
-    if (collider2d) collider2d->SetEnabled(false);
+    if (m_collider2d) m_collider2d->SetEnabled(false);
 
     Transform& character = skeleton->GetTransform();
     SetActive(skeleton, true);
@@ -88,7 +88,7 @@ void CameraSpaceSkeletonAnimation::PlayAnimation() {
 
 void CameraSpaceSkeletonAnimation::AllowAnim() {
     m_allowAnim = true;
-    if (collider2d) collider2d->SetEnabled(true);
+    if (m_collider2d) m_collider2d->SetEnabled(true);
 }
 
 Routine CameraSpaceSkeletonAnimation::RaiseEventCR() {

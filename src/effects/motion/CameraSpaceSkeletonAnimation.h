@@ -48,7 +48,7 @@ private:
 
     bool m_allowAnim = true;
     engine::Vec3 m_startLocalPosition{0.0f};
-    engine::Ref<engine::Collider> collider2d;
+    engine::Ref<engine::Collider> m_collider2d;
     engine::Ref<engine::Transform> m_animParent;
     engine::TweenHandle m_glide;
     engine::RoutineHandle m_return;

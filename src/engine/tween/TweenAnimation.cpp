@@ -3,7 +3,6 @@
 #include "engine/core/Core.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Widget.h"
 
 ENGINE_TYPE(engine::TweenAnimation);
 
@@ -48,7 +47,6 @@ void TweenAnimation::Play() {
 
 TweenHandle TweenAnimation::Make() const {
     Transform& self = GetTransform();
-    Renderer* renderer = Get<Renderer>();
     switch (type) {
         case Type::Move:
             return Tweens::Move(self, to, duration);
@@ -61,9 +59,9 @@ TweenHandle TweenAnimation::Make() const {
         case Type::Rotate:
             return Tweens::LocalRotateZ(self, to.z, duration, relative ? Turn::Literal : Turn::Shortest);
         case Type::Fade:
-            return renderer ? Tweens::Fade(renderer, to.x, duration) : Tweens::Fade(Get<Widget>(), to.x, duration);
+            return Tweens::Fade(Get<Renderer>(), to.x, duration);
         case Type::Tint:
-            return renderer ? Tweens::Tint(renderer, color, duration) : Tweens::Tint(Get<Widget>(), color, duration);
+            return Tweens::Tint(Get<Renderer>(), color, duration);
         case Type::PunchPosition:
             return Tweens::PunchPosition(self, to, duration, {vibrato});
         case Type::PunchScale:

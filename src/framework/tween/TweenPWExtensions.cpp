@@ -28,17 +28,20 @@ constexpr float kFlightUnits = 2.0f;
 
 }  // namespace
 
-TweenHandle DOJumpSequence(Transform* transform, float animationUnit, float jumpForce, bool doOnlyScale) {
-    if (!transform || Tweens::IsTweening(transform)) return {};
-
+TweenHandle SquashSequence(Transform& transform, Vec3 restScale, float animationUnit, std::optional<float> hopHeight) {
     const TweenHandle sequence = Tweens::Sequence(transform);
     for (const auto& [factor, units, ease] : kSquashes) {
-        sequence.Append(
-            Tweens::Scale(transform, transform->LocalScale() * factor, units * animationUnit).SetEase(ease));
+        sequence.Append(Tweens::Scale(transform, restScale * factor, units * animationUnit).SetEase(ease));
     }
-    if (doOnlyScale) return sequence;
-    const TweenHandle jump = Tweens::Jump(transform, transform->Position(), jumpForce, 1, kFlightUnits * animationUnit);
+    if (!hopHeight) return sequence;
+    const TweenHandle jump = Tweens::Jump(transform, transform.Position(), *hopHeight, 1, kFlightUnits * animationUnit);
     return sequence.Insert(kTakeOffUnits * animationUnit, jump.SetEase(Ease::InOutSine));
+}
+
+TweenHandle DOJumpSequence(Transform* transform, float animationUnit, float jumpForce, bool doOnlyScale) {
+    if (!transform || Tweens::IsTweening(transform)) return {};
+    return SquashSequence(*transform, transform->LocalScale(), animationUnit,
+                          doOnlyScale ? std::nullopt : std::optional(jumpForce));
 }
 
 TweenHandle DOFade(Renderer* renderer, float targetAlpha, float duration) {

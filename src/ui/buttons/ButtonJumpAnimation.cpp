@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "framework/scenes/ScenesManager.h"
+#include "framework/tween/TweenPWExtensions.h"
 #include "ui/UiTools.h"
 
 using namespace engine;
@@ -11,17 +12,6 @@ using namespace engine;
 ENGINE_TYPE(ButtonJumpAnimation);
 
 namespace {
-
-struct Squash {
-    Vec2 scale;
-    float units;
-    Ease ease;
-};
-
-const Squash kSquashes[] = {
-    {{1.14f, 0.7f}, 0.75f, Ease::InSine},  {{0.8f, 1.23f}, 1.0f, Ease::InOutSine}, {{1.2f, 0.8f}, 1.1f, Ease::InSine},
-    {{0.9f, 1.1f}, 0.7f, Ease::InOutSine}, {{1.0f, 1.0f}, 0.5f, Ease::OutSine},
-};
 
 constexpr float kBreathTime = 0.33f;
 
@@ -43,14 +33,8 @@ void ButtonJumpAnimation::Describe(Schema<ButtonJumpAnimation>& schema) {
 
 TweenHandle ButtonJumpAnimation::DOPlayJumpSequence(Transform& target, float animationUnit, bool jump,
                                                     float jumpForce) {
-    const float size = target.LocalScale().x;
-    const TweenHandle sequence = Tweens::Sequence(target);
-    for (const auto& [scale, units, ease] : kSquashes) {
-        sequence.Append(Tweens::Scale(target, Vec3(scale, 1.0f) * size, units * animationUnit).SetEase(ease));
-    }
-    if (!jump) return sequence;
-    const TweenHandle hop = Tweens::Jump(target, target.Position(), jumpForce, 1, 2.0f * animationUnit);
-    return sequence.Insert(0.7f * animationUnit, hop.SetEase(Ease::InOutSine));
+    return TweenPWExtensions::SquashSequence(target, Vec3(target.LocalScale().x), animationUnit,
+                                             jump ? std::optional(jumpForce) : std::nullopt);
 }
 
 void ButtonJumpAnimation::DOPlaySequence() {

@@ -1,5 +1,6 @@
 #include "ui/firstrun/WelcomeQuestionsController.h"
 
+#include "engine/content/ListAction.h"
 #include "engine/core/Core.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
@@ -63,7 +64,14 @@ void WelcomeQuestionsController::Describe(Schema<WelcomeQuestionsController>& sc
         .Action("BackSound", &WelcomeQuestionsController::BackSound)
         .Action("ShowSkip", &WelcomeQuestionsController::ShowSkip)
         .Action("HideSkip", &WelcomeQuestionsController::HideSkip)
-        .Action("AnimateCake", &WelcomeQuestionsController::AnimateCake);
+        .Action("AnimateCake", &WelcomeQuestionsController::AnimateCake)
+        .Action("SetGender", kListAction<&WelcomeQuestionsController::SetGender>)
+        .Action("SetAge", &WelcomeQuestionsController::SetAge)
+        .Action("AddAge", &WelcomeQuestionsController::AddAge)
+        .Action("SubstractAge", &WelcomeQuestionsController::SubstractAge)
+        .Action("Skip", &WelcomeQuestionsController::Skip)
+        .Action("ConfirmAndClose", &WelcomeQuestionsController::ConfirmAndClose)
+        .Action("Close", &WelcomeQuestionsController::Close);
 }
 
 Vec2 WelcomeQuestionsController::SwitchToRectTransform(const UiRect& from, const UiRect& to) {

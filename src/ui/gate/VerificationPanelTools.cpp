@@ -49,6 +49,12 @@ void VerificationPanelTools::OpenCalculatorAndSetToOpenCanvas(CanvasGroup* canva
     OpenCalculator({canvasToOpen, show}, {}, blockCalculatorAfterGoodAnswer);
 }
 
+void VerificationPanelTools::OpenCalculatorAndSetToOpenCanvas(CanvasGroup* canvasToOpen, PW::ScreenType,
+                                                              CanvasTween tween, bool blockCalculatorAfterGoodAnswer) {
+    OpenCalculatorAndSetToOpenCanvas(canvasToOpen, {LiveGate(), &ParentsVerification::Close}, tween,
+                                     blockCalculatorAfterGoodAnswer);
+}
+
 void VerificationPanelTools::SetOnCloseCalculatorAction(Action action) {
     if (auto* gate = LiveGate()) gate->OnClose = std::move(action);
 }

@@ -23,6 +23,9 @@ public:
     void OpenCalculatorAndSetToOpenCanvas(engine::CanvasGroup* canvasToOpen, Action onPanelOpenedAction,
                                           CanvasTween tween, bool blockCalculatorAfterGoodAnswer);
 
+    /// The older form, which closes the gate itself.
+    void OpenCalculatorAndSetToOpenCanvas(engine::CanvasGroup* canvasToOpen, PW::ScreenType screenType,
+                                          CanvasTween tween, bool blockCalculatorAfterGoodAnswer);
     /// Runs once, at the next close for any reason.
     void SetOnCloseCalculatorAction(Action action);
     /// Runs once, when a close button is next used.

@@ -1,6 +1,7 @@
 #include "ui/hints/TutorialControllerBase.h"
 
 #include "effects/motion/FollowBezierCurve.h"
+#include "engine/content/ListAction.h"
 #include "engine/core/Core.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/TrailRenderer.h"
@@ -57,6 +58,7 @@ void TutorialControllerBase::Describe(Schema<TutorialControllerBase>& schema) {
         .Field("fromPos", &Hint::fromPos)
         .Field("toPos", &Hint::toPos)
         .Action("StopTutorial", &Hint::StopTutorial)
+        .Action("SetFromAndToPositions", kListAction<&Hint::SetFromAndToPositions>)
         .Action("SetClickPosition", &Hint::SetClickPosition);
     schema.Action(
         "StartTutorial", +[](Hint& hint) { hint.StartTutorial(); });

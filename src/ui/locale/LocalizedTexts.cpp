@@ -41,12 +41,13 @@ std::string_view FirstBracketPair(std::string_view text) {
 }  // namespace
 
 void LocalizedTextAppSpecific::Describe(Schema<LocalizedTextAppSpecific>& schema) {
-    schema.Field("key", &LocalizedTextAppSpecific::key, IsAppKey);
+    schema.Field("key", &LocalizedTextAppSpecific::key, IsAppKey)
+        .Action("Localize", &LocalizedTextAppSpecific::Localize);
 }
 
 void LocalizedTextAppSpecific::OnStart() {
     Localize();
-    Localization::Changed().Add(this, &LocalizedTextAppSpecific::Localize);
+    Localization::Changed().Add(this, &LocalizedTextAppSpecific::OnLocalize);
 }
 
 void LocalizedTextAppSpecific::Localize() {

@@ -17,6 +17,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnLocalize() { Localize(); }
 };
 
 /// Replaces each "[KEY]" in the text that the label of its object starts with.

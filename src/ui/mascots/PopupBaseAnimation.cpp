@@ -22,14 +22,6 @@ void PopupBaseAnimation::Hide() {
     GetObject().SetActive(false);
 }
 
-bool PopupBaseAnimation::Fidget::IsDue() {
-    elapsed += Time::Delta();
-    if (elapsed < wait) return false;
-    elapsed = 0.0f;
-    wait = Random::Range(nextWaits.x, nextWaits.y);
-    return true;
-}
-
 void PopupBaseAnimation::OnDisable() {
     CancelCalls();
     ResetAnimation();

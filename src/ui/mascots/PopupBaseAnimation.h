@@ -16,16 +16,6 @@ public:
     void Hide();
 
 protected:
-    /// Goes off again and again, after a first wait and then after random ones.
-    struct Fidget {
-        float wait = 0.0f;
-        engine::Vec2 nextWaits{1.0f};
-        float elapsed = 0.0f;
-
-        /// Call once a frame.
-        bool IsDue();
-    };
-
     void OnDisable() override;
     virtual void TakeRestPose() {}
 

@@ -21,13 +21,14 @@ void PopupFrogAnimation::Play() {
 }
 
 void PopupFrogAnimation::OnStart() {
-    m_gulping = {Random::Range(m_mouthRandomTime.x, m_mouthRandomTime.y), m_mouthRandomTime};
-    m_blinking = {Random::Range(m_eyesRandomTime.x, m_eyesRandomTime.y), m_eyesRandomTime};
+    m_gulping.Restart(m_mouthRandomTime);
+    m_blinking.Restart(m_eyesRandomTime);
     Play();
 }
 
 void PopupFrogAnimation::OnUpdate() {
-    if (m_gulping.IsDue()) Twitch(Tweens::ScaleY(mouth, 0.0f, Random::Range(0.2f, 0.5f)));
-    if (!m_blinking.IsDue()) return;
+    if (m_gulping.Tick(Time::Delta(), m_mouthRandomTime))
+        Twitch(Tweens::ScaleY(mouth, 0.0f, Random::Range(0.2f, 0.5f)));
+    if (!m_blinking.Tick(Time::Delta(), m_eyesRandomTime)) return;
     for (Transform* eye : eyesPivot) Twitch(Tweens::ScaleY(eye, 0.0f, 0.1f)).SetEase(Ease::InCirc);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/characters/RandomTimer.h"
 #include "ui/mascots/PopupBaseAnimation.h"
 
 /// A frog that waves, blinks and gulps.
@@ -20,6 +21,6 @@ private:
 
     engine::Vec2 m_mouthRandomTime{2.0f, 6.0f};
     engine::Vec2 m_eyesRandomTime{4.0f, 8.0f};
-    Fidget m_gulping;
-    Fidget m_blinking;
+    RandomTimer m_gulping;
+    RandomTimer m_blinking;
 };

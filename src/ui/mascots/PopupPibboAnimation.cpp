@@ -13,7 +13,9 @@ ENGINE_TYPE(PopupPibboAnimation);
 namespace {
 
 constexpr float kFlashTime = 0.33f;
-const Vec2 kDive(400.0f, -800.0f);
+constexpr Vec2 kDive{400.0f, -800.0f};
+constexpr Vec2 kBlinkWaits{1.0f, 3.0f};
+constexpr Vec2 kGrimaceWaits{1.0f, 5.0f};
 
 }  // namespace
 
@@ -54,12 +56,12 @@ void PopupPibboAnimation::OnEnable() {
 }
 
 void PopupPibboAnimation::OnUpdate() {
-    if (m_blinking.IsDue()) {
+    if (m_blinking.Tick(Time::Delta(), kBlinkWaits)) {
         Blink(leftEye);
         Blink(rightEye);
     }
-    if (m_frowning.IsDue()) Twitch(Tweens::ScaleY(eyebrows, 0.65f, 0.2f));
-    if (m_talking.IsDue()) Twitch(Tweens::ScaleY(mouth, 0.33f, 0.33f));
+    if (m_frowning.Tick(Time::Delta(), kGrimaceWaits)) Twitch(Tweens::ScaleY(eyebrows, 0.65f, 0.2f));
+    if (m_talking.Tick(Time::Delta(), kGrimaceWaits)) Twitch(Tweens::ScaleY(mouth, 0.33f, 0.33f));
 }
 
 void PopupPibboAnimation::TakeRestPose() {

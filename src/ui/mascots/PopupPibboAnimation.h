@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/characters/RandomTimer.h"
 #include "ui/mascots/PopupBaseAnimation.h"
 
 namespace engine {
@@ -35,8 +36,8 @@ private:
     void DiveOff();
     void ComeBack();
 
-    Fidget m_blinking{1.0f, {1.0f, 3.0f}};
-    Fidget m_frowning{1.8f, {1.0f, 5.0f}};
-    Fidget m_talking{3.0f, {1.0f, 5.0f}};
+    RandomTimer m_blinking{1.0f};
+    RandomTimer m_frowning{1.8f};
+    RandomTimer m_talking{3.0f};
     bool m_isEndingAnimation = false;
 };

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kHidingDepth = 60.0f;
 constexpr float kHopHeight = 12.0f;
+constexpr Vec2 kBlinkWaits{0.5f, 2.0f};
 
 }  // namespace
 
@@ -47,7 +48,7 @@ void PopupTaupeAnimation::OnWake() {
 }
 
 void PopupTaupeAnimation::OnUpdate() {
-    if (!m_blinking.IsDue()) return;
+    if (!m_blinking.Tick(Time::Delta(), kBlinkWaits)) return;
     Blink(leftEye);
     Blink(rightEye);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/characters/RandomTimer.h"
 #include "ui/mascots/PopupBaseAnimation.h"
 
 namespace engine {
@@ -29,5 +30,5 @@ private:
 
     float m_startY = 0.0f;
     engine::TweenHandle m_sequence;
-    Fidget m_blinking{1.5f, {0.5f, 2.0f}};
+    RandomTimer m_blinking{1.5f};
 };

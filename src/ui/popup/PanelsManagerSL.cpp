@@ -19,7 +19,7 @@ namespace {
 /// Shows a sub-panel with its text, and with its image only if there is a sprite.
 void Show(const PanelsManagerSL::SubPanel& parts, const std::string& text, bool withText,
           const PanelsManagerSL::Sprite& sprite) {
-    UiTools::SetText(parts.text, text);
+    UiTools::SetText(parts.text, PanelsManagerSL::GetLocTextByID(text));
     SetActive(parts.text, withText);
     if (parts.image) parts.image->SetGraphic(sprite);
     SetActive(parts.image, sprite != nullptr);
@@ -33,7 +33,7 @@ void SetUpButton(Button* button, bool isShown, Callback<> action) {
 
 void SetUpButton(Button* button, bool isShown, Callback<> action, const std::string& caption) {
     SetUpButton(button, isShown, std::move(action));
-    UiTools::SetText(UiTools::CaptionOf(button), caption);
+    UiTools::SetText(UiTools::CaptionOf(button), PanelsManagerSL::GetLocTextByID(caption));
 }
 
 void SetUpButton(Button* button, bool isShown, Callback<> action, const PanelsManagerSL::Sprite& sprite) {
@@ -92,7 +92,7 @@ void PanelsManagerSL::SetComplexButtonPanel(bool first, const std::string& title
                                             Action onButtonPressed, const Sprite& sprite) {
     const SubPanel& parts = first ? complexButton1 : complexButton2;
     Show(parts, titleId, true, sprite);
-    UiTools::SetText(parts.body, bodyTextId);
+    UiTools::SetText(parts.body, GetLocTextByID(bodyTextId));
     SetUpButton(parts.acceptButton, true, std::move(onButtonPressed));
 }
 

@@ -62,6 +62,7 @@ public:
                              bool withButtonImage, const std::string& cancelTextID = {}, Action cancelAction = {},
                              const std::string& laterTextID = {}, Action laterAction = {});
     void ShowCoolStuff(bool show);
+    static std::string GetLocTextByID(const std::string& id) { return id; }
 
 private:
     void OnStart() override;

@@ -46,7 +46,14 @@ void PopupPanel::Describe(Schema<PopupPanel>& schema) {
         .Field("messageNotificationPanel", &PopupPanel::messageNotificationPanel)
         .Action("ClosePopupWithoutAction", &PopupPanel::ClosePopupWithoutAction)
         .Action("ClosePopupNextFrame", &PopupPanel::ClosePopupNextFrame)
-        .Action("OnImagesPageChanged", &PopupPanel::OnImagesPageChanged);
+        .Action("OnImagesPageChanged", &PopupPanel::OnImagesPageChanged)
+        .Action(
+            "ClosePopup", +[](PopupPanel& self) { self.ClosePopup(); })
+        .Action("OnCancelClicked", &PopupPanel::OnCancelClicked)
+        .Action("QuitApp", &PopupPanel::QuitApp)
+        .Action(
+            "LikePanelOnLaterButtonClick",
+            +[](PopupPanel& self) { self.popupPanelTools.LikePanelOnLaterButtonClick(); });
 }
 
 void PopupPanel::ClosePopup(Action onPopupClose) {
@@ -64,6 +71,10 @@ void PopupPanel::ClosePopupNextFrame() {
 
 void PopupPanel::QuitApp() {
     Engine::Current().Quit();
+}
+
+std::string PopupPanel::GetText(const std::string& id) {
+    return Localization::Get(id);
 }
 
 void PopupPanel::SetTitleInfo(const std::string& textID) {
@@ -135,7 +146,7 @@ void PopupPanel::SetTimerPanel(Callback<int> onValidate) {
     const auto snap = [this](float value) {
         timerPanel.slider->SetValueSilently(static_cast<float>(timerPanel.Snapped(value)));
         SetText(timerPanel.timeCounterText,
-                fmt::format("{} {}", timerPanel.Minutes(value), Localization::Get("SETTINGS-TIMER-2")));
+                fmt::format("{} {}", timerPanel.Minutes(value), GetText("SETTINGS-TIMER-2")));
     };
     slider->onValueChanged.Add(this, snap);
     snap(slider->Value());

@@ -58,6 +58,7 @@ public:
     void ClosePopupNextFrame();
     void OnCancelClicked() { ClosePopupNextFrame(); }
     void QuitApp();
+    static std::string GetText(const std::string& id);
 
     // Filling. All texts are keys of the localisation table. None of these hides another sub-panel.
     void SetTitleInfo(const std::string& textID);

@@ -78,7 +78,8 @@ void CameraPoser::Describe(Schema<CameraPoser>& schema) {
         .Field("smartphonePosition", &CameraPoser::smartphonePosition)
         .Field("tabletPosition", &CameraPoser::tabletPosition)
         .Field("placers", &CameraPoser::placers)
-        .Field("scalers", &CameraPoser::scalers);
+        .Field("scalers", &CameraPoser::scalers)
+        .Action("PlaceAndScaleScreenDependingGraphics", &CameraPoser::PlaceAndScaleScreenDependingGraphics);
 }
 
 float CameraPoser::GetCamOrtographicSize() {

@@ -22,7 +22,8 @@ void FillScreenspace::Describe(Schema<FillScreenspace>& schema) {
         .Field("scaleHeightSmallRatio", &FillScreenspace::scaleHeightSmallRatio)
         .Field("pivot", &FillScreenspace::pivot)
         .Field("xPosInPorcentage", &FillScreenspace::xPosInPorcentage)
-        .Field("yPosInPorcentage", &FillScreenspace::yPosInPorcentage);
+        .Field("yPosInPorcentage", &FillScreenspace::yPosInPorcentage)
+        .Action("FillScreenRect", &FillScreenspace::FillScreenRect);
 }
 
 void FillScreenspace::OnWake() {

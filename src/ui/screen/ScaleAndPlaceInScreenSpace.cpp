@@ -15,6 +15,7 @@ ENGINE_TYPE(ScaleAndPlaceInScreenSpace);
 namespace {
 
 using Self = ScaleAndPlaceInScreenSpace;
+using SetForAllBands = void (Self::*)(float);
 
 constexpr float kAspectWithoutCamera = 16.0f / 9.0f;
 
@@ -59,7 +60,13 @@ void ScaleAndPlaceInScreenSpace::Describe(Schema<ScaleAndPlaceInScreenSpace>& sc
         .Field("yScaleMedium", &Self::yScaleMedium)
         .Field("xScaleBig", &Self::xScaleBig)
         .Field("yScaleBig", &Self::yScaleBig)
-        .Action("UpdatePosition", &Self::UpdatePosition);
+        .Action("UpdatePosition", &Self::UpdatePosition)
+        .Action(
+            "UpdateScale", +[](Self& self) { self.UpdateScale(); })
+        .Action("SetXPosition", static_cast<SetForAllBands>(&Self::SetXPosition))
+        .Action("SetYPosition", static_cast<SetForAllBands>(&Self::SetYPosition))
+        .Action("SetXScalePercent", static_cast<SetForAllBands>(&Self::SetXScalePercent))
+        .Action("SetYScalePercent", static_cast<SetForAllBands>(&Self::SetYScalePercent));
 }
 
 void ScaleAndPlaceInScreenSpace::OnWake() {

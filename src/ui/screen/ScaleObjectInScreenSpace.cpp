@@ -35,7 +35,9 @@ void ScaleObjectInScreenSpace::Describe(Schema<ScaleObjectInScreenSpace>& schema
         .Field("isMeshRenderer", &ScaleObjectInScreenSpace::isMeshRenderer)
         .Field("useCustomSpriteRenderer", &ScaleObjectInScreenSpace::useCustomSpriteRenderer)
         .Field("customRenderer", &ScaleObjectInScreenSpace::customRenderer)
-        .Action("UpdateScale", &ScaleObjectInScreenSpace::UpdateScale);
+        .Action("UpdateScale", &ScaleObjectInScreenSpace::UpdateScale)
+        .Action("SetXProportion", &ScaleObjectInScreenSpace::SetXProportion)
+        .Action("SetYProportion", &ScaleObjectInScreenSpace::SetYProportion);
 }
 
 void ScaleObjectInScreenSpace::OnWake() {

@@ -15,7 +15,8 @@ void BasicGridLayout::Describe(Schema<BasicGridLayout>& schema) {
         .Field("cellSize", &BasicGridLayout::cellSize)
         .Field("spacing", &BasicGridLayout::spacing)
         .Action(
-            "PlaceChildElements", +[](BasicGridLayout& grid) { grid.PlaceChildElements(); });
+            "PlaceChildElements", +[](BasicGridLayout& grid) { grid.PlaceChildElements(); })
+        .Action("ResizeAndPlaceChildElements", &BasicGridLayout::ResizeAndPlaceChildElements);
 }
 
 void BasicGridLayout::PlaceChildElements() {

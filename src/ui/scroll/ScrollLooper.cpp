@@ -133,6 +133,14 @@ Routine ScrollLooper::MakeFixedCR() {
     co_await NextFrame();
 }
 
+Routine ScrollLooper::FinishSetUpCR(bool loops, Callback<> onFinished) {
+    co_await NextFrame();
+    m_scrollerPrepared = loops;
+    co_await NextFrame();
+    m_scrollerInit = true;
+    onFinished();
+}
+
 void ScrollLooper::SetLooping(bool isLooping) {
     using enum ScrollView::MovementType;
     scrollRect->movementType = isLooping ? Unrestricted : Clamped;

@@ -61,6 +61,8 @@ protected:
     void MakeEndless(float y);
     void MakeClamped(float viewSize, float endPadding);
     engine::Routine MakeFixedCR();
+    /// Gives the layout two frames to settle before any card wraps.
+    engine::Routine FinishSetUpCR(bool loops, engine::Callback<> onFinished);
     /// Has the scroll view move freely and report to the looper, or stop at its ends and report to nobody.
     void SetLooping(bool isLooping);
 

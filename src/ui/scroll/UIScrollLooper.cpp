@@ -1,5 +1,6 @@
 #include "ui/scroll/UIScrollLooper.h"
 
+#include "engine/content/ListAction.h"
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,13 @@ void UIScrollLooper::Describe(Schema<UIScrollLooper>& schema) {
         .Field("anchoredPosOffset", &UIScrollLooper::anchoredPosOffset)
         .Field("objectToScrollToo", &UIScrollLooper::objectToScrollToo)
         .Action("EnableScroll", &UIScrollLooper::EnableScroll)
-        .Action("SetPositionToElement", &UIScrollLooper::SetPositionToElement);
+        .Action("SetPositionToElement", &UIScrollLooper::SetPositionToElement)
+        .Action(
+            "InitScroller", +[](UIScrollLooper& self) { self.InitScroller(); })
+        .Action("ResetStartPositionValues", &UIScrollLooper::ResetStartPositionValues)
+        .Action("SetToLocalPosition", &UIScrollLooper::SetToLocalPosition)
+        .Action("SmoothScrollToLocalPosition", kListAction<&UIScrollLooper::SmoothScrollToLocalPosition>)
+        .Action("SmoothScrollToElement", kListAction<&UIScrollLooper::SmoothScrollToElement>);
 }
 
 void UIScrollLooper::InitScroller(Callback<> onFinished) {
@@ -128,11 +135,7 @@ Routine UIScrollLooper::InitScrollerCR(Callback<> onFinished) {
     } else {
         co_await MakeFixedCR();
     }
-    co_await NextFrame();
-    m_scrollerPrepared = loops;
-    co_await NextFrame();
-    m_scrollerInit = true;
-    onFinished();
+    co_await FinishSetUpCR(loops, onFinished);
 }
 
 void UIScrollLooper::RestartParallax() {

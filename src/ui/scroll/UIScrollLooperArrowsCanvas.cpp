@@ -19,7 +19,9 @@ void UIScrollLooperArrowsCanvas::Describe(Schema<UIScrollLooperArrowsCanvas>& sc
         .Action("SetLeftArrowPressed", &UIScrollLooperArrowsCanvas::SetLeftArrowPressed)
         .Action("SetRightArrowPressed", &UIScrollLooperArrowsCanvas::SetRightArrowPressed)
         .Action("SetArrowsToScrollMenu", &UIScrollLooperArrowsCanvas::SetArrowsToScrollMenu)
-        .Action("ShowArrows", &UIScrollLooperArrowsCanvas::ShowArrows);
+        .Action("ShowArrows", &UIScrollLooperArrowsCanvas::ShowArrows)
+        .Action("ShowArrowLeft", &UIScrollLooperArrowsCanvas::ShowArrowLeft)
+        .Action("ShowArrowRight", &UIScrollLooperArrowsCanvas::ShowArrowRight);
 }
 
 void UIScrollLooperArrowsCanvas::SetArrowsToScrollMenu(ScrollLooper* scroller) {
@@ -47,10 +49,10 @@ void UIScrollLooperArrowsCanvas::ShowArrows(bool show) {
 
 void UIScrollLooperArrowsCanvas::OnStart() {
     if (!leftArrow || !rightArrow) return Log::Error("Please Add right arrow and left arrow components");
-    leftArrow->onDown.Add(this, [this] { SetLeftArrowPressed(true); });
-    leftArrow->onUp.Add(this, [this] { SetLeftArrowPressed(false); });
-    rightArrow->onDown.Add(this, [this] { SetRightArrowPressed(true); });
-    rightArrow->onUp.Add(this, [this] { SetRightArrowPressed(false); });
+    leftArrow->onDown.Add(this, &UIScrollLooperArrowsCanvas::SetLeftArrowPointerDown);
+    leftArrow->onUp.Add(this, &UIScrollLooperArrowsCanvas::SetLeftArrowPointerUp);
+    rightArrow->onDown.Add(this, &UIScrollLooperArrowsCanvas::SetRightArrowPointerDown);
+    rightArrow->onUp.Add(this, &UIScrollLooperArrowsCanvas::SetRightArrowPointerUp);
 }
 
 void UIScrollLooperArrowsCanvas::OnUpdate() {

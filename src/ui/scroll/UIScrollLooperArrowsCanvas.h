@@ -25,6 +25,14 @@ public:
 
     void SetLeftArrowPressed(bool pressedDown) { pressedDown ? Press(m_left, m_right) : Release(m_left, m_right); }
     void SetRightArrowPressed(bool pressedDown) { pressedDown ? Press(m_right, m_left) : Release(m_right, m_left); }
+    void SetLeftArrowPointerDown() { SetLeftArrowPressed(true); }
+    void SetLeftArrowPointerUp() { SetLeftArrowPressed(false); }
+    void SetRightArrowPointerDown() { SetRightArrowPressed(true); }
+    void SetRightArrowPointerUp() { SetRightArrowPressed(false); }
+    // These let an arrow drive at whatever speed there is, without a ramp.
+    void SetLeftArrowPressedTrue() { m_left.drives = true; }
+    void SetRightArrowPressedTrue() { m_right.drives = true; }
+
     void ClickedLeftArrow() { Ramp(m_left, 1.0f, engine::Ease::InSine); }
     void ClickedRightArrow() { Ramp(m_right, 1.0f, engine::Ease::InSine); }
     void ScrollLeft() { Scroll(1.0f); }

@@ -1,5 +1,6 @@
 #include "ui/scroll/UIScrollLooperForCustomScrollRect.h"
 
+#include "engine/content/ListAction.h"
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollView.h"
@@ -32,7 +33,10 @@ void UIScrollLooperForCustomScrollRect::Describe(Schema<UIScrollLooperForCustomS
         .Field("yPos", &UIScrollLooperForCustomScrollRect::yPos)
         .Field("autoMovePositionCenterOffset", &UIScrollLooperForCustomScrollRect::autoMovePositionCenterOffset)
         .Field("parallaxLayers", &UIScrollLooperForCustomScrollRect::parallaxLayers)
-        .Action("ResetStartPositionValues", &UIScrollLooperForCustomScrollRect::ResetStartPositionValues);
+        .Action("ResetStartPositionValues", &UIScrollLooperForCustomScrollRect::ResetStartPositionValues)
+        .Action(
+            "InitScroller", +[](UIScrollLooperForCustomScrollRect& self) { self.InitScroller(); })
+        .Action("SmoothScrollToElement", kListAction<&UIScrollLooperForCustomScrollRect::SmoothScrollToElement>);
 }
 
 void UIScrollLooperForCustomScrollRect::InitScroller(Callback<> onFinished) {
@@ -106,11 +110,7 @@ Routine UIScrollLooperForCustomScrollRect::InitScrollerAsync(Callback<> onFinish
     } else {
         co_await MakeFixedCR();
     }
-    co_await NextFrame();
-    m_scrollerPrepared = loops;
-    co_await NextFrame();
-    m_scrollerInit = true;
-    onFinished();
+    co_await FinishSetUpCR(loops, onFinished);
 }
 
 void UIScrollLooperForCustomScrollRect::MoveParallaxLayers() {

@@ -41,6 +41,10 @@ public:
     /// The drag under way has moved the list too far to count as a click.
     bool IsClickCancelled() const { return m_cancelClick; }
 
+    // This game reports nothing about which cards have been seen.
+    void PopulateNotSeenThumbnails() {}
+    void CheckAndLogImpressionsForNotSeenThumbnails() {}
+
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::PointerEvent& event) override;
 

@@ -15,7 +15,11 @@ void UIScrollLooperSL::Describe(Schema<UIScrollLooperSL>& schema) {
     schema.Inherit<ScrollLooper>()
         .Field("yPos", &UIScrollLooperSL::yPos)
         .Action("ClearScrollLimit", &UIScrollLooperSL::ClearScrollLimit)
-        .Action("ResetStartPositionValues", &UIScrollLooperSL::ResetStartPositionValues);
+        .Action("ResetStartPositionValues", &UIScrollLooperSL::ResetStartPositionValues)
+        .Action(
+            "InitScroller", +[](UIScrollLooperSL& self) { self.InitScroller(); })
+        .Action("UpdateNumberOfItem", &UIScrollLooperSL::UpdateNumberOfItem)
+        .Action("SetToLocalPosition", &UIScrollLooperSL::SetToLocalPosition);
 }
 
 void UIScrollLooperSL::InitScroller(Callback<> onFinished) {

@@ -113,8 +113,7 @@ void TouchManager::OnStart() {
 
 void TouchManager::InitializeTouches(const std::string&) {
     Log::Info("Touch", "Initializing Touches");
-    m_longPressGesture.Reset();
-    m_longPressGesture.minDuration = kPressDuration;
+    m_longPressGesture = CustomLongPressGestureRecognizer(kPressDuration);
     m_longPressGesture.maxTouches = kMaxFingers;
     m_longPressGesture.isCaptured = IsCaptured;
     m_longPressGesture.onChanged = {this, &TouchManager::LongPressGestureCallback};

@@ -12,6 +12,12 @@ class Body;
 class TargetJoint;
 }  // namespace engine
 
+/// A press that counts as long after `duration` seconds.
+class CustomLongPressGestureRecognizer : public engine::LongPress {
+public:
+    explicit CustomLongPressGestureRecognizer(float duration = 0.0f) { minDuration = duration; }
+};
+
 namespace PW {
 
 /// Routes each press to the nearest tap or drag target under the finger, and on to the long-touch listeners.
@@ -54,7 +60,7 @@ private:
 
     Listeners m_longTouchListeners;
     Listeners m_longTouchListenersBlocked;
-    engine::LongPress m_longPressGesture;
+    CustomLongPressGestureRecognizer m_longPressGesture;
     engine::Vec3 m_currentTouchPos{0.0f};
     engine::Ref<Interfaces::ITouchDraggable> m_draggingObject;
     engine::Ref<engine::Body> m_currentMovingBody;

@@ -7,6 +7,7 @@
 #include "engine/content/Assets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Button.h"
 #include "framework/data/DataStonelay.h"
 #include "framework/data/StonelaySettingsDataAsset.h"
 #include "support/GameFixture.h"
@@ -212,6 +213,19 @@ TEST_F(GroundColor, FollowsTheSeasonAndSparesTheDefaultMaterial) {
     Run(0.2f);
     EXPECT_EQ(mesh.SharedMaterial()->GetColor("_Color"), kRed);
     EXPECT_EQ(Material::Default()->GetColor("_Color"), kWhite);
+}
+
+TEST_F(MaterialDrivers, ContentStartsTweensWithAListOfValues) {
+    const auto& original = With<PointerRelay>(
+        "SpriteRenderer, TransparentCutoutDoubleShaderController, "
+        "PointerRelay: {onClick: {target: ., call: TweenCutoff, with: [0.8, 2, Linear]}}");
+    PointerRelay& copy = *Instantiate(&original);
+    copy.onClick.Invoke();
+    Run(1);
+    EXPECT_NEAR(Value(copy, "_Cutoff").x, 0.4f, 0.01f);
+
+    With("SpriteRenderer, SpriteGradient, PointerRelay: {onClick: {target: ., call: TweenAlpha, with: [0]}}");
+    EXPECT_TRUE(log.TakeError("expected a list of 2"));
 }
 
 }  // namespace

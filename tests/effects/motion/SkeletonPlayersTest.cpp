@@ -85,4 +85,24 @@ TEST_F(SkeletonPlayers, ARandomSkinIsOneOfTheListedIfAny) {
     EXPECT_EQ(actor->SkinName(), "red");
 }
 
+TEST_F(SkeletonPlayers, AHiddenVisitorShowsOnlyWhileItPerformsAndRaisesItsEventLate) {
+    AddContent("Bowed.asset", "type: PW.Modular.GameEvent");
+    Spawn("{tag: MainCamera, position: [30, 0], components: [Camera: {}]}");
+    const SceneObject& witness = Spawn(
+        "components: [PW.Modular.GameEventListener: {Event: Bowed, Response: {target: ., call: SetActive, with: "
+        "false}}]");
+    auto& player = Stage<CameraSpaceSkeletonAnimation>(
+        "CameraSpaceSkeletonAnimation: {skeleton: Actor, animationName: bow, startCameraLocalPosition: [1, 0, 0], "
+        "launchEvent: true, eventToLaunch: Bowed, eventDelay: 0.75}");
+    for (const bool isFirst : {true, false}) {
+        EXPECT_FALSE(actor->GetObject().IsActive());
+        player.PlayAnimation();
+        Run(0.5f);
+        EXPECT_TRUE(actor->GetObject().IsActive());
+        EXPECT_EQ(actor->GetTransform().Position().x, 31);
+        EXPECT_EQ(witness.IsActive(), isFirst);
+        Run(0.6f);
+    }
+}
+
 }  // namespace
