@@ -37,7 +37,22 @@ public:
         if (T* instance = Instance()) Manager::ReleaseAsset(instance->shared_from_this());
     }
 
-    /// Each time a load hands the copy out.
+    static void OnInstanceLoadedDataAsset(engine::AssetRef<T> result) {
+engine::Service<State>().instance = result.get();
+result->OnInitialized();
+OnDataAssetSingletonInitialized().InvokeAndClear(result.get(), true);
+}
+
+/// Ends a load that the caller made itself. Null stands for a failure, of which those who wait are told.
+static void OnInstanceLoaded(engine::AssetRef<T> result) {
+if (result) return OnInstanceLoadedDataAsset(std::move(result));
+OnDataAssetSingletonInitialized().InvokeAndClear(nullptr, false);
+OnInitializationFailed();
+}
+
+static void OnInitializationFailed() { engine::Log::Error("A data asset could not be initialised"); }
+
+/// Each time a load hands the copy out.
     virtual void OnInitialized() {}
 
 private:
@@ -50,9 +65,5 @@ private:
 
     static Manager::OnAsset<T> OnDelivery() { return {engine::kNoOwner, &OnInstanceLoadedDataAsset}; }
 
-    static void OnInstanceLoadedDataAsset(engine::AssetRef<T> result) {
-        engine::Service<State>().instance = result.get();
-        result->OnInitialized();
-        OnDataAssetSingletonInitialized().InvokeAndClear(result.get(), true);
-    }
+    
 };

@@ -155,9 +155,10 @@ void AssetAddressManager::UnloadScene(Scene& scene) {
 void AssetAddressManager::UnloadAllAddressedScenes() {
     if (!Instance()) return;
     Instance()->UnloadAssetsThatResetOnEndOfScene();
-    for (Scene* scene : std::exchange(Instance()->loadedScenes, {})) {
-        if (scene) scene->Unload();
-    }
+    const std::vector<Ref<Scene>> scenes = std::exchange(Instance()->loadedScenes, {});
+for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
+if (*scene) (*scene)->Unload();
+}
 }
 
 void AssetAddressManager::UnloadDataOnSceneLoaded(const std::string&) {

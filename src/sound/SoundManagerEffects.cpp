@@ -1,6 +1,5 @@
 // Starting and stopping one-shots and loops.
 
-#include <ranges>
 
 #include "assets/AssetAddressManager.h"
 #include "engine/audio/SoundClip.h"
@@ -31,9 +30,8 @@ SMSoundPtr Inert() {
 
 template <class Handles>
 auto FindNewest(const Handles& handles, const std::string& name) {
-    const auto newestFirst = std::views::reverse(handles);
-    const auto found = std::ranges::find(newestFirst, name, &SMSound::Name);
-    return found == newestFirst.end() ? nullptr : *found;
+    const auto found = std::ranges::find(handles.rbegin(), handles.rend(), name, &SMSound::Name);
+return found == handles.rend() ? nullptr : *found;
 }
 
 /// Handles are named without folder and extension, so a request that has either is never a duplicate.
@@ -88,9 +86,11 @@ SMSoundPtr SoundManager::PlayRandomSound(const std::vector<SoundString>& sounds)
 
 void SoundManager::PlaySoundWithDelay(const std::string& name, float delay, bool pausable, bool global,
                                       bool replaceToOgg) {
-    SoundManager* self = Instance();
-    if (self && !name.empty())
-        self->Start(self->PlaySoundWithDelayRoutine({name, pausable, global, replaceToOgg}, delay));
+    if (Instance() && !name.empty()) Instance()->PlaySoundWithDelayInternal(name, delay, pausable, global, replaceToOgg);
+}
+
+void SoundManager::PlaySoundWithDelayInternal(const std::string& name, float delay, bool pausable, bool fromGlobals, bool replaceToOgg) {
+Start(PlaySoundWithDelayRoutine({name, pausable, fromGlobals, replaceToOgg}, delay));
 }
 
 void SoundManager::PlayRandomSoundWithDelay(const Names& names, float delay, bool pausable, bool fromGlobals,

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "framework/scenes/ScenesManager.h"
 #include "support/GameFixture.h"
+#include "menus/parents/TopCanvasController.h"
 
 using namespace engine;
 using Manager = PW::AssetAddressManager;
@@ -108,12 +109,20 @@ TEST_F(AssetLoading, BadRemoteAddressesStillStopTheOverlayAndFallBackToTheDefaul
     Settings::Set("remote.top_menu_path", "Nothing");
     PW::ScenesManager::Instance()->ForceStartLoadingAnimationWithFadeIn();
     const auto& bar = Spawn<TopCanvasLoader>(
-        "components: [InstantiateTemplateFromRemoteSettingsKey, TopCanvasLoader: {defaultPath: TestBox}]");
+        "components: [InstantiateTemplateFromRemoteSettingsKey, TopCanvasLoader]");
     Step(4);
     EXPECT_TRUE(log.TakeError("Address: Nothing"));
     EXPECT_FALSE(PW::ScenesManager::Instance()->IsFading());
     ASSERT_TRUE(bar.TopCanvas());
     EXPECT_EQ(bar.TopCanvas()->GetTransform().Parent(), &bar.GetTransform());
+}
+
+TEST_F(AssetLoading, ARemoteTemplateThatIsNoTopBarGivesWayToTheDefault) {
+Settings::Set("remote.top_menu_path", "TestBox");
+const auto& bar = Spawn<TopCanvasLoader>();
+Step(4);
+EXPECT_TRUE(bar.TopCanvas());
+EXPECT_FALSE(FindObject("Lid"));
 }
 
 TEST_F(AssetLoading, LoadersDeliverOnlyWhileTheyLive) {

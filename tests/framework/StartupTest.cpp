@@ -11,6 +11,10 @@
 #include "support/GameFixture.h"
 #include "support/LoadingScreen.h"
 #include "ui/firstrun/SplashscreenAnim.h"
+#include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
+#include "framework/startup/QuitApplicationController.h"
+#include "ui/UIManager.h"
 
 using namespace engine;
 using PW::DataManager;
@@ -69,6 +73,23 @@ TEST_F(Startup, AFirstSceneThatFailsRaisesNothingAndLeavesNoLoadUnderWay) {
     EXPECT_TRUE(log.TakeError("Nowhere"));
     EXPECT_TRUE(scenes.LoadSceneIsAllowed());
     EXPECT_EQ(scenes.CurrentSceneName(), "ScenesManager");
+}
+
+TEST_F(Startup, TheBackKeyDoesNothingWithoutAPopupPanel) {
+PW::ScenesManager::Init();
+EXPECT_TRUE(log.TakeError("Please assign a splash screen"));
+PW::UIManager::Init();
+Spawn<QuitApplicationController>();
+Input::SetBackKey(true);
+Step(3);
+EXPECT_FALSE(PW::UIManager::Instance()->IsAnyMenuOpened());
+}
+
+TEST_F(Startup, ALanguageCodeIsTheStartOfItsNameUnlessListed) {
+for (const auto& [language, code] : {std::pair(Language::English, "ENG"), {Language::French, "FRA"}}) {
+Localization::Select(language);
+EXPECT_EQ(DataManager::ThreeCharLanguage(), code);
+}
 }
 
 TEST_F(StartedGame, HasItsSettingsAndASymmetricCollisionMatrix) {

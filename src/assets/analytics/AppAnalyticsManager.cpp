@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "framework/functions/TextUtility.h"
 #include "framework/scenes/ScenesManager.h"
+#include "framework/constants/Scenes.h"
 
 using namespace engine;
 using PW::Functions::StringUtility::ToLower;
@@ -15,7 +16,7 @@ ENGINE_TYPE(PW::AppAnalyticsManager);
 namespace PW {
 namespace {
 
-constexpr const char* kManagerScene = "ScenesManager";
+constexpr const char* kManagerScene = SL::Constants::Scenes::ScenesManager;
 constexpr const char* kSceneNameKey = "scene_name";
 constexpr const char* kSceneTimeKey = "scene_time";
 constexpr float kSceneSaveInterval = 5.0f;

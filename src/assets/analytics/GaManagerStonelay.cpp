@@ -40,6 +40,7 @@ void EndEventByReference(std::optional<EventWithTimer>& event, LogEventCallback 
 
 }  // namespace
 
+// The language and the profile are meant for the web tracker, so only its notice is left of them.
 void GaManagerStonelay::OnStart() {
     const auto logProfile = [] { TrackerInit(); };
     TrackerInit();

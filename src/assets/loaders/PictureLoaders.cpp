@@ -51,7 +51,8 @@ void SpriteForImageLoader::LoadSprite() {
 void SpriteForImageLoader::OnDelivered(AssetRef<Picture> sprite) {
     m_loadedSprite = sprite;
     Image* image = Get<Image>();
-    image&& GetObject().IsActive() ? image->SetGraphic(sprite) : UnloadNextFrame();
+    if (!image || !GetObject().IsActive()) return UnloadNextFrame();
+image->SetGraphic(sprite);
 }
 
 void SpriteForImageLoader::UnloadNextFrame() {

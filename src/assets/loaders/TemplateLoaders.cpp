@@ -7,6 +7,7 @@
 #include "framework/functions/TextUtility.h"
 #include "framework/scenes/ScenesManager.h"
 #include "framework/startup/GameManager.h"
+#include "menus/parents/TopCanvasController.h"
 
 using namespace engine;
 
@@ -90,8 +91,8 @@ void TopCanvasLoader::OnStart() {
 
 void TopCanvasLoader::OnDelivered(SceneObject* original) {
     const bool wasRemotePath = std::exchange(m_isRemotePath, false);
-    if (original) {
-        m_topCanvasInstance = ShowCopy(*original, &GetTransform());
+    if (original && original->Get<TopCanvasController>()) {
+m_topCanvasInstance = ShowCopy(*original, &GetTransform())->Get<TopCanvasController>();
     } else if (wasRemotePath) {
         FetchTemplate(loadFrom, defaultPath, {this, &TopCanvasLoader::OnDelivered});
     }

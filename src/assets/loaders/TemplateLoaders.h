@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "framework/modular/StringParam.h"
 
+class TopCanvasController;
+
 /// Makes one instance of the template that a remote setting names.
 class InstantiateTemplateFromRemoteSettingsKey : public engine::Component {
 public:
@@ -50,12 +52,12 @@ public:
 
     static void Describe(engine::Schema<TopCanvasLoader>& schema);
     /// Null until it is loaded.
-    engine::SceneObject* TopCanvas() const { return m_topCanvasInstance; }
+    TopCanvasController* TopCanvas() const { return m_topCanvasInstance; }
 
 private:
     void OnStart() override;
     void OnDelivered(engine::SceneObject* original);
 
-    engine::Ref<engine::SceneObject> m_topCanvasInstance;
+    engine::Ref<TopCanvasController> m_topCanvasInstance;
     bool m_isRemotePath = true;
 };

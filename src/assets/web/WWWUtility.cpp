@@ -8,6 +8,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/scenes/ScenesManager.h"
 #include "framework/startup/GameManager.h"
+#include "framework/functions/PictureUtility.h"
 
 using namespace engine;
 using PW::Constants::LocalUrls::PersistentDataPath;
@@ -131,16 +132,7 @@ WebRequest GetTextureFromLocalUrl(const std::string& path) {
 
 AssetRef<Picture> CreateTextureFromRequest(const WebRequest& request, AssetRef<Picture> fallbackTexture,
                                            const std::string& filepath) {
-    if (request.GetPicture()) return request.GetPicture();
-    if (!request.Body().empty()) {
-        Log::Info(kFilter, "first method didnt work");
-        if (AssetRef<Picture> decoded = Picture::FromBytes(request.Body())) {
-            Log::Info(kFilter, "Done loading image from :{}", filepath);
-            return decoded;
-        }
-    }
-    Log::Info(kFilter, "texture recuperation failed: {}", filepath);
-    return fallbackTexture;
+return TextureUtility::CreateTextureFromWWW(request, std::move(fallbackTexture), filepath);
 }
 
 void DownloadTextAsync(std::string uri, TextAction onTextDownloaded, Action onFailed, Component* host) {

@@ -36,7 +36,7 @@ void UpdateOnPlayerDistanceManager::Describe(Schema<UpdateOnPlayerDistanceManage
     schema.Field("updateOnlyActiveInHierarchyObjects", &Self::updateOnlyActiveInHierarchyObjects)
         .Field("useOcclusion", &Self::useOcclusion)
         .Field("boundsExtraSize", &Self::boundsExtraSize)
-        .Field("distanceToUpdate", &Self::m_distanceToUpdate);
+        .Field("distanceToUpdate", &Self::m_distanceToUpdate).Action("SetDistanceFromPositionToUpdate", &Self::SetDistanceFromPositionToUpdate).Action("SetBoundsExtraSize", &Self::SetBoundsExtraSize);
 }
 
 bool UpdateOnPlayerDistanceManager::CanUpdate() {

@@ -27,6 +27,9 @@ namespace PW::Functions::SpriteUtility {
 inline engine::AssetRef<engine::Picture> GetSpriteFromResources(std::string_view path) {
     return TextureUtility::GetTextureFromResources(path);
 }
+inline engine::AssetRef<engine::Picture> CreateSpriteFromTexture(engine::AssetRef<engine::Picture> texture) {
+return texture;
+}
 inline engine::AssetRef<engine::Picture> CreateSpriteFromWWW(const engine::WebRequest& download,
                                                              engine::AssetRef<engine::Picture> fallback,
                                                              std::string_view filepath = {}) {

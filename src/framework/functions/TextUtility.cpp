@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/content/Assets.h"
+
 namespace PW::Functions {
 namespace {
 
@@ -29,7 +31,7 @@ std::string FileUtility::GetFileNameWithoutExtension(std::string_view filename) 
 }
 
 std::string FileUtility::GetNameWithoutPath(std::string_view path) {
-    return GetFileNameWithoutExtension(path.substr(path.rfind('/') + 1));
+    return std::string(engine::Assets::NameOf(path));
 }
 
 std::string FileUtility::WithExtension(std::string path, std::string_view extension) {

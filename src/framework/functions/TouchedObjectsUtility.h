@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/EventSystem.h"
+#include "engine/input/LongPress.h"
 
 namespace PW::Functions::TouchedObjectsUtility {
 
@@ -9,7 +10,14 @@ inline std::vector<engine::SceneObject*> GetTouchedObjects(engine::Vec2 position
     return engine::EventSystem::HitsAt(position);
 }
 inline std::vector<engine::SceneObject*> GetTouchedObjects(float x, float y) {
-    return GetTouchedObjects({x, y});
+    return GetTouchedObjects(engine::Vec2(x, y));
+}
+/// Under the middle of the gesture's fingers.
+inline std::vector<engine::SceneObject*> GetTouchedObjects(const engine::LongPress& gesture) {
+if (gesture.Touches().empty()) return {};
+engine::Vec2 sum{0.0f};
+for (const engine::Touch& touch : gesture.Touches()) sum += touch.position;
+return GetTouchedObjects(sum / static_cast<float>(gesture.Touches().size()));
 }
 
 }  // namespace PW::Functions::TouchedObjectsUtility

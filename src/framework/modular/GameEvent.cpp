@@ -8,7 +8,7 @@ using namespace engine;
 namespace PW::Modular {
 
 void GameEvent::Describe(Schema<GameEvent>& schema) {
-    schema.Action("Raise", &GameEvent::Raise);
+    schema.Action("Raise", &GameEvent::Raise).Action("RemoveAllListeners", &GameEvent::RemoveAllListeners);
 }
 
 void GameEvent::Raise() {

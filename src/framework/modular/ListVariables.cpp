@@ -14,6 +14,10 @@ std::string MissingString() {
 
 }  // namespace
 
+void BoolListVariable::Describe(Schema<BoolListVariable>& schema) {
+schema.Inherit<ModularObject>().Action("SetTrue", &BoolListVariable::SetTrue).Action("SetFalse", &BoolListVariable::SetFalse).Action("Clear", &BoolListVariable::Clear);
+}
+
 void BoolListVariable::SetAt(int index, bool flag) {
     if (Holds(index)) List()[index] = flag;
 }

@@ -63,7 +63,9 @@ protected:
 
 class BoolListVariable : public ListVariable<bool> {
 public:
-    void SetTrue(int index) { SetAt(index, true); }
+    static void Describe(engine::Schema<BoolListVariable>& schema);
+
+void SetTrue(int index) { SetAt(index, true); }
     void SetFalse(int index) { SetAt(index, false); }
 
 private:

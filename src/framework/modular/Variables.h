@@ -61,20 +61,32 @@ public:
 class ColorVariable : public ModularObject<engine::Color> {
 public:
     engine::Color color() const { return value(); }
+float r() const { return value().r; }
+float g() const { return value().g; }
+float b() const { return value().b; }
+float a() const { return value().a; }
+float x() const { return r(); }
+float y() const { return g(); }
+float z() const { return b(); }
 };
 
-/// Lets single components be written: `position->Components().y = 0`.
+/// Lets single components be written: `position->y() = 0`.
 template <class Vector>
 class VectorVariable : public ModularObject<Vector> {
 public:
-    Vector& Components() { return this->m_runtimeValue; }
+    float& x() { return this->m_runtimeValue.x; }
+float& y() { return this->m_runtimeValue.y; }
+float& z() { return this->m_runtimeValue.z; }
+float& w() { return this->m_runtimeValue.w; }
 };
 
 class Vector2Variable : public VectorVariable<engine::Vec2> {};
 
 class Vector3Variable : public VectorVariable<engine::Vec3> {
 public:
-    using VectorVariable::Set;
+    static void Describe(engine::Schema<Vector3Variable>& schema);
+
+using VectorVariable::Set;
     /// To the transform's world position.
     void Set(const engine::Transform& transform);
 };
@@ -88,7 +100,8 @@ class ObjectVariable : public ModularObject<engine::AssetRef<engine::Asset>> {};
 
 class TransformRefVariable : public engine::Asset {
 public:
-    engine::Transform* Transform() const { return m_transfrom; }
+    static void Describe(engine::Schema<TransformRefVariable>& schema);
+engine::Transform* Transform() const { return m_transfrom; }
     void Assign(engine::Ref<engine::Transform> transform) { m_transfrom = transform; }
 
 private:
@@ -97,7 +110,8 @@ private:
 
 class Collider2DRefVariable : public engine::Asset {
 public:
-    engine::Collider* Collider2D() const { return m_collider2D; }
+    static void Describe(engine::Schema<Collider2DRefVariable>& schema);
+engine::Collider* Collider2D() const { return m_collider2D; }
     void Assign(engine::Ref<engine::Collider> collider2D) { m_collider2D = collider2D; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/pool/PoolableEntity.h"
+#include "engine/content/Settings.h"
 
 using namespace engine;
 
@@ -15,6 +16,10 @@ PoolableEntity* PoolOf(const SceneMember* member, std::string_view operation) {
 }
 
 }  // namespace
+
+bool verboseLogging() {
+return Settings::Bool("debug.logPools");
+}
 
 SceneObject* Get(const SceneMember* original) {
     PoolableEntity* pool = PoolOf(original, "Get");

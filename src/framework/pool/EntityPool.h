@@ -17,4 +17,14 @@ engine::Routine PopulatePoolCo(engine::Ref<const engine::SceneMember> original, 
 void AddToPool(const engine::SceneMember* original, int amount);
 void IncrementPool(const engine::SceneMember* original);
 
+// The same under their longer names.
+inline constexpr auto& GetObj = Get;
+inline constexpr auto& ReleaseObj = Release;
+inline constexpr auto& PopulatePoolWithObj = PopulatePool;
+inline constexpr auto& AddToPoolWithObj = AddToPool;
+inline constexpr auto& IncrementPoolWithObj = IncrementPool;
+
+/// Whether pools log their growth: the setting "debug.logPools".
+bool verboseLogging();
+
 }  // namespace ObjectPooler::EntityPool

@@ -117,7 +117,7 @@ private:
 
     Item ReuseOldest() {
         if (m_live.empty()) return nullptr;
-        std::ranges::rotate(m_live, m_live.begin() + 1);
+        std::rotate(m_live.begin(), m_live.begin() + 1, m_live.end());
         return Tell(m_live.back(), &IPoolable::OnPoolReuse);
     }
 

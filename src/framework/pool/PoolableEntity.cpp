@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "framework/scenes/ScenesManager.h"
+#include "framework/pool/EntityPool.h"
 
 using namespace engine;
 
@@ -61,6 +62,7 @@ Transform& PoolableEntity::Container() const {
 
 void PoolableEntity::AddToPool(int amount) {
     if (amount <= 0) return;
+if (EntityPool::verboseLogging()) Log::Info("Debug", "Adding {0} {1} to  pool.", amount, Name());
     if (!std::exchange(m_watchesScenes, true)) {
         PW::ScenesManager::OnBeforeSceneUnloaded().Add(this, &PoolableEntity::OnSceneChanged);
     }
@@ -100,7 +102,7 @@ SceneObject* PoolableEntity::GetCopy() {
 SceneObject* PoolableEntity::ReuseOldest() {
     std::erase(m_live, nullptr);
     if (m_live.empty()) return nullptr;
-    std::ranges::rotate(m_live, m_live.begin() + 1);
+    std::rotate(m_live.begin(), m_live.begin() + 1, m_live.end());
     SceneObject& reused = m_live.back()->GetObject();
     for (IEntityPoolable* poolable : m_poolables) {
         if (poolable) poolable->OnObjectReused();

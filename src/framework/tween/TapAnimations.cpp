@@ -19,7 +19,7 @@ void TweenAnimationsPlayer::Describe(Schema<TweenAnimationsPlayer>& schema) {
         .Field("playSound", &TweenAnimationsPlayer::playSound)
         .Field("sound", &TweenAnimationsPlayer::sound)
         .Action("Play", &TweenAnimationsPlayer::Play)
-        .Action("Allow", &TweenAnimationsPlayer::Allow);
+        .Action("Allow", &TweenAnimationsPlayer::Allow).Action("SetAllowTouch", &TweenAnimationsPlayer::SetAllowTouch);
 }
 
 void TweenAnimationsPlayer::Play() {
@@ -34,6 +34,10 @@ void TweenAnimationsPlayer::Play() {
 bool TweenAnimationsPlayer::OnTapOnObject(Vec3) {
     Play();
     return allowPassThroughLongTouch;
+}
+
+void OneAtATimeTapAnimation::Describe(Schema<OneAtATimeTapAnimation>& schema) {
+schema.Action("SetAllowTouch", &OneAtATimeTapAnimation::SetAllowTouch);
 }
 
 bool OneAtATimeTapAnimation::OnTapOnObject(Vec3) {
@@ -53,7 +57,7 @@ TweenHandle PlayTweenAnimationOnTouch::Animate() {
 }
 
 void PlayFastAnimationOnClicked::Describe(Schema<PlayFastAnimationOnClicked>& schema) {
-    schema.Field("animationType", &PlayFastAnimationOnClicked::animationType)
+    schema.Inherit<OneAtATimeTapAnimation>().Field("animationType", &PlayFastAnimationOnClicked::animationType)
         .Field("time", &PlayFastAnimationOnClicked::time);
 }
 

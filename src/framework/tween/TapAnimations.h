@@ -37,7 +37,9 @@ private:
 /// A tap target that ignores taps until its animation has ended, and lets every press pass.
 class OneAtATimeTapAnimation : public engine::Component, public PW::Interfaces::ITouchTapOnObject {
 public:
-    bool OnTapOnObject(engine::Vec3 worldPos) final;
+    static void Describe(engine::Schema<OneAtATimeTapAnimation>& schema);
+
+bool OnTapOnObject(engine::Vec3 worldPos) final;
     bool AllowTouch() const final { return m_allowTouch; }
     void SetAllowTouch(bool isAllowed) final { m_allowTouch = isAllowed; }
     void OnAnimCompleted() { m_allow = true; }

@@ -18,6 +18,8 @@ namespace {
 /// Contacts closer together than this are one long scrape, which sounds only at its start.
 constexpr float kQuietSecondsBetweenContacts = 0.75f;
 constexpr float kCompanionDelay = 0.8f;
+/// The blade, the arms and the drill.
+constexpr LayerMask kToolLayers = Constants::Layers::MainCarMask | Constants::Layers::NoCarColMask | Constants::Layers::ToolMask;
 
 }  // namespace
 
@@ -35,9 +37,7 @@ void PlaySoundOnContactWithCar::OnCollisionEnter(const Collision& collision) {
 }
 
 bool PlaySoundOnContactWithCar::IsTruck(const Collider& collider) const {
-    const int layer = collider.GetObject().Layer();
-    const bool isTool =
-        layer == Constants::Layers::MainCar || layer == Constants::Layers::NoCarCol || layer == Constants::Layers::Tool;
+    const bool isTool = kToolLayers.Contains(collider.GetObject().Layer());
     return Managers::DataStonelay::PlayerIsCollider(collider) || (contactWithTool && isTool);
 }
 

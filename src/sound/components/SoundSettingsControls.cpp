@@ -19,6 +19,8 @@ struct Channel {
     void (*setVolume)(float);
     bool (*isMuted)();
     void (*setMuted)(bool);
+
+bool IsSilent() const { return isMuted() || volume() <= 0.0f; }
 };
 
 constexpr Channel kMusic{SoundManager::GetMusicVolume, SoundManager::SetMusicVolume, SoundManager::GetMusicMuted,
@@ -35,7 +37,7 @@ const Channel& ChannelOf(SoundButtonType type) {
 namespace SL {
 
 void SoundUIButton::Describe(Schema<SoundUIButton>& schema) {
-    schema.Field("soundType", &SoundUIButton::soundType).Field("desactivatedImage", &SoundUIButton::desactivatedImage);
+    schema.Field("soundType", &SoundUIButton::soundType).Field("desactivatedImage", &SoundUIButton::desactivatedImage).Action("OnSoundButtonClicked", &SoundUIButton::OnSoundButtonClicked);
 }
 
 void SoundUIButton::OnWake() {
@@ -48,20 +50,20 @@ void SoundUIButton::OnStart() {
 
 void SoundUIButton::OnEnable() {
     isMuted = ChannelOf(soundType).isMuted();
-    SetActive(desactivatedImage, isMuted || ChannelOf(soundType).volume() <= 0.0f);
+    SetActive(desactivatedImage, ChannelOf(soundType).IsSilent());
 }
 
 void SoundUIButton::OnSoundButtonClicked() {
     isMuted = !isMuted;
-    SetActive(desactivatedImage, isMuted || ChannelOf(soundType).volume() <= 0.0f);
     Log::Info("Sounds", "Setting audio muted: {}", isMuted ? "True" : "False");
     ChannelOf(soundType).setMuted(isMuted);
+SetActive(desactivatedImage, ChannelOf(soundType).IsSilent());
 }
 
 }  // namespace SL
 
 void SoundUISlider::Describe(Schema<SoundUISlider>& schema) {
-    schema.Field("soundType", &SoundUISlider::soundType).Field("mutedImage", &SoundUISlider::mutedImage);
+    schema.Field("soundType", &SoundUISlider::soundType).Field("mutedImage", &SoundUISlider::mutedImage).Action("OnValueChanged", &SoundUISlider::OnValueChanged);
 }
 
 void SoundUISlider::OnStart() {

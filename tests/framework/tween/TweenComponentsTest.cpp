@@ -6,6 +6,7 @@
 #include "framework/tween/TweenScaleUtility.h"
 #include "framework/tween/TweenShakeData.h"
 #include "support/EngineFixture.h"
+#include "framework/tween/TweenFadeUtility.h"
 
 using namespace engine;
 
@@ -32,6 +33,18 @@ TEST_F(TweenComponents, ASpriteFadesOutOfSightAndBouncesOnceAtATime) {
         EXPECT_NEAR(ScaleOf(tweener), 2.0f, 1e-3f);
         Run(0.5f);
     }
+}
+
+TEST_F(TweenComponents, AGroupStartsHiddenAndFadesTogetherDespiteAGap) {
+auto& group = Spawn<TweenFadeSpriteRendererUtility>(
+"components: [SpriteRenderer, TweenFadeSpriteRendererUtility: {sprites: [.], fadeOutDuration: 1}]");
+group.sprites.insert(group.sprites.begin(), nullptr);
+const auto alpha = [&] { return group.sprites.back()->GetColor().a; };
+Step(2);
+EXPECT_EQ(alpha(), 0.0f);
+group.FadeOut();
+Run(0.5f);
+EXPECT_NEAR(alpha(), 0.75f, 0.05f);
 }
 
 TEST_F(TweenComponents, ChildrenBreatheOnAfterTheComponentIsGone) {

@@ -49,7 +49,7 @@ void CameraColorModular::Apply() {
 }
 
 void ButtonModularColor::Describe(Schema<ButtonModularColor>& schema) {
-    schema.Field("normal", &ButtonModularColor::normal)
+    schema.Field("button", &ButtonModularColor::button).Field("normal", &ButtonModularColor::normal)
         .Field("highlighted", &ButtonModularColor::highlighted)
         .Field("pressed", &ButtonModularColor::pressed)
         .Field("disabled", &ButtonModularColor::disabled)
@@ -59,7 +59,7 @@ void ButtonModularColor::Describe(Schema<ButtonModularColor>& schema) {
 }
 
 void ButtonModularColor::SetColors() {
-    Button* button = Get<Button>();
+    if (!button) button = Get<Button>();
     if (!button) return;
     ControlColors& colors = button->colors;
     if (normal) colors.normal = colors.selected = normal->value();

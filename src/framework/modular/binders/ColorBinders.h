@@ -3,6 +3,10 @@
 #include "engine/core/Component.h"
 #include "framework/modular/Variables.h"
 
+namespace engine {
+class Button;
+}
+
 // Components that show a shared colour on their own object. Without the variable or the thing to colour they rest.
 
 /// Once each time it is enabled, or with `update` every frame.
@@ -51,7 +55,9 @@ private:
 /// Replaces those of a button's tints that it has a variable for.
 class ButtonModularColor : public engine::Component {
 public:
-    engine::AssetRef<PW::Modular::ColorVariable> normal, highlighted, pressed, disabled;
+    /// By default its object's.
+engine::Ref<engine::Button> button;
+engine::AssetRef<PW::Modular::ColorVariable> normal, highlighted, pressed, disabled;
     engine::AssetRef<PW::Modular::FloatVariable> colorMultiplier, fadeDuration;
 
     static void Describe(engine::Schema<ButtonModularColor>& schema);

@@ -64,10 +64,10 @@ template class ModularSetter<ColorVariable>;
 void SetModularBool::Describe(Schema<SetModularBool>& schema) {
     DescribeSetter(schema, "boolValue", "useModuler", "setInitialValue")
         .Field("boolean", &SetModularBool::target)
-        .Action("SetValueTo", &SetModularBool::SetValueTo);
+        .Action("SetValueTo", +[](SetModularBool& self, bool newValue) { self.SetValue(newValue); });
 }
 
-void SetModularBool::SetValueTo(bool newValue) {
+void SetModularBool::SetValue(bool newValue) {
     value = newValue;
     SetValue();
 }
@@ -111,11 +111,11 @@ void SetModularString::Describe(Schema<SetModularString>& schema) {
 void SetModularColor::Describe(Schema<SetModularColor>& schema) {
     DescribeSetter(schema, "colorValue", "useModuler", "setAlsoInitialValue")
         .Field("colorVar", &SetModularColor::target)
-        .Action("TweenColor", &SetModularColor::TweenColor)
+        .Action("TweenColor", +[](SetModularColor& self, float seconds) { self.TweenColor(seconds); })
         .Action("TweenColorAndComeBack", &SetModularColor::TweenColorAndComeBack);
 }
 
-TweenHandle SetModularColor::TweenColorTo(Color targetColor, float seconds) {
+TweenHandle SetModularColor::TweenColor(Color targetColor, float seconds) {
     if (!target) return {};
     Tweens::KillOf(this);
     return Tweens::Value(this, target->value(), targetColor, seconds,

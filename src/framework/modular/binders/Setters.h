@@ -51,7 +51,9 @@ public:
     SetModularBool() { setInitialValue = true; }
     static void Describe(engine::Schema<SetModularBool>& schema);
 
-    void SetValueTo(bool newValue);
+    using ModularSetter::SetValue;
+/// Action lists call it "SetValueTo".
+void SetValue(bool newValue);
 
 private:
     const char* MissingTargetError() const override { return "BOOLEAN COULD NOT BE INIT!"; }
@@ -89,9 +91,9 @@ public:
     static void Describe(engine::Schema<SetModularColor>& schema);
 
     /// Each tween stops the one before.
-    engine::TweenHandle TweenColorTo(engine::Color targetColor, float seconds);
-    void TweenColor(float seconds) { TweenColorTo(ChosenValue(), seconds); }
-    void TweenColorAndComeBack(float seconds) { TweenColorTo(ChosenValue(), seconds).SetPingPong(1); }
+    engine::TweenHandle TweenColor(engine::Color targetColor, float seconds);
+    void TweenColor(float seconds) { TweenColor(ChosenValue(), seconds); }
+    void TweenColorAndComeBack(float seconds) { TweenColor(ChosenValue(), seconds).SetPingPong(1); }
 
 private:
     const char* MissingTargetError() const override {
