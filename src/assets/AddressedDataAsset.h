@@ -38,21 +38,21 @@ public:
     }
 
     static void OnInstanceLoadedDataAsset(engine::AssetRef<T> result) {
-engine::Service<State>().instance = result.get();
-result->OnInitialized();
-OnDataAssetSingletonInitialized().InvokeAndClear(result.get(), true);
-}
+        engine::Service<State>().instance = result.get();
+        result->OnInitialized();
+        OnDataAssetSingletonInitialized().InvokeAndClear(result.get(), true);
+    }
 
-/// Ends a load that the caller made itself. Null stands for a failure, of which those who wait are told.
-static void OnInstanceLoaded(engine::AssetRef<T> result) {
-if (result) return OnInstanceLoadedDataAsset(std::move(result));
-OnDataAssetSingletonInitialized().InvokeAndClear(nullptr, false);
-OnInitializationFailed();
-}
+    /// Ends a load that the caller made itself. Null stands for a failure, of which those who wait are told.
+    static void OnInstanceLoaded(engine::AssetRef<T> result) {
+        if (result) return OnInstanceLoadedDataAsset(std::move(result));
+        OnDataAssetSingletonInitialized().InvokeAndClear(nullptr, false);
+        OnInitializationFailed();
+    }
 
-static void OnInitializationFailed() { engine::Log::Error("A data asset could not be initialised"); }
+    static void OnInitializationFailed() { engine::Log::Error("A data asset could not be initialised"); }
 
-/// Each time a load hands the copy out.
+    /// Each time a load hands the copy out.
     virtual void OnInitialized() {}
 
 private:
@@ -64,6 +64,4 @@ private:
     };
 
     static Manager::OnAsset<T> OnDelivery() { return {engine::kNoOwner, &OnInstanceLoadedDataAsset}; }
-
-    
 };

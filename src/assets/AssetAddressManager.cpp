@@ -156,9 +156,9 @@ void AssetAddressManager::UnloadAllAddressedScenes() {
     if (!Instance()) return;
     Instance()->UnloadAssetsThatResetOnEndOfScene();
     const std::vector<Ref<Scene>> scenes = std::exchange(Instance()->loadedScenes, {});
-for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
-if (*scene) (*scene)->Unload();
-}
+    for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
+        if (*scene) (*scene)->Unload();
+    }
 }
 
 void AssetAddressManager::UnloadDataOnSceneLoaded(const std::string&) {

@@ -45,8 +45,9 @@ public:
     static SMSoundPtr PlayRandomSound(const std::vector<SoundString>& sounds);
     static void PlaySoundWithDelay(const std::string& name, float delay, bool pausable = true, bool global = false,
                                    bool replaceToOgg = true);
-    void PlaySoundWithDelayInternal(const std::string& name, float delay, bool pausable, bool fromGlobals, bool replaceToOgg);
-static void PlayRandomSoundWithDelay(const Names& names, float delay, bool pausable = true,
+    void PlaySoundWithDelayInternal(const std::string& name, float delay, bool pausable, bool fromGlobals,
+                                    bool replaceToOgg);
+    static void PlayRandomSoundWithDelay(const Names& names, float delay, bool pausable = true,
                                          bool fromGlobals = false, bool replaceToOgg = true);
     static void PlayRandomSoundWithDelay(const std::vector<SoundString>& sounds, float delay);
 

@@ -1,6 +1,5 @@
 // Starting and stopping one-shots and loops.
 
-
 #include "assets/AssetAddressManager.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
@@ -31,7 +30,7 @@ SMSoundPtr Inert() {
 template <class Handles>
 auto FindNewest(const Handles& handles, const std::string& name) {
     const auto found = std::ranges::find(handles.rbegin(), handles.rend(), name, &SMSound::Name);
-return found == handles.rend() ? nullptr : *found;
+    return found == handles.rend() ? nullptr : *found;
 }
 
 /// Handles are named without folder and extension, so a request that has either is never a duplicate.
@@ -86,11 +85,13 @@ SMSoundPtr SoundManager::PlayRandomSound(const std::vector<SoundString>& sounds)
 
 void SoundManager::PlaySoundWithDelay(const std::string& name, float delay, bool pausable, bool global,
                                       bool replaceToOgg) {
-    if (Instance() && !name.empty()) Instance()->PlaySoundWithDelayInternal(name, delay, pausable, global, replaceToOgg);
+    if (Instance() && !name.empty())
+        Instance()->PlaySoundWithDelayInternal(name, delay, pausable, global, replaceToOgg);
 }
 
-void SoundManager::PlaySoundWithDelayInternal(const std::string& name, float delay, bool pausable, bool fromGlobals, bool replaceToOgg) {
-Start(PlaySoundWithDelayRoutine({name, pausable, fromGlobals, replaceToOgg}, delay));
+void SoundManager::PlaySoundWithDelayInternal(const std::string& name, float delay, bool pausable, bool fromGlobals,
+                                              bool replaceToOgg) {
+    Start(PlaySoundWithDelayRoutine({name, pausable, fromGlobals, replaceToOgg}, delay));
 }
 
 void SoundManager::PlayRandomSoundWithDelay(const Names& names, float delay, bool pausable, bool fromGlobals,

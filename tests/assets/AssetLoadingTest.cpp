@@ -6,8 +6,8 @@
 #include "engine/render/PictureRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/scenes/ScenesManager.h"
-#include "support/GameFixture.h"
 #include "menus/parents/TopCanvasController.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 using Manager = PW::AssetAddressManager;
@@ -108,8 +108,7 @@ TEST_F(AssetLoading, BadRemoteAddressesStillStopTheOverlayAndFallBackToTheDefaul
     Settings::Set("remote.bvl_selection_menu_path", "Nothing");
     Settings::Set("remote.top_menu_path", "Nothing");
     PW::ScenesManager::Instance()->ForceStartLoadingAnimationWithFadeIn();
-    const auto& bar = Spawn<TopCanvasLoader>(
-        "components: [InstantiateTemplateFromRemoteSettingsKey, TopCanvasLoader]");
+    const auto& bar = Spawn<TopCanvasLoader>("components: [InstantiateTemplateFromRemoteSettingsKey, TopCanvasLoader]");
     Step(4);
     EXPECT_TRUE(log.TakeError("Address: Nothing"));
     EXPECT_FALSE(PW::ScenesManager::Instance()->IsFading());
@@ -118,11 +117,11 @@ TEST_F(AssetLoading, BadRemoteAddressesStillStopTheOverlayAndFallBackToTheDefaul
 }
 
 TEST_F(AssetLoading, ARemoteTemplateThatIsNoTopBarGivesWayToTheDefault) {
-Settings::Set("remote.top_menu_path", "TestBox");
-const auto& bar = Spawn<TopCanvasLoader>();
-Step(4);
-EXPECT_TRUE(bar.TopCanvas());
-EXPECT_FALSE(FindObject("Lid"));
+    Settings::Set("remote.top_menu_path", "TestBox");
+    const auto& bar = Spawn<TopCanvasLoader>();
+    Step(4);
+    EXPECT_TRUE(bar.TopCanvas());
+    EXPECT_FALSE(FindObject("Lid"));
 }
 
 TEST_F(AssetLoading, LoadersDeliverOnlyWhileTheyLive) {

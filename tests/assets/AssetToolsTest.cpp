@@ -28,8 +28,8 @@ TEST_F(AssetTools, TheCacheEditorDeletesOnlyWhatItIsAskedTo) {
 
 TEST_F(AssetTools, TheDownloadButtonTellsWhetherItsAddressExists) {
     for (const auto& [address, outcome] : {std::pair(kEmptyScene, "succeeded"), {"Nowhere", "failed"}}) {
-        auto& button = Spawn<Button>(
-            fmt::format("components: [Button, Label, DownloadAndLoadGameBundle: {{sceneToLoad: {}, debugText: .}}]", address));
+        auto& button = Spawn<Button>(fmt::format(
+            "components: [Button, Label, DownloadAndLoadGameBundle: {{sceneToLoad: {}, debugText: .}}]", address));
         Step();
         button.Click();
         Step(2);

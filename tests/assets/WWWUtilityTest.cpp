@@ -1,16 +1,16 @@
 #include "assets/web/WWWUtility.h"
 
 #include "assets/web/NetworkMonitor.h"
+#include "assets/web/RetrieveTextureTest.h"
 #include "engine/content/Settings.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureRenderer.h"
 #include "framework/constants/Urls.h"
 #include "framework/data/DataManager.h"
 #include "framework/modular/GameEventListeners.h"
 #include "support/EngineFixture.h"
 #include "support/TestServer.h"
-#include "assets/web/RetrieveTextureTest.h"
-#include "engine/render/PictureRenderer.h"
 
 using namespace engine;
 using namespace PW;
@@ -127,35 +127,35 @@ TEST_F(WWWUtilityTest, ADamagedCacheFileFailsOnceAndIsFetchedAnew) {
 }
 
 TEST_F(WWWUtilityTest, ALocalFileThatCannotBeReadIsAFailure) {
-const auto read = [&](const std::string& path) {
-const auto onFile = [this](const std::string&, const WebRequest& request) { notes += request.Body(); };
-return Finish(RequestLocalFile(path, true, {kNoOwner, onFile}, Note("failed")));
-};
-Files::Write(cache + "seen.data", "3,7");
-EXPECT_EQ(read("/Data/News/seen.data"), "3,7");
-EXPECT_EQ(read("/Data/News/none.data"), "failed");
-EXPECT_EQ(read("/Data/News/../News/seen.data"), "failed") << "it exists, but the request refuses such a path";
-EXPECT_TRUE(log.TakeError("ERROL"));
+    const auto read = [&](const std::string& path) {
+        const auto onFile = [this](const std::string&, const WebRequest& request) { notes += request.Body(); };
+        return Finish(RequestLocalFile(path, true, {kNoOwner, onFile}, Note("failed")));
+    };
+    Files::Write(cache + "seen.data", "3,7");
+    EXPECT_EQ(read("/Data/News/seen.data"), "3,7");
+    EXPECT_EQ(read("/Data/News/none.data"), "failed");
+    EXPECT_EQ(read("/Data/News/../News/seen.data"), "failed") << "it exists, but the request refuses such a path";
+    EXPECT_TRUE(log.TakeError("ERROL"));
 }
 
 TEST_F(WWWUtilityTest, APictureIsDecodedFromAPlainDownloadOrElseReplaced) {
-const AssetRef<Picture> fallback = Picture::FromBytes(Pixels(1, 1).EncodePng());
-for (const auto& [path, width] : {std::pair("/picture", 3.0f), {"/text", 1.0f}}) {
-WebRequest request(server.Url(path));
-request.Send();
-ASSERT_TRUE(RunUntil([&] { return request.IsDone(); }));
-EXPECT_EQ(CreateTextureFromRequest(request, fallback, path)->PixelSize().x, width) << path;
-}
+    const AssetRef<Picture> fallback = Picture::FromBytes(Pixels(1, 1).EncodePng());
+    for (const auto& [path, width] : {std::pair("/picture", 3.0f), {"/text", 1.0f}}) {
+        WebRequest request(server.Url(path));
+        request.Send();
+        ASSERT_TRUE(RunUntil([&] { return request.IsDone(); }));
+        EXPECT_EQ(CreateTextureFromRequest(request, fallback, path)->PixelSize().x, width) << path;
+    }
 }
 
 TEST_F(WWWUtilityTest, TheTestPictureIsShownOnlyWhenItComes) {
-auto& viewer = Spawn<SL::RetrieveTextureTest>("components: [SpriteRenderer, SL.RetrieveTextureTest]");
-viewer.AssignTexture(server.Url("/missing"));
-ASSERT_TRUE(RunUntil([&] { return log.Contains("404"); }));
-EXPECT_FALSE(viewer.texture);
-viewer.AssignTexture(server.Url("/picture"));
-ASSERT_TRUE(RunUntil([&] { return viewer.texture != nullptr; }));
-EXPECT_EQ(viewer.Get<PictureRenderer>()->GetPicture(), viewer.texture);
+    auto& viewer = Spawn<SL::RetrieveTextureTest>("components: [SpriteRenderer, SL.RetrieveTextureTest]");
+    viewer.AssignTexture(server.Url("/missing"));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("404"); }));
+    EXPECT_FALSE(viewer.texture);
+    viewer.AssignTexture(server.Url("/picture"));
+    ASSERT_TRUE(RunUntil([&] { return viewer.texture != nullptr; }));
+    EXPECT_EQ(viewer.Get<PictureRenderer>()->GetPicture(), viewer.texture);
 }
 
 TEST_F(WWWUtilityTest, NoNameLeadsOutOfTheCache) {

@@ -2,6 +2,7 @@
 #include "engine/core/Screen.h"
 #include "engine/locale/Localization.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "framework/components/ObjectSwitches.h"
 #include "framework/constants/Urls.h"
 #include "framework/functions/Date.h"
@@ -9,9 +10,8 @@
 #include "framework/functions/ScreenInfo.h"
 #include "framework/functions/Store.h"
 #include "framework/functions/TextUtility.h"
-#include "support/EngineFixture.h"
-#include "engine/render/LineRenderer.h"
 #include "framework/functions/TouchedObjectsUtility.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 using namespace PW::Functions;
@@ -69,9 +69,9 @@ TEST_F(Functions, WithoutACameraOrParentTheResultsAreNeutral) {
     EXPECT_EQ(ScreenInfo::SetScreenPositionInPorcentage(50, 50), Vec3(0));
     EXPECT_EQ(Vector3Utility::InverseTransformPoint(Vec3(3)), Vec3(3));
     EXPECT_EQ(Math::GetZFromViewPort(Vec3(3), Spawn<LineRenderer>()), Vec3(3));
-EXPECT_THAT(TouchedObjectsUtility::GetTouchedObjects(5, 5), testing::IsEmpty());
-EXPECT_TRUE(ScreenInfo::IsInBigRatio());
-EXPECT_TRUE(log.TakeError("No cam to check screen ratio"));
+    EXPECT_THAT(TouchedObjectsUtility::GetTouchedObjects(5, 5), testing::IsEmpty());
+    EXPECT_TRUE(ScreenInfo::IsInBigRatio());
+    EXPECT_TRUE(log.TakeError("No cam to check screen ratio"));
 }
 
 TEST_F(Functions, TheRatingLinkFollowsTheStoreAndIsNeverABareSuffixOrAnotherScheme) {
@@ -105,43 +105,48 @@ children:
 }
 
 TEST_F(SmallComponents, EachLeavesTheObjectsAsItsFieldsSay) {
-enum class Fate { Active, Inactive, Gone };
-const struct { std::string components; Fate object, child; } cases[] = {
-{"SetEnabledFalseOnStart", Fate::Inactive, Fate::Inactive},
-{"DestroyChildrenOnAwake", Fate::Active, Fate::Gone},
-{"DestroyIfGameBuilded", Fate::Gone, Fate::Gone},
-{"SceneManagerLoader", Fate::Gone, Fate::Gone},
-{"SetActiveDependingOnDevice: {activeOnIosDevice: false}", Fate::Active, Fate::Active},
-{"SetActiveDependingOnDevice: {activeOnAndroidDevice: false}", Fate::Inactive, Fate::Inactive},
-{"SetActiveDependingOnDevice: {activeOnAndroidDevice: false, destroyObject: true}", Fate::Gone, Fate::Gone},
-{"ObjectDisabler: {objects: [Child]}, DisableObjectOnStart: {utility: .}", Fate::Active, Fate::Inactive},
-{"SL.ActivateEventSystemIfNone", Fate::Active, Fate::Active},
-{"SL.ActivateEventSystemIfNone: {evSystem: Child}", Fate::Active, Fate::Active},
-{"EventSystem, SL.ActivateEventSystemIfNone: {evSystem: Child}", Fate::Gone, Fate::Gone},
-};
-const auto fateOf = [](const SceneObject* object) { return !object ? Fate::Gone : object->IsActive() ? Fate::Active : Fate::Inactive; };
-for (const auto& [components, objectFate, childFate] : cases) {
-SceneObject& spawned = Spawn("{components: [" + components + "], children: [name: Child]}");
-const Ref object = &spawned, child = &spawned.GetTransform().Find("Child")->GetObject();
-Step(2);
-EXPECT_EQ(std::pair(fateOf(object), fateOf(child)), std::pair(objectFate, childFate)) << components;
-}
+    enum class Fate { Active, Inactive, Gone };
+    const struct {
+        std::string components;
+        Fate object, child;
+    } cases[] = {
+        {"SetEnabledFalseOnStart", Fate::Inactive, Fate::Inactive},
+        {"DestroyChildrenOnAwake", Fate::Active, Fate::Gone},
+        {"DestroyIfGameBuilded", Fate::Gone, Fate::Gone},
+        {"SceneManagerLoader", Fate::Gone, Fate::Gone},
+        {"SetActiveDependingOnDevice: {activeOnIosDevice: false}", Fate::Active, Fate::Active},
+        {"SetActiveDependingOnDevice: {activeOnAndroidDevice: false}", Fate::Inactive, Fate::Inactive},
+        {"SetActiveDependingOnDevice: {activeOnAndroidDevice: false, destroyObject: true}", Fate::Gone, Fate::Gone},
+        {"ObjectDisabler: {objects: [Child]}, DisableObjectOnStart: {utility: .}", Fate::Active, Fate::Inactive},
+        {"SL.ActivateEventSystemIfNone", Fate::Active, Fate::Active},
+        {"SL.ActivateEventSystemIfNone: {evSystem: Child}", Fate::Active, Fate::Active},
+        {"EventSystem, SL.ActivateEventSystemIfNone: {evSystem: Child}", Fate::Gone, Fate::Gone},
+    };
+    const auto fateOf = [](const SceneObject* object) {
+        return !object ? Fate::Gone : object->IsActive() ? Fate::Active : Fate::Inactive;
+    };
+    for (const auto& [components, objectFate, childFate] : cases) {
+        SceneObject& spawned = Spawn("{components: [" + components + "], children: [name: Child]}");
+        const Ref object = &spawned, child = &spawned.GetTransform().Find("Child")->GetObject();
+        Step(2);
+        EXPECT_EQ(std::pair(fateOf(object), fateOf(child)), std::pair(objectFate, childFate)) << components;
+    }
 }
 
 TEST_F(SmallComponents, AWatcherTurnsItsBackToItsTargetAndALineRunsThroughIt) {
-const SceneObject& stage = Spawn(R"(
+    const SceneObject& stage = Spawn(R"(
 children:
   - {name: Target, position: [0, 5, 7]}
   - {name: Quick, components: [LookAtTarget2D: {target: ../Target}]}
   - {name: Slow, components: [LookAtTarget2D: {target: ../Target, smooth: true}]}
   - {name: Line, position: [0, 0, 2], components: [LineRenderer, LinePlacement: {linePoints: [../Quick, ../Target]}]})");
-const auto rightOf = [&](const char* name) { return stage.GetTransform().Find(name)->Right(); };
-Step(2);
-EXPECT_NEAR(rightOf("Quick").y, -1.0f, 1e-4f);
-EXPECT_GT(rightOf("Slow").y, -0.5f);
-EXPECT_THAT(stage.GetInChildren<LineRenderer>()->points, testing::ElementsAre(Vec3(0, 0, 2), Vec3(0, 5, 2)));
-Run(2.0f);
-EXPECT_NEAR(rightOf("Slow").y, -1.0f, 0.01f);
+    const auto rightOf = [&](const char* name) { return stage.GetTransform().Find(name)->Right(); };
+    Step(2);
+    EXPECT_NEAR(rightOf("Quick").y, -1.0f, 1e-4f);
+    EXPECT_GT(rightOf("Slow").y, -0.5f);
+    EXPECT_THAT(stage.GetInChildren<LineRenderer>()->points, testing::ElementsAre(Vec3(0, 0, 2), Vec3(0, 5, 2)));
+    Run(2.0f);
+    EXPECT_NEAR(rightOf("Slow").y, -1.0f, 0.01f);
 }
 
 TEST_F(SmallComponents, ADelayedSwitchIgnoresRepeatsWhileItWaits) {

@@ -142,12 +142,12 @@ components:
 }
 
 TEST_F(Modular, ATapRunsActionsOnSettersAndOnTheVariablesThemselves) {
-const auto flag = Make<BoolVariable>("Flag", "BoolVariable", "false");
-const auto flags = Make<BoolListVariable>("Flags", "BoolListVariable", "[false, false]");
-const auto place = Make<Vector3Variable>("Place", "Vector3Variable", "[9, 9, 9]");
-const auto holder = Make<TransformRefVariable>("Holder", "TransformRefVariable");
-EXPECT_EQ(place->z(), 9.0f);
-auto& launcher = Spawn<LaunchEventOnTapped>(R"(
+    const auto flag = Make<BoolVariable>("Flag", "BoolVariable", "false");
+    const auto flags = Make<BoolListVariable>("Flags", "BoolListVariable", "[false, false]");
+    const auto place = Make<Vector3Variable>("Place", "Vector3Variable", "[9, 9, 9]");
+    const auto holder = Make<TransformRefVariable>("Holder", "TransformRefVariable");
+    EXPECT_EQ(place->z(), 9.0f);
+    auto& launcher = Spawn<LaunchEventOnTapped>(R"(
 position: [1, 2]
 components:
   - SetModularBool: {boolean: Flag, setAtStart: false}
@@ -158,23 +158,23 @@ components:
         - {target: Flags.asset, call: SetTrue, with: 1}
         - {target: Place.asset, call: Set, with: .}
         - {target: Holder.asset, call: Assign, with: .})");
-EXPECT_FALSE(launcher.OnTapOnObject({}));
-EXPECT_TRUE(flag->IsTrue() && flag->InitialValue);
-EXPECT_THAT(flags->List(), testing::ElementsAre(false, true));
-EXPECT_EQ(place->value(), Vec3(1, 2, 0));
-EXPECT_EQ(holder->Transform(), &launcher.GetTransform());
+    EXPECT_FALSE(launcher.OnTapOnObject({}));
+    EXPECT_TRUE(flag->IsTrue() && flag->InitialValue);
+    EXPECT_THAT(flags->List(), testing::ElementsAre(false, true));
+    EXPECT_EQ(place->value(), Vec3(1, 2, 0));
+    EXPECT_EQ(holder->Transform(), &launcher.GetTransform());
 }
 
 TEST_F(Modular, AColourReachesAVariableByAddressAndAButtonOnAnotherObject) {
-const auto paint = Make<ColorVariable>("TestPaint", "ColorVariable", "[1, 1, 1, 1]");
-Spawn("components: [SetModularColorReference: {color: TestPaint, value: [1, 0, 0, 1]}]");
-Step();
-const auto& button = Spawn<Button>(R"(
+    const auto paint = Make<ColorVariable>("TestPaint", "ColorVariable", "[1, 1, 1, 1]");
+    Spawn("components: [SetModularColorReference: {color: TestPaint, value: [1, 0, 0, 1]}]");
+    Step();
+    const auto& button = Spawn<Button>(R"(
 components: [ButtonModularColor: {button: Key, normal: TestPaint}]
 children: [{name: Key, components: [Button]}])");
-EXPECT_EQ(paint->InitialValue, kWhite);
-EXPECT_EQ(button.colors.selected, kRed);
-EXPECT_NE(button.colors.pressed, kRed);
+    EXPECT_EQ(paint->InitialValue, kWhite);
+    EXPECT_EQ(button.colors.selected, kRed);
+    EXPECT_NE(button.colors.pressed, kRed);
 }
 
 TEST_F(Modular, BindersFollowTheirColour) {

@@ -1,4 +1,6 @@
 #include "app/Launch.h"
+#include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -8,13 +10,11 @@
 #include "framework/data/DataStonelay.h"
 #include "framework/scenes/ScenesManager.h"
 #include "framework/startup/GameManager.h"
+#include "framework/startup/QuitApplicationController.h"
 #include "support/GameFixture.h"
 #include "support/LoadingScreen.h"
-#include "ui/firstrun/SplashscreenAnim.h"
-#include "engine/input/Input.h"
-#include "engine/locale/Localization.h"
-#include "framework/startup/QuitApplicationController.h"
 #include "ui/UIManager.h"
+#include "ui/firstrun/SplashscreenAnim.h"
 
 using namespace engine;
 using PW::DataManager;
@@ -76,20 +76,20 @@ TEST_F(Startup, AFirstSceneThatFailsRaisesNothingAndLeavesNoLoadUnderWay) {
 }
 
 TEST_F(Startup, TheBackKeyDoesNothingWithoutAPopupPanel) {
-PW::ScenesManager::Init();
-EXPECT_TRUE(log.TakeError("Please assign a splash screen"));
-PW::UIManager::Init();
-Spawn<QuitApplicationController>();
-Input::SetBackKey(true);
-Step(3);
-EXPECT_FALSE(PW::UIManager::Instance()->IsAnyMenuOpened());
+    PW::ScenesManager::Init();
+    EXPECT_TRUE(log.TakeError("Please assign a splash screen"));
+    PW::UIManager::Init();
+    Spawn<QuitApplicationController>();
+    Input::SetBackKey(true);
+    Step(3);
+    EXPECT_FALSE(PW::UIManager::Instance()->IsAnyMenuOpened());
 }
 
 TEST_F(Startup, ALanguageCodeIsTheStartOfItsNameUnlessListed) {
-for (const auto& [language, code] : {std::pair(Language::English, "ENG"), {Language::French, "FRA"}}) {
-Localization::Select(language);
-EXPECT_EQ(DataManager::ThreeCharLanguage(), code);
-}
+    for (const auto& [language, code] : {std::pair(Language::English, "ENG"), {Language::French, "FRA"}}) {
+        Localization::Select(language);
+        EXPECT_EQ(DataManager::ThreeCharLanguage(), code);
+    }
 }
 
 TEST_F(StartedGame, HasItsSettingsAndASymmetricCollisionMatrix) {

@@ -4,9 +4,9 @@
 #include "engine/core/Core.h"
 #include "engine/net/RemoteSettings.h"
 #include "engine/platform/Preferences.h"
+#include "framework/constants/Scenes.h"
 #include "framework/functions/TextUtility.h"
 #include "framework/scenes/ScenesManager.h"
-#include "framework/constants/Scenes.h"
 
 using namespace engine;
 using PW::Functions::StringUtility::ToLower;

@@ -83,8 +83,8 @@ public:
     static void LogAgeFromUserInfo();
     static void LogGenderFromUserInfo();
     static void LogException(const std::string& exception, bool isFatal);
-/// Levels are reported by AppAnalyticsManager.
-static void LogLevelStarted(const std::string& /*levelName*/) {}
+    /// Levels are reported by AppAnalyticsManager.
+    static void LogLevelStarted(const std::string& /*levelName*/) {}
 
 private:
     void OnAwake() override;

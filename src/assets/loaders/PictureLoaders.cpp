@@ -52,7 +52,7 @@ void SpriteForImageLoader::OnDelivered(AssetRef<Picture> sprite) {
     m_loadedSprite = sprite;
     Image* image = Get<Image>();
     if (!image || !GetObject().IsActive()) return UnloadNextFrame();
-image->SetGraphic(sprite);
+    image->SetGraphic(sprite);
 }
 
 void SpriteForImageLoader::UnloadNextFrame() {

@@ -92,7 +92,7 @@ void TopCanvasLoader::OnStart() {
 void TopCanvasLoader::OnDelivered(SceneObject* original) {
     const bool wasRemotePath = std::exchange(m_isRemotePath, false);
     if (original && original->Get<TopCanvasController>()) {
-m_topCanvasInstance = ShowCopy(*original, &GetTransform())->Get<TopCanvasController>();
+        m_topCanvasInstance = ShowCopy(*original, &GetTransform())->Get<TopCanvasController>();
     } else if (wasRemotePath) {
         FetchTemplate(loadFrom, defaultPath, {this, &TopCanvasLoader::OnDelivered});
     }

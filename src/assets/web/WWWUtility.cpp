@@ -6,9 +6,9 @@
 #include "engine/render/Picture.h"
 #include "framework/constants/Urls.h"
 #include "framework/data/DataManager.h"
+#include "framework/functions/PictureUtility.h"
 #include "framework/scenes/ScenesManager.h"
 #include "framework/startup/GameManager.h"
-#include "framework/functions/PictureUtility.h"
 
 using namespace engine;
 using PW::Constants::LocalUrls::PersistentDataPath;
@@ -132,7 +132,7 @@ WebRequest GetTextureFromLocalUrl(const std::string& path) {
 
 AssetRef<Picture> CreateTextureFromRequest(const WebRequest& request, AssetRef<Picture> fallbackTexture,
                                            const std::string& filepath) {
-return TextureUtility::CreateTextureFromWWW(request, std::move(fallbackTexture), filepath);
+    return TextureUtility::CreateTextureFromWWW(request, std::move(fallbackTexture), filepath);
 }
 
 void DownloadTextAsync(std::string uri, TextAction onTextDownloaded, Action onFailed, Component* host) {

@@ -65,7 +65,8 @@ public:
             .Field("floatVariable", &LogModularValueOnClick::floatVariable)
             .Field("v3Variable", &LogModularValueOnClick::v3Variable)
             .Field("colorVariable", &LogModularValueOnClick::colorVariable)
-            .Field("stringVariables", &LogModularValueOnClick::stringVariables).Action("OnClick", &LogModularValueOnClick::OnClick);
+            .Field("stringVariables", &LogModularValueOnClick::stringVariables)
+            .Action("OnClick", &LogModularValueOnClick::OnClick);
     }
 
     void OnClick() const {

@@ -36,7 +36,9 @@ void UpdateOnPlayerDistanceManager::Describe(Schema<UpdateOnPlayerDistanceManage
     schema.Field("updateOnlyActiveInHierarchyObjects", &Self::updateOnlyActiveInHierarchyObjects)
         .Field("useOcclusion", &Self::useOcclusion)
         .Field("boundsExtraSize", &Self::boundsExtraSize)
-        .Field("distanceToUpdate", &Self::m_distanceToUpdate).Action("SetDistanceFromPositionToUpdate", &Self::SetDistanceFromPositionToUpdate).Action("SetBoundsExtraSize", &Self::SetBoundsExtraSize);
+        .Field("distanceToUpdate", &Self::m_distanceToUpdate)
+        .Action("SetDistanceFromPositionToUpdate", &Self::SetDistanceFromPositionToUpdate)
+        .Action("SetBoundsExtraSize", &Self::SetBoundsExtraSize);
 }
 
 bool UpdateOnPlayerDistanceManager::CanUpdate() {

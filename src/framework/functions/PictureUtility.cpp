@@ -16,15 +16,15 @@ AssetRef<Picture> GetTextureFromResources(std::string_view path) {
 AssetRef<Picture> CreateTextureFromWWW(const WebRequest& download, AssetRef<Picture> fallback,
                                        std::string_view filepath) {
     if (download.GetPicture()) return download.GetPicture();
-if (!download.Body().empty()) {
-Log::Info("Network", "first method didnt work");
-if (AssetRef<Picture> decoded = Picture::FromBytes(download.Body())) {
-Log::Info("Network", "Done loading image from :{}", filepath);
-return decoded;
-}
-}
-Log::Info("Network", "texture recuperation failed: {}", filepath);
-return fallback;
+    if (!download.Body().empty()) {
+        Log::Info("Network", "first method didnt work");
+        if (AssetRef<Picture> decoded = Picture::FromBytes(download.Body())) {
+            Log::Info("Network", "Done loading image from :{}", filepath);
+            return decoded;
+        }
+    }
+    Log::Info("Network", "texture recuperation failed: {}", filepath);
+    return fallback;
 }
 
 }  // namespace PW::Functions::TextureUtility

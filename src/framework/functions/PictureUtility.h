@@ -28,7 +28,7 @@ inline engine::AssetRef<engine::Picture> GetSpriteFromResources(std::string_view
     return TextureUtility::GetTextureFromResources(path);
 }
 inline engine::AssetRef<engine::Picture> CreateSpriteFromTexture(engine::AssetRef<engine::Picture> texture) {
-return texture;
+    return texture;
 }
 inline engine::AssetRef<engine::Picture> CreateSpriteFromWWW(const engine::WebRequest& download,
                                                              engine::AssetRef<engine::Picture> fallback,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/EventSystem.h"
 #include "engine/input/LongPress.h"
+#include "engine/ui/EventSystem.h"
 
 namespace PW::Functions::TouchedObjectsUtility {
 
@@ -14,10 +14,10 @@ inline std::vector<engine::SceneObject*> GetTouchedObjects(float x, float y) {
 }
 /// Under the middle of the gesture's fingers.
 inline std::vector<engine::SceneObject*> GetTouchedObjects(const engine::LongPress& gesture) {
-if (gesture.Touches().empty()) return {};
-engine::Vec2 sum{0.0f};
-for (const engine::Touch& touch : gesture.Touches()) sum += touch.position;
-return GetTouchedObjects(sum / static_cast<float>(gesture.Touches().size()));
+    if (gesture.Touches().empty()) return {};
+    engine::Vec2 sum{0.0f};
+    for (const engine::Touch& touch : gesture.Touches()) sum += touch.position;
+    return GetTouchedObjects(sum / static_cast<float>(gesture.Touches().size()));
 }
 
 }  // namespace PW::Functions::TouchedObjectsUtility

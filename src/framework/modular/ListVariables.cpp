@@ -15,7 +15,10 @@ std::string MissingString() {
 }  // namespace
 
 void BoolListVariable::Describe(Schema<BoolListVariable>& schema) {
-schema.Inherit<ModularObject>().Action("SetTrue", &BoolListVariable::SetTrue).Action("SetFalse", &BoolListVariable::SetFalse).Action("Clear", &BoolListVariable::Clear);
+    schema.Inherit<ModularObject>()
+        .Action("SetTrue", &BoolListVariable::SetTrue)
+        .Action("SetFalse", &BoolListVariable::SetFalse)
+        .Action("Clear", &BoolListVariable::Clear);
 }
 
 void BoolListVariable::SetAt(int index, bool flag) {

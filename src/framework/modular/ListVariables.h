@@ -65,7 +65,7 @@ class BoolListVariable : public ListVariable<bool> {
 public:
     static void Describe(engine::Schema<BoolListVariable>& schema);
 
-void SetTrue(int index) { SetAt(index, true); }
+    void SetTrue(int index) { SetAt(index, true); }
     void SetFalse(int index) { SetAt(index, false); }
 
 private:

@@ -7,20 +7,22 @@
 namespace PW::Modular {
 
 void Vector3Variable::Describe(engine::Schema<Vector3Variable>& schema) {
-const auto setTo = +[](Vector3Variable& self, engine::Ref<engine::Transform> place) { if (place) self.Set(*place); };
-schema.Inherit<ModularObject>().Action("Set", setTo);
+    const auto setTo = +[](Vector3Variable& self, engine::Ref<engine::Transform> place) {
+        if (place) self.Set(*place);
+    };
+    schema.Inherit<ModularObject>().Action("Set", setTo);
 }
 
 void Vector3Variable::Set(const engine::Transform& transform) {
-SetRuntimeValue(transform.Position());
+    SetRuntimeValue(transform.Position());
 }
 
 void TransformRefVariable::Describe(engine::Schema<TransformRefVariable>& schema) {
-schema.Action("Assign", &TransformRefVariable::Assign);
+    schema.Action("Assign", &TransformRefVariable::Assign);
 }
 
 void Collider2DRefVariable::Describe(engine::Schema<Collider2DRefVariable>& schema) {
-schema.Action("Assign", &Collider2DRefVariable::Assign);
+    schema.Action("Assign", &Collider2DRefVariable::Assign);
 }
 
 }  // namespace PW::Modular

@@ -61,13 +61,13 @@ public:
 class ColorVariable : public ModularObject<engine::Color> {
 public:
     engine::Color color() const { return value(); }
-float r() const { return value().r; }
-float g() const { return value().g; }
-float b() const { return value().b; }
-float a() const { return value().a; }
-float x() const { return r(); }
-float y() const { return g(); }
-float z() const { return b(); }
+    float r() const { return value().r; }
+    float g() const { return value().g; }
+    float b() const { return value().b; }
+    float a() const { return value().a; }
+    float x() const { return r(); }
+    float y() const { return g(); }
+    float z() const { return b(); }
 };
 
 /// Lets single components be written: `position->y() = 0`.
@@ -75,9 +75,9 @@ template <class Vector>
 class VectorVariable : public ModularObject<Vector> {
 public:
     float& x() { return this->m_runtimeValue.x; }
-float& y() { return this->m_runtimeValue.y; }
-float& z() { return this->m_runtimeValue.z; }
-float& w() { return this->m_runtimeValue.w; }
+    float& y() { return this->m_runtimeValue.y; }
+    float& z() { return this->m_runtimeValue.z; }
+    float& w() { return this->m_runtimeValue.w; }
 };
 
 class Vector2Variable : public VectorVariable<engine::Vec2> {};
@@ -86,7 +86,7 @@ class Vector3Variable : public VectorVariable<engine::Vec3> {
 public:
     static void Describe(engine::Schema<Vector3Variable>& schema);
 
-using VectorVariable::Set;
+    using VectorVariable::Set;
     /// To the transform's world position.
     void Set(const engine::Transform& transform);
 };
@@ -101,7 +101,7 @@ class ObjectVariable : public ModularObject<engine::AssetRef<engine::Asset>> {};
 class TransformRefVariable : public engine::Asset {
 public:
     static void Describe(engine::Schema<TransformRefVariable>& schema);
-engine::Transform* Transform() const { return m_transfrom; }
+    engine::Transform* Transform() const { return m_transfrom; }
     void Assign(engine::Ref<engine::Transform> transform) { m_transfrom = transform; }
 
 private:
@@ -111,7 +111,7 @@ private:
 class Collider2DRefVariable : public engine::Asset {
 public:
     static void Describe(engine::Schema<Collider2DRefVariable>& schema);
-engine::Collider* Collider2D() const { return m_collider2D; }
+    engine::Collider* Collider2D() const { return m_collider2D; }
     void Assign(engine::Ref<engine::Collider> collider2D) { m_collider2D = collider2D; }
 
 private:

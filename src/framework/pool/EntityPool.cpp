@@ -1,8 +1,8 @@
 #include "framework/pool/EntityPool.h"
 
+#include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "framework/pool/PoolableEntity.h"
-#include "engine/content/Settings.h"
 
 using namespace engine;
 
@@ -18,7 +18,7 @@ PoolableEntity* PoolOf(const SceneMember* member, std::string_view operation) {
 }  // namespace
 
 bool verboseLogging() {
-return Settings::Bool("debug.logPools");
+    return Settings::Bool("debug.logPools");
 }
 
 SceneObject* Get(const SceneMember* original) {

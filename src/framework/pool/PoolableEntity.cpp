@@ -1,8 +1,8 @@
 #include "framework/pool/PoolableEntity.h"
 
 #include "engine/core/Core.h"
-#include "framework/scenes/ScenesManager.h"
 #include "framework/pool/EntityPool.h"
+#include "framework/scenes/ScenesManager.h"
 
 using namespace engine;
 
@@ -62,7 +62,7 @@ Transform& PoolableEntity::Container() const {
 
 void PoolableEntity::AddToPool(int amount) {
     if (amount <= 0) return;
-if (EntityPool::verboseLogging()) Log::Info("Debug", "Adding {0} {1} to  pool.", amount, Name());
+    if (EntityPool::verboseLogging()) Log::Info("Debug", "Adding {0} {1} to  pool.", amount, Name());
     if (!std::exchange(m_watchesScenes, true)) {
         PW::ScenesManager::OnBeforeSceneUnloaded().Add(this, &PoolableEntity::OnSceneChanged);
     }

@@ -18,7 +18,7 @@ public:
     static std::string LocalAppCode() { return Constants::Apps::AppBundlesCode(); }
     /// The app is fixed when the game is built, so this only reports one that the table does not know.
     static void SetLocalApp(Constants::Apps::CurrentAppName app);
-static void SetLocalApp(std::string_view /*code*/) {}
+    static void SetLocalApp(std::string_view /*code*/) {}
 
     void LoadFirstScene();
     /// The setting "firstScene" names a scene to open in place of the main menu.

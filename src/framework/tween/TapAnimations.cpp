@@ -19,7 +19,8 @@ void TweenAnimationsPlayer::Describe(Schema<TweenAnimationsPlayer>& schema) {
         .Field("playSound", &TweenAnimationsPlayer::playSound)
         .Field("sound", &TweenAnimationsPlayer::sound)
         .Action("Play", &TweenAnimationsPlayer::Play)
-        .Action("Allow", &TweenAnimationsPlayer::Allow).Action("SetAllowTouch", &TweenAnimationsPlayer::SetAllowTouch);
+        .Action("Allow", &TweenAnimationsPlayer::Allow)
+        .Action("SetAllowTouch", &TweenAnimationsPlayer::SetAllowTouch);
 }
 
 void TweenAnimationsPlayer::Play() {
@@ -37,7 +38,7 @@ bool TweenAnimationsPlayer::OnTapOnObject(Vec3) {
 }
 
 void OneAtATimeTapAnimation::Describe(Schema<OneAtATimeTapAnimation>& schema) {
-schema.Action("SetAllowTouch", &OneAtATimeTapAnimation::SetAllowTouch);
+    schema.Action("SetAllowTouch", &OneAtATimeTapAnimation::SetAllowTouch);
 }
 
 bool OneAtATimeTapAnimation::OnTapOnObject(Vec3) {
@@ -57,7 +58,8 @@ TweenHandle PlayTweenAnimationOnTouch::Animate() {
 }
 
 void PlayFastAnimationOnClicked::Describe(Schema<PlayFastAnimationOnClicked>& schema) {
-    schema.Inherit<OneAtATimeTapAnimation>().Field("animationType", &PlayFastAnimationOnClicked::animationType)
+    schema.Inherit<OneAtATimeTapAnimation>()
+        .Field("animationType", &PlayFastAnimationOnClicked::animationType)
         .Field("time", &PlayFastAnimationOnClicked::time);
 }
 

@@ -39,7 +39,7 @@ class OneAtATimeTapAnimation : public engine::Component, public PW::Interfaces::
 public:
     static void Describe(engine::Schema<OneAtATimeTapAnimation>& schema);
 
-bool OnTapOnObject(engine::Vec3 worldPos) final;
+    bool OnTapOnObject(engine::Vec3 worldPos) final;
     bool AllowTouch() const final { return m_allowTouch; }
     void SetAllowTouch(bool isAllowed) final { m_allowTouch = isAllowed; }
     void OnAnimCompleted() { m_allow = true; }

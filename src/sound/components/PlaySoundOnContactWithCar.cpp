@@ -19,7 +19,8 @@ namespace {
 constexpr float kQuietSecondsBetweenContacts = 0.75f;
 constexpr float kCompanionDelay = 0.8f;
 /// The blade, the arms and the drill.
-constexpr LayerMask kToolLayers = Constants::Layers::MainCarMask | Constants::Layers::NoCarColMask | Constants::Layers::ToolMask;
+constexpr LayerMask kToolLayers =
+    Constants::Layers::MainCarMask | Constants::Layers::NoCarColMask | Constants::Layers::ToolMask;
 
 }  // namespace
 

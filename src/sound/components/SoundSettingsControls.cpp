@@ -20,7 +20,7 @@ struct Channel {
     bool (*isMuted)();
     void (*setMuted)(bool);
 
-bool IsSilent() const { return isMuted() || volume() <= 0.0f; }
+    bool IsSilent() const { return isMuted() || volume() <= 0.0f; }
 };
 
 constexpr Channel kMusic{SoundManager::GetMusicVolume, SoundManager::SetMusicVolume, SoundManager::GetMusicMuted,
@@ -37,7 +37,9 @@ const Channel& ChannelOf(SoundButtonType type) {
 namespace SL {
 
 void SoundUIButton::Describe(Schema<SoundUIButton>& schema) {
-    schema.Field("soundType", &SoundUIButton::soundType).Field("desactivatedImage", &SoundUIButton::desactivatedImage).Action("OnSoundButtonClicked", &SoundUIButton::OnSoundButtonClicked);
+    schema.Field("soundType", &SoundUIButton::soundType)
+        .Field("desactivatedImage", &SoundUIButton::desactivatedImage)
+        .Action("OnSoundButtonClicked", &SoundUIButton::OnSoundButtonClicked);
 }
 
 void SoundUIButton::OnWake() {
@@ -57,13 +59,15 @@ void SoundUIButton::OnSoundButtonClicked() {
     isMuted = !isMuted;
     Log::Info("Sounds", "Setting audio muted: {}", isMuted ? "True" : "False");
     ChannelOf(soundType).setMuted(isMuted);
-SetActive(desactivatedImage, ChannelOf(soundType).IsSilent());
+    SetActive(desactivatedImage, ChannelOf(soundType).IsSilent());
 }
 
 }  // namespace SL
 
 void SoundUISlider::Describe(Schema<SoundUISlider>& schema) {
-    schema.Field("soundType", &SoundUISlider::soundType).Field("mutedImage", &SoundUISlider::mutedImage).Action("OnValueChanged", &SoundUISlider::OnValueChanged);
+    schema.Field("soundType", &SoundUISlider::soundType)
+        .Field("mutedImage", &SoundUISlider::mutedImage)
+        .Action("OnValueChanged", &SoundUISlider::OnValueChanged);
 }
 
 void SoundUISlider::OnStart() {

@@ -3,10 +3,10 @@
 #include "framework/tween/SpriteTweener.h"
 #include "framework/tween/TapAnimations.h"
 #include "framework/tween/TweenChildrenScale.h"
+#include "framework/tween/TweenFadeUtility.h"
 #include "framework/tween/TweenScaleUtility.h"
 #include "framework/tween/TweenShakeData.h"
 #include "support/EngineFixture.h"
-#include "framework/tween/TweenFadeUtility.h"
 
 using namespace engine;
 
@@ -36,15 +36,15 @@ TEST_F(TweenComponents, ASpriteFadesOutOfSightAndBouncesOnceAtATime) {
 }
 
 TEST_F(TweenComponents, AGroupStartsHiddenAndFadesTogetherDespiteAGap) {
-auto& group = Spawn<TweenFadeSpriteRendererUtility>(
-"components: [SpriteRenderer, TweenFadeSpriteRendererUtility: {sprites: [.], fadeOutDuration: 1}]");
-group.sprites.insert(group.sprites.begin(), nullptr);
-const auto alpha = [&] { return group.sprites.back()->GetColor().a; };
-Step(2);
-EXPECT_EQ(alpha(), 0.0f);
-group.FadeOut();
-Run(0.5f);
-EXPECT_NEAR(alpha(), 0.75f, 0.05f);
+    auto& group = Spawn<TweenFadeSpriteRendererUtility>(
+        "components: [SpriteRenderer, TweenFadeSpriteRendererUtility: {sprites: [.], fadeOutDuration: 1}]");
+    group.sprites.insert(group.sprites.begin(), nullptr);
+    const auto alpha = [&] { return group.sprites.back()->GetColor().a; };
+    Step(2);
+    EXPECT_EQ(alpha(), 0.0f);
+    group.FadeOut();
+    Run(0.5f);
+    EXPECT_NEAR(alpha(), 0.75f, 0.05f);
 }
 
 TEST_F(TweenComponents, ChildrenBreatheOnAfterTheComponentIsGone) {

@@ -49,7 +49,8 @@ void CameraColorModular::Apply() {
 }
 
 void ButtonModularColor::Describe(Schema<ButtonModularColor>& schema) {
-    schema.Field("button", &ButtonModularColor::button).Field("normal", &ButtonModularColor::normal)
+    schema.Field("button", &ButtonModularColor::button)
+        .Field("normal", &ButtonModularColor::normal)
         .Field("highlighted", &ButtonModularColor::highlighted)
         .Field("pressed", &ButtonModularColor::pressed)
         .Field("disabled", &ButtonModularColor::disabled)

@@ -56,8 +56,8 @@ private:
 class ButtonModularColor : public engine::Component {
 public:
     /// By default its object's.
-engine::Ref<engine::Button> button;
-engine::AssetRef<PW::Modular::ColorVariable> normal, highlighted, pressed, disabled;
+    engine::Ref<engine::Button> button;
+    engine::AssetRef<PW::Modular::ColorVariable> normal, highlighted, pressed, disabled;
     engine::AssetRef<PW::Modular::FloatVariable> colorMultiplier, fadeDuration;
 
     static void Describe(engine::Schema<ButtonModularColor>& schema);

@@ -14,7 +14,8 @@ void SetModularBoolValueOnClick::Describe(Schema<SetModularBoolValueOnClick>& sc
     schema.Field("boolVariable", &SetModularBoolValueOnClick::boolVariable)
         .Field("value", &SetModularBoolValueOnClick::value)
         .Field("inverseValue", &SetModularBoolValueOnClick::inverseValue)
-        .Field("setAlsoInitialValue", &SetModularBoolValueOnClick::setAlsoInitialValue).Action("SetValue", &SetModularBoolValueOnClick::SetValue);
+        .Field("setAlsoInitialValue", &SetModularBoolValueOnClick::setAlsoInitialValue)
+        .Action("SetValue", &SetModularBoolValueOnClick::SetValue);
 }
 
 void SetModularBoolValueOnClick::OnStart() {

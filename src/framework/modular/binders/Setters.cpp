@@ -64,7 +64,8 @@ template class ModularSetter<ColorVariable>;
 void SetModularBool::Describe(Schema<SetModularBool>& schema) {
     DescribeSetter(schema, "boolValue", "useModuler", "setInitialValue")
         .Field("boolean", &SetModularBool::target)
-        .Action("SetValueTo", +[](SetModularBool& self, bool newValue) { self.SetValue(newValue); });
+        .Action(
+            "SetValueTo", +[](SetModularBool& self, bool newValue) { self.SetValue(newValue); });
 }
 
 void SetModularBool::SetValue(bool newValue) {
@@ -111,7 +112,8 @@ void SetModularString::Describe(Schema<SetModularString>& schema) {
 void SetModularColor::Describe(Schema<SetModularColor>& schema) {
     DescribeSetter(schema, "colorValue", "useModuler", "setAlsoInitialValue")
         .Field("colorVar", &SetModularColor::target)
-        .Action("TweenColor", +[](SetModularColor& self, float seconds) { self.TweenColor(seconds); })
+        .Action(
+            "TweenColor", +[](SetModularColor& self, float seconds) { self.TweenColor(seconds); })
         .Action("TweenColorAndComeBack", &SetModularColor::TweenColorAndComeBack);
 }
 

@@ -52,8 +52,8 @@ public:
     static void Describe(engine::Schema<SetModularBool>& schema);
 
     using ModularSetter::SetValue;
-/// Action lists call it "SetValueTo".
-void SetValue(bool newValue);
+    /// Action lists call it "SetValueTo".
+    void SetValue(bool newValue);
 
 private:
     const char* MissingTargetError() const override { return "BOOLEAN COULD NOT BE INIT!"; }
