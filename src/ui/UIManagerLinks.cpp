@@ -28,10 +28,8 @@ Callback<> IfOnline(bool check, Callback<> action) {
 /// Without a gate to ask, nobody gets through.
 Callback<> BehindGate(bool useCalculator, Callback<> action) {
     if (!useCalculator) return action;
-    return {kNoOwner, [action] {
-                auto* gate = UIManager::ParentsVerificationTools();
-                if (gate) gate->OpenCalculator(action, {}, AppAnalyticsManager::VerifTestResult::open_store, false);
-            }};
+    return {kNoOwner,
+            [action] { VerificationPanelTools::Ask(AppAnalyticsManager::VerifTestResult::open_store, action); }};
 }
 
 /// A link may have come from a server, so it cannot be a mail either.

@@ -143,7 +143,10 @@ TEST_F(Messages, ComeInOrderWithTheirLanguagesPictureAndAreAllRemembered) {
         ASSERT_TRUE(messages.ShowNextNotificationIfFound());
         ASSERT_TRUE(RunUntil([&] { return messages.WithDownloadedContent(); }));
         EXPECT_EQ(log.TakeError("404"), shown == 1);
+        EXPECT_EQ(messages.OpenedMessage()->uniqueId, 12 + shown);
+        EXPECT_EQ(messages.OpenedPage()->imageTexture != nullptr, shown == 0);
         PW::UIManager::PopupTools()->ClosePopup();
+        EXPECT_FALSE(messages.OpenedMessage());
     }
     EXPECT_FALSE(messages.ShowNextNotificationIfFound());
     EXPECT_EQ(Cached("popups.data"), "5,9,12,13");

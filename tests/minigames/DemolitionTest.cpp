@@ -58,6 +58,32 @@ TEST_F(Demolition, TheDetonatorComesWithTheSecondChargeAndStaysAwayAfterAHastyPr
     EXPECT_TRUE(FindAll<SL::DynamiteSpawned>().empty());
 }
 
+TEST_F(Demolition, TheFlagSetsTheChargesOffInTheirOrder) {
+    PlaceCharges(3);
+    Run(1.0f);
+    auto& charges = yard->dynamitePooler->dynamiteSpawns;
+    const std::vector placed = charges;
+    ASSERT_EQ(placed.size(), 3u);
+    yard->dynamitePooler->explodeAll = true;
+    ASSERT_TRUE(RunUntil([&] { return !placed[0]; }));
+    Run(0.7f);
+    EXPECT_TRUE(!placed[1] && placed[2]);
+    EXPECT_TRUE(RunUntil([&] { return charges.empty() && !placed[2]; }, 1.0f));
+}
+
+TEST_F(Demolition, TheTraysLeaveAndComeBackInTurn) {
+    const auto& tray = *FindObject("Trays/Rocket")->Get<PlaceObjectInScreenSpace>();
+    const Vec2 home(tray.GetXPosition(), tray.GetYPosition());
+    for (const bool toOutside : {true, false}) {
+        bool haveArrived = false;
+        yard->TweenFireworks(toOutside, 0.5f, 150.0f, 10.0f, {kNoOwner, [&] { haveArrived = true; }});
+        Run(1.2f);
+        EXPECT_FALSE(haveArrived);
+        ASSERT_TRUE(RunUntil([&] { return haveArrived; }));
+        EXPECT_EQ(Vec2(tray.GetXPosition(), tray.GetYPosition()), toOutside ? Vec2(home.x + 10.0f, 150.0f) : home);
+    }
+}
+
 using Structures = TrayGameFixture;
 
 TEST_F(Structures, OneThatComesAgainIsRebuiltAndFrozen) {

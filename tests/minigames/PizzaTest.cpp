@@ -117,6 +117,12 @@ TEST_F(BareKitchen, ReportsWhatIsMissingAndPlaysOn) {
     EXPECT_TRUE(RunUntil([&] { return kitchen.pizzaState == State::DoingBase; }));
 }
 
+TEST_F(BareKitchen, APlacedPizzaSitsAtItsShareOfTheView) {
+    const SceneObject& pizza = Spawn("components: [SL.PlacePizzaInScreenSpace: {yPosition: 0.25}]");
+    Step();
+    EXPECT_NEAR(glm::distance(At(&pizza), Screen::Size() * Vec2(0.75f, 0.25f)), 0.0f, 0.1f);
+}
+
 TEST_F(BareKitchen, ATrayRestsWhileItIsFadedOrCovered) {
     auto& tray = Spawn<SL::InteractableObjectSpawner>(R"(
         position: [2, 2]

@@ -94,8 +94,10 @@ struct JsonWriter {
         return array;
     }
     Tree operator()(const Json::Members& members) const {
-        Tree object = Tree::object();
-        for (const auto& [key, value] : members) object.emplace(key, Convert(value));
+        // Appended, because inserting looks through all earlier keys, and a server may send many thousands.
+        Tree::object_t object;
+        object.reserve(members.size());
+        for (const auto& [key, value] : members) object.emplace_back(key, Convert(value));
         return object;
     }
 };

@@ -1,5 +1,7 @@
 #include "menus/online/MessageNotificationElement.h"
 
+#include <algorithm>
+
 #include "engine/locale/Localization.h"
 #include "menus/online/ContentServer.h"
 

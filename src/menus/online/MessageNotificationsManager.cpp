@@ -23,6 +23,18 @@ void Trace(std::string_view what, std::string_view detail = {}) {
 
 }  // namespace
 
+auto MessageNotificationsManager::OpenedMessage() const -> const Message* {
+    if (m_loadingPictures.IsRunning()) return GetFirstMessage();
+    const auto shown =
+        std::ranges::find_if(m_queue, [this](const Message& message) { return message.uniqueId == m_shownId; });
+    return shown == m_queue.end() ? nullptr : &*shown;
+}
+
+auto MessageNotificationsManager::OpenedPage() const -> const Message::Page* {
+    const PopupPanelTools* popup = UIManager::PopupTools();
+    return popup && m_shownId ? popup->PopupPanel()->OpenedPage() : nullptr;
+}
+
 bool MessageNotificationsManager::ShowNextNotificationIfFound() {
     if (!HasNotifications()) return false;
     Trace("Getting First Message found");

@@ -18,12 +18,17 @@ public:
     bool HasNotifications() const { return !m_queue.empty(); }
     /// Null when the queue is empty.
     const Message* GetFirstMessage() const { return m_queue.empty() ? nullptr : &m_queue.front(); }
+    /// From when its pictures are asked for until its popup closes; else null.
+    const Message* OpenedMessage() const;
+    /// Null unless a message is in the popup.
+    const Message::Page* OpenedPage() const;
     /// A message is in the popup.
     bool WithDownloadedContent() const { return m_shownId.has_value(); }
 
     /// The popup opens once the message's pictures are there. False when the queue is empty.
     bool ShowNextNotificationIfFound();
     static void ShowNextNotificationIfFoundAfterTime(float time);
+    engine::Routine DownloadTexturesAndShowAfterwards(Message message);
     void ShowNotificationWithMessage(const Message& message);
     /// Stores the message in the popup as seen, and lets go of its pictures.
     void UpdateAndCleanMessageNotificationsData();
@@ -32,7 +37,6 @@ private:
     void OnStart() override;
     engine::Routine FetchCR();
     void OnRemoteFound(std::string_view text);
-    engine::Routine DownloadTexturesAndShowAfterwards(Message message);
 
     std::vector<Message> m_queue;
     SeenIds m_readIds{"popups.data"};

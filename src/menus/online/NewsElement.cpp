@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "framework/constants/Store.h"
 #include "framework/functions/Store.h"
 #include "ui/UIManager.h"
@@ -62,7 +63,8 @@ bool NewsElement::IsInRange() const {
     return isInRange;
 }
 
-void NewsButton::SetupButton(Button* button, Label* text) const {
+void NewsButton::SetupButton(Button* button, Label* text) {
+    label = text;
     if (!button) return Log::Error("No button assigned!");
     SetActive(button, hasButton);
     Localize(text);
@@ -71,6 +73,10 @@ void NewsButton::SetupButton(Button* button, Label* text) const {
 
 void NewsButton::Localize(Label* text) const {
     UiTools::SetKey(text, localizationKey.empty() ? kOkKey : localizationKey);
+}
+
+void NewsButton::OnLocalize() const {
+    Localize(label);
 }
 
 void NewsButton::OpenLink() const {
@@ -104,8 +110,6 @@ const std::string& NewsButton::LinkForThisStore() const {
 void NewsButton::OpenBehindGate(std::string link) const {
     if (useUtmLink) link += PW::Functions::Store::GetNewsUTM();
     Log::Info("Network", "Opening link: {}", link);
-    if (VerificationPanelTools* gate = UIManager::ParentsVerificationTools()) {
-        gate->OpenCalculator({kNoOwner, [link] { UIManager::OpenURL(link, false); }}, {},
-                             PW::AppAnalyticsManager::VerifTestResult::visit_website, false);
-    }
+    VerificationPanelTools::Ask(PW::AppAnalyticsManager::VerifTestResult::visit_website,
+                                {kNoOwner, [link] { UIManager::OpenURL(link, false); }});
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/net/Json.h"
 #include "menus/online/ConditionsElementChecker.h"
 
@@ -34,10 +35,12 @@ struct NewsElement {
         std::string androidLink;
         std::string amazonLink;
         bool useUtmLink = true;
+        engine::Ref<engine::Label> label = {};  ///< Of the button that it was set up on.
 
         /// The button keeps a copy of this, so it outlives any later list.
-        void SetupButton(engine::Button* button, engine::Label* text) const;
+        void SetupButton(engine::Button* button, engine::Label* text);
         void Localize(engine::Label* text) const;
+        void OnLocalize() const;
 
         // All three end behind the parents' gate.
         void OpenLink() const;

@@ -61,6 +61,8 @@ void NewsManager::Describe(Schema<NewsManager>& schema) {
     schema.Field("newsUI", &NewsManager::newsUI)
         .Field("longNewsUIAddress", &NewsManager::longNewsUIAddress, IsAddress)
         .Field("twoNewsUIAddress", &NewsManager::twoNewsUIAddress, IsAddress)
+        .Action("DownloadRemoteJson", &NewsManager::DownloadRemoteJson)
+        .Action("SetNewsAsRead", &NewsManager::SetNewsAsRead)
         .Action("DeleteNewsLocalDataAndRedownload", &NewsManager::DeleteNewsLocalDataAndRedownload);
 }
 

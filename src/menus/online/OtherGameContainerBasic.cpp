@@ -79,6 +79,8 @@ void Container::Describe(Schema<Container>& schema) {
         .Field("Games", &Container::Games)
         .Field("wickle", &Container::wickle)
         .Field("onLoadedDestroyObject", &Container::onLoadedDestroyObject)
+        .Action("OpenOtherGames", &Container::OpenOtherGames)
+        .Action("CloseMenu", &Container::CloseMenu)
         .Action(
             "DisplayGames", +[](Container& container) { container.Start(container.DisplayGames()); });
 }

@@ -92,10 +92,15 @@ void Manager::InitializeOtherGames(OtherGameContainerBasic& container, bool forc
 }
 
 void Manager::SetOnOtherGameInstancied(TileAction callback) {
-    m_onOtherGameInstancied = std::move(callback);
-    if (!m_onOtherGameInstancied) return;
+    OnOtherGameInstancied.Clear();
+    OnOtherGameInstancied.Add(std::move(callback));
+    HandOverTiles();
+}
+
+void Manager::HandOverTiles() {
+    if (OnOtherGameInstancied.IsEmpty()) return;
     for (SceneObject* tile : std::exchange(m_otherGameList, {})) {
-        if (tile) m_onOtherGameInstancied(*tile);
+        if (tile) OnOtherGameInstancied.Invoke(*tile);
     }
 }
 
@@ -203,7 +208,7 @@ Routine Manager::GeneratePanel(App app) {
 
     m_container->AddTile(*tile, m_container->WantsFeaturedText() ? MakeTextTile() : nullptr);
     m_otherGameList.push_back(tile);
-    SetOnOtherGameInstancied(m_onOtherGameInstancied);
+    HandOverTiles();
     co_await NextFrame();
 }
 

@@ -39,12 +39,18 @@ public:
     /// Its first child holds the labels "Title" and "Description".
     engine::Ref<engine::SceneObject> OtherGameTextTemplate;
 
+    /// Gets each new tile. Tiles wait while nobody listens.
+    engine::Signal<engine::SceneObject&> OnOtherGameInstancied;
+
     static void Describe(engine::Schema<OtherGameManagerBasic>& schema);
 
     /// Without `forceDownload`, only the first call walks the board.
     void InitializeOtherGames(OtherGameContainerBasic& container, bool forceDownload);
-    /// Hands over the tiles made so far, and later ones as they come.
+    /// Makes it the only listener, and hands it the tiles that wait.
     void SetOnOtherGameInstancied(TileAction callback);
+    engine::Routine Download();
+    /// Only from the web. A failure leaves the image as it is.
+    engine::Routine DownloadTextureAndSet(std::string url, engine::Ref<engine::RawImage> image);
     bool IsDownloading() const { return m_download.IsRunning(); }
 
     static void OpenStoreForItem(const std::string& storeLink, const std::string& productIdentifier);
@@ -63,7 +69,6 @@ private:
         bool isUnsuitable = false;  ///< It is this game, or does not speak the language.
     };
 
-    engine::Routine Download();
     /// Nothing when a reply was unusable.
     engine::Task<std::optional<App>> ReadApp(TaskBoard::Item list);
     void ReadAttachments(App& app, const std::string& label, const std::vector<TaskBoard::Item>& attachments) const;
@@ -73,12 +78,12 @@ private:
     bool IsDescriptionSet() const { return !m_titleDescription.empty() && !m_textDescription.empty(); }
 
     engine::Routine GeneratePanel(App app);
-    engine::Routine DownloadTextureAndSet(std::string url, engine::Ref<engine::RawImage> image);
+    void HandOverTiles();
     engine::SceneObject* MakeTextTile() const;
 
     engine::Ref<OtherGameContainerBasic> m_container;
     std::vector<engine::Ref<engine::SceneObject>> m_otherGameList;
-    TileAction m_onOtherGameInstancied;
+
     engine::RoutineHandle m_download;
     bool m_isFirstIteration = true;
     bool m_hasIcon = false;  ///< An app of this walk has given the opening button its icon.

@@ -55,6 +55,14 @@ void ForParentsBase::Describe(Schema<ForParentsBase>& schema) {
         .Field("youtubeButtons", &ForParentsBase::youtubeButtons)
         .Field("bvcButtons", &ForParentsBase::bvcButtons)
         .Field("LanguageButtons", &ForParentsBase::LanguageButtons)
+        .Action("OpenYoutubeChannel", &ForParentsBase::OpenYoutubeChannel)
+        .Action("LaunchBVCOrOpenStore", &ForParentsBase::LaunchBVCOrOpenStore)
+        .Action("OpenPrivacyPolicy", &ForParentsBase::OpenPrivacyPolicy)
+        .Action("OpenTermsOfUse", &ForParentsBase::OpenTermsOfUse)
+        .Action("SendFeedbackEmail", &ForParentsBase::SendFeedbackEmail)
+        .Action("OpenRateUsParentWithoutCalculator", &ForParentsBase::OpenRateUsParentWithoutCalculator)
+        .Action("OpenPellwickWebpage", &ForParentsBase::OpenPellwickWebpage)
+        .Action("OpenFacebookPageWithoutCheckingInternet", &ForParentsBase::OpenFacebookPageWithoutCheckingInternet)
         .Action("HideLanguageButtons", &ForParentsBase::HideLanguageButtons)
         .Action("OpenFacebookCheckingInternet", &ForParentsBase::OpenFacebookCheckingInternet);
 }

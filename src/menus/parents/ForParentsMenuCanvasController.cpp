@@ -112,8 +112,6 @@ void Menu::OpenArea(SubmenuType tab) {
 }
 
 void Menu::OpenAreaBehindGate(SubmenuType tab) {
-    if (VerificationPanelTools* gate = UIManager::ParentsVerificationTools()) {
-        gate->OpenCalculator({this, [this, tab] { OpenArea(tab); }}, {},
-                             PW::AppAnalyticsManager::VerifTestResult::open_forparents, false);
-    }
+    VerificationPanelTools::Ask(PW::AppAnalyticsManager::VerifTestResult::open_forparents,
+                                {this, [this, tab] { OpenArea(tab); }});
 }

@@ -29,6 +29,7 @@ public:
     void OpenAboutMenu();
     void OpenSettingsMenu();
     void OpenRateUsPopup();
+    engine::Routine CloseAfterTimeAsync(float time);
 
 private:
     using SubmenuType = ForParentsMultimenu::SubmenuType;
@@ -43,7 +44,6 @@ private:
     void OnStart() override;
 
     engine::Routine SetUpCR();
-    engine::Routine CloseAfterTimeAsync(float time);
     /// Also makes it invisible, for a fade in.
     void SetTouchable(bool isTouchable);
     void OpenArea(SubmenuType tab);

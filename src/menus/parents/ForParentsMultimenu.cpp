@@ -31,6 +31,10 @@ void ForParentsMultimenu::Submenu::Describe(Schema<Submenu>& schema) {
         .Field("titleSelectedImage", &Submenu::titleSelectedImage);
 }
 
+void ForParentsMultimenu::Submenu::SetButtonAction(Callback<> action) const {
+    UiTools::Listen(button, std::move(action));
+}
+
 void ForParentsMultimenu::Submenu::Show(bool isOpen, Color titleColor) const {
     SetActive(menu, isOpen);
     if (titleText) titleText->SetColor(titleColor);
@@ -44,7 +48,10 @@ void ForParentsMultimenu::Describe(Schema<ForParentsMultimenu>& schema) {
         .Field("settingsMenu", &ForParentsMultimenu::settingsMenu)
         .Field("selectedMenuColor", &ForParentsMultimenu::selectedMenuColor)
         .Field("openRateUsWhenAboutMenuOpened", &ForParentsMultimenu::openRateUsWhenAboutMenuOpened)
-        .Field("numOfTimesToOpenToShowRateUsPopup", &ForParentsMultimenu::numOfTimesToOpenToShowRateUsPopup);
+        .Field("numOfTimesToOpenToShowRateUsPopup", &ForParentsMultimenu::numOfTimesToOpenToShowRateUsPopup)
+        .Action("OpenNewsMenu", &ForParentsMultimenu::OpenNewsMenu)
+        .Action("OpenAboutMenu", &ForParentsMultimenu::OpenAboutMenu)
+        .Action("OpenSettingsMenu", &ForParentsMultimenu::OpenSettingsMenu);
 }
 
 void ForParentsMultimenu::Open(SubmenuType menuToOpen, bool useCalculator, CanvasTween tween) {
@@ -79,9 +86,9 @@ void ForParentsMultimenu::OnStart() {
     ForParentsBase::OnStart();
     if (auto* manager = UIManager::Instance()) manager->SetThisAsForParentsCanvas(this);
     UpdateNewsTitleLocalization();
-    UiTools::Listen(newsMenu.button, {this, &ForParentsMultimenu::OpenNewsMenu});
-    UiTools::Listen(aboutMenu.button, {this, &ForParentsMultimenu::OpenAboutMenu});
-    UiTools::Listen(settingsMenu.button, {this, &ForParentsMultimenu::OpenSettingsMenu});
+    newsMenu.SetButtonAction({this, &ForParentsMultimenu::OpenNewsMenu});
+    aboutMenu.SetButtonAction({this, &ForParentsMultimenu::OpenAboutMenu});
+    settingsMenu.SetButtonAction({this, &ForParentsMultimenu::OpenSettingsMenu});
 }
 
 void ForParentsMultimenu::OnPanelOpened() {
@@ -92,16 +99,16 @@ void ForParentsMultimenu::OnPanelOpened() {
 
 void ForParentsMultimenu::BehindGate(Callback<> action) {
     if (m_checkedCalculator) return action();
-    VerificationPanelTools* gate = UIManager::ParentsVerificationTools();
     const Callback<> remember(this, [this] { m_checkedCalculator = true; });
-    if (gate) gate->OpenCalculator(remember.Then(action), {}, VerifTestResult::open_forparents, false);
+    VerificationPanelTools::Ask(VerifTestResult::open_forparents, remember.Then(action));
 }
 
-void ForParentsMultimenu::Select(const Submenu& tab) {
+void ForParentsMultimenu::Select(Submenu& tab) {
     for (const Submenu* other : {&newsMenu, &aboutMenu, &settingsMenu}) {
         if (other != &tab) other->Close();
     }
-    tab.Open(selectedMenuColor);
+    tab.SetSelectedColor(selectedMenuColor);
+    tab.Open();
     PlayUiSound(&SoundManagerSettings::PlayOpenMenuButtonSound);
 }
 

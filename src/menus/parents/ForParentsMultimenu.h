@@ -20,11 +20,15 @@ public:
         engine::Ref<engine::Image> titleSelectedImage;
 
         static void Describe(engine::Schema<Submenu>& schema);
-        void Open(engine::Color titleColor) const { Show(true, titleColor); }
+        void SetSelectedColor(engine::Color color) { m_selectedColor = color; }
+        void SetButtonAction(engine::Callback<> action) const;
+        void Open() const { Show(true, m_selectedColor); }
         void Close() const { Show(false, engine::kWhite); }
 
     private:
         void Show(bool isOpen, engine::Color titleColor) const;
+
+        engine::Color m_selectedColor = engine::kWhite;
     };
 
     Submenu newsMenu;
@@ -51,7 +55,7 @@ private:
     void OnPanelClosed() override { m_checkedCalculator = false; }
 
     void BehindGate(engine::Callback<> action);
-    void Select(const Submenu& tab);
+    void Select(Submenu& tab);
     void CountAboutOpening() const;
 
     SubmenuType m_menuToOpen = SubmenuType::about;

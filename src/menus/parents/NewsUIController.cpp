@@ -42,6 +42,7 @@ void NewsUIController::Describe(Schema<NewsUIController>& schema) {
         .Field("waitingWickle", &NewsUIController::waitingWickle)
         .Field("blackVideoBackground", &NewsUIController::blackVideoBackground)
         .Field("fullScreenMediaPlayerGoBackButton", &NewsUIController::fullScreenMediaPlayerGoBackButton)
+        .Action("StopFullscreenVideo", &NewsUIController::StopFullscreenVideo)
         .Action("OnLanguageChanged", &NewsUIController::OnLanguageChanged)
         .Action("OnWebsiteButtonClicked", &NewsUIController::OnWebsiteButtonClicked);
 }
@@ -117,10 +118,8 @@ void NewsUIController::OnLanguageChanged() {
 }
 
 void NewsUIController::OnWebsiteButtonClicked() {
-    if (VerificationPanelTools* gate = UIManager::ParentsVerificationTools()) {
-        gate->OpenCalculator({UIManager::ForParentsTools(), &ForParentsBase::OpenPellwickWebpage}, {},
-                             PW::AppAnalyticsManager::VerifTestResult::visit_website, false);
-    }
+    VerificationPanelTools::Ask(PW::AppAnalyticsManager::VerifTestResult::visit_website,
+                                {UIManager::ForParentsTools(), &ForParentsBase::OpenPellwickWebpage});
 }
 
 void NewsUIController::OnStart() {

@@ -49,17 +49,23 @@ void NewsUIElement::Describe(Schema<NewsUIElement>& schema) {
 
 void NewsUIElement::Init(const NewsElement& item) {
     data = item;
-    OnLocalize();
+    Localize(item);
+    data->mainButton.SetupButton(bigButton, bigButtonText);
+    if (smallButton) data->secondaryButton.SetupButton(smallButton, smallButtonText);
     if (videoButton) videoButton->SetEnabled(false);
     DownloadAndAssignTexture();
 }
 
+void NewsUIElement::Localize(const NewsElement& item) {
+    ShowText(titleText, item.info.titleKey);
+    ShowText(subtitleText, item.info.subtitleKey);
+}
+
 void NewsUIElement::OnLocalize() {
     if (!data) return;
-    ShowText(titleText, data->info.titleKey);
-    ShowText(subtitleText, data->info.subtitleKey);
-    data->mainButton.SetupButton(bigButton, bigButtonText);
-    if (smallButton) data->secondaryButton.SetupButton(smallButton, smallButtonText);
+    Localize(*data);
+    data->mainButton.OnLocalize();
+    data->secondaryButton.OnLocalize();
 }
 
 void NewsUIElement::DownloadAndAssignTexture() {

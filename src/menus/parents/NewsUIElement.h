@@ -37,18 +37,29 @@ public:
     static void Describe(engine::Schema<NewsUIElement>& schema);
 
     void Init(const NewsElement& item);
+    void Localize(const NewsElement& item);
     /// The labels follow the language by themselves; this is for when the texts have changed.
     void OnLocalize();
     void DownloadAndAssignTexture();
     void AssignTexture(engine::AssetRef<engine::Picture> texture);
+    void OnThumbnailDownloaded(const std::string& path, const engine::WebRequest& request);
+    void OnThumbnailFailed();
     void UnloadDataOnClosingPanel();
     void RotateRawImageTo180();
+
+    // The game has no video player, so asking for a video at most ends the wait for a picture.
+    bool HasVideo() const { return false; }
+    bool AssignVideo() { return false; }
+    void AssignVideoAndSetPaused() {}
+    void AssignAndPlayVideoOnThumbnailWhenReady() {}
+    void PlayFullScreenVideo() {}
+    void UnLoadVideo() {}
+    void PlayVideoInThumbnail() { ShowWickle(false); }
+    void OnVideoReadyButPaused() { ShowWickle(false); }
 
 private:
     void OnStart() override;
 
-    void OnThumbnailDownloaded(const std::string& path, const engine::WebRequest& request);
-    void OnThumbnailFailed();
     void ShowWickle(bool isShown);
 
     engine::AssetRef<engine::Picture> m_downloadedTexture;

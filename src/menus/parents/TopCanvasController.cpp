@@ -49,7 +49,10 @@ void TopCanvasController::Describe(Schema<TopCanvasController>& schema) {
         .Field("m_timeToBump", &TopCanvasController::m_timeToBump)
         .Field("m_bumpTime", &TopCanvasController::m_bumpTime)
         .Field("m_targetBumpScale", &TopCanvasController::m_targetBumpScale)
-        .Field("m_useRemoteNewsIcon", &TopCanvasController::m_useRemoteNewsIcon);
+        .Field("m_useRemoteNewsIcon", &TopCanvasController::m_useRemoteNewsIcon)
+        .Action("OpenAboutMenu", &TopCanvasController::OpenAboutMenu)
+        .Action("OpenNewsMenu", &TopCanvasController::OpenNewsMenu)
+        .Action("SetNewsRead", &TopCanvasController::SetNewsRead);
 }
 
 void TopCanvasController::OpenAboutMenu() {

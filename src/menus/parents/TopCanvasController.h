@@ -28,6 +28,9 @@ public:
     void SetNewsRead();
     void SetNewNewsActiveOrNot();
     void DownloadAndAssignNewsButton();
+    /// Also removes the cached icon that this one replaces.
+    void OnNewsButtonDownloadedSucceeded(const std::string& iconName, const engine::WebRequest& request);
+    void OnNewsButtonDownloadedFailed();
 
 private:
     void OnStart() override;
@@ -35,8 +38,6 @@ private:
 
     void SetUpBadge();
     void SetUpIcon();
-    void OnNewsButtonDownloadedSucceeded(const std::string& iconName, const engine::WebRequest& request);
-    void OnNewsButtonDownloadedFailed();
 
     float m_timeToBump = 4.0f;
     float m_bumpTime = 0.15f;

@@ -4,19 +4,19 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
 #include "framework/data/DataStonelay.h"
-#include "framework/functions/ComponentUtility.h"
 #include "framework/functions/ScreenInfo.h"
 #include "framework/functions/TransformUtility.h"
 #include "minigames/carwash/Rollcleaner.h"
 #include "minigames/carwash/ShowerController.h"
 #include "minigames/carwash/WashRules.h"
+#include "minigames/shared/Lookup.h"
+#include "minigames/shared/Minigame.h"
 #include "truck/touch/BVTouchInfo.h"
 #include "truck/vehicle/WheelJointCarMovement.h"
 
 using namespace engine;
 using namespace SL::Interfaces;
 using namespace SL::Managers;
-using PW::Functions::ComponentUtility::GetComponentInAll;
 namespace ScreenInfo = PW::Functions::ScreenInfo;
 
 ENGINE_TYPE(SL::LavamaticSceneController);
@@ -67,10 +67,8 @@ void LavamaticSceneController::Describe(Schema<LavamaticSceneController>& schema
 }
 
 void LavamaticSceneController::AssignComponents() {
-    if (!shower) shower = GetComponentInAll<ShowerController>(*this);
-    if (!shower) shower = FindFirst<ShowerController>();
-    if (!rollCleaner) rollCleaner = GetComponentInAll<Rollcleaner>(*this);
-    if (!rollCleaner) rollCleaner = FindFirst<Rollcleaner>();
+    if (!shower) shower = Lookup::Around<ShowerController>(*this);
+    if (!rollCleaner) rollCleaner = Lookup::Around<Rollcleaner>(*this);
     if (!carPosition) carPosition = PW::TransformUtils::GetChild(&GetTransform(), "CarPosition");
     if (!rollCleanerLimit) Log::Error("Please assign a rollcleaner limit ({})", Name());
 }
@@ -85,7 +83,7 @@ void LavamaticSceneController::OnStart() {
 }
 
 void LavamaticSceneController::OnUpdate() {
-    if (!m_isVehicleLoaded || !WashRules::IsInView()) return;
+    if (!m_isVehicleLoaded || !Minigame::IsInView()) return;
     ScreenInfo::Calculate();
     switch (lavomatic) {
         case LavomaticState::dirtyCar:

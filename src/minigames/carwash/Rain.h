@@ -43,6 +43,8 @@ public:
 
     /// Hides the drop at the emitter.
     void ResetDrop(const engine::SceneMember& drop);
+    /// Does nothing: a drop falls by itself.
+    void MakeThisTinyDropFallDown(const engine::SceneObject&) {}
 
 private:
     void OnStart() override;

@@ -10,7 +10,7 @@
 #include "framework/tween/Tween.h"
 #include "minigames/carwash/LavamaticSceneController.h"
 #include "minigames/carwash/ShowerBubbleSpawned.h"
-#include "minigames/carwash/WashRules.h"
+#include "minigames/shared/Minigame.h"
 #include "truck/touch/BVTouchInfo.h"
 #include "ui/screen/PlaceObjectInScreenSpace.h"
 
@@ -202,7 +202,7 @@ void Rollcleaner::SetFoam(bool isOn) {
 // The finger.
 
 void Rollcleaner::OnTouchBegan() {
-    if (!WashRules::IsInView()) return;
+    if (!Minigame::IsInView()) return;
     const Vec3 finger = BVTouchInfo::GetCurrentTouchPosition(this);
     m_allowInteraction = m_sceneController->AllowInteraction(finger);
     if (!m_allowInteraction) SetFoam(false);
@@ -224,7 +224,7 @@ void Rollcleaner::OnTouchBegan() {
 }
 
 void Rollcleaner::OnTouchFixedUpdate() {
-    if (!WashRules::IsInView()) return;
+    if (!Minigame::IsInView()) return;
     const Vec3 finger = BVTouchInfo::GetCurrentTouchPosition(this);
     m_allowInteraction = m_sceneController->AllowInteraction(finger);
     if (!m_allowInteraction && std::exchange(m_lastAllowInteraction, false)) {
@@ -271,7 +271,7 @@ void Rollcleaner::Follow(float fingerX) {
 }
 
 void Rollcleaner::OnTouchEnded() {
-    if (!WashRules::IsInView()) return;
+    if (!Minigame::IsInView()) return;
     SetBrushVolume(0.0f);
     DisplayDirt(false);
 

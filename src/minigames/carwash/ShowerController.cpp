@@ -9,7 +9,7 @@
 #include "minigames/carwash/LavamaticSceneController.h"
 #include "minigames/carwash/Rollcleaner.h"
 #include "minigames/carwash/SoapBubble.h"
-#include "minigames/carwash/WashRules.h"
+#include "minigames/shared/Minigame.h"
 #include "truck/touch/BVTouchInfo.h"
 
 using namespace engine;
@@ -86,7 +86,7 @@ void ShowerController::MoveTo(Vec2 destination, float time) {
 }
 
 void ShowerController::OnTouchBegan() {
-    if (!WashRules::IsInView()) return;
+    if (!Minigame::IsInView()) return;
     allowInteraction = m_sceneController->AllowInteraction(BVTouchInfo::GetCurrentTouchPosition(this));
     if (!allowInteraction) return;
     if (m_isFirstTouch) StopPulse();
@@ -95,7 +95,7 @@ void ShowerController::OnTouchBegan() {
 }
 
 void ShowerController::OnTouchFixedUpdate() {
-    if (!WashRules::IsInView()) return;
+    if (!Minigame::IsInView()) return;
     const Vec3 finger = BVTouchInfo::GetCurrentTouchPosition(this);
     allowInteraction = m_sceneController->AllowInteraction(finger);
     SetInUse(allowInteraction && canUseTool);
@@ -105,7 +105,7 @@ void ShowerController::OnTouchFixedUpdate() {
 }
 
 void ShowerController::OnTouchEnded() {
-    if (!WashRules::IsInView()) return;
+    if (!Minigame::IsInView()) return;
     SetInUse(false);
     SetWaterHeard(false);
 

@@ -3,16 +3,16 @@
 #include "assets/AssetAddressManager.h"
 #include "assets/analytics/AppAnalyticsManager.h"
 #include "engine/core/Core.h"
-#include "framework/functions/ComponentUtility.h"
 #include "framework/functions/ScreenInfo.h"
 #include "minigames/carwash2/LavamaticObjectToCleanV2.h"
 #include "minigames/carwash2/LavamaticRollcleanerV2.h"
 #include "minigames/carwash2/LavamaticShowerControllerV2.h"
+#include "minigames/shared/Lookup.h"
+#include "minigames/shared/Minigame.h"
 
 using namespace engine;
 using PW::AppAnalyticsManager;
 using PW::Constants::AssetAddresses::kTemplateExtension;
-using PW::Functions::ComponentUtility::GetComponentInAll;
 
 ENGINE_TYPE(LavamaticMinigameControllerV2);
 
@@ -54,15 +54,12 @@ void LavamaticMinigameControllerV2::OnWake() {
 }
 
 void LavamaticMinigameControllerV2::AssignComponents() {
-    if (!showerController) showerController = GetComponentInAll<LavamaticShowerControllerV2>(*this);
-    if (!showerController) showerController = FindFirst<LavamaticShowerControllerV2>();
-    if (!rollCleanerController) rollCleanerController = GetComponentInAll<LavamaticRollcleanerV2>(*this);
-    if (!rollCleanerController) rollCleanerController = FindFirst<LavamaticRollcleanerV2>();
+    if (!showerController) showerController = SL::Lookup::Around<LavamaticShowerControllerV2>(*this);
+    if (!rollCleanerController) rollCleanerController = SL::Lookup::Around<LavamaticRollcleanerV2>(*this);
 }
 
 void LavamaticMinigameControllerV2::OnDestroy() {
-    const float duration = Round((Time::Now() - m_startTime) * 100.0f) / 100.0f;
-    AppAnalyticsManager::SendEvent_LevelRoundsPlayed(LevelName(), m_roundsPlayed, duration);
+    SL::Minigame::ReportRoundsPlayed(LevelName(), m_roundsPlayed, m_startTime);
 }
 
 std::string LavamaticMinigameControllerV2::LevelName() const {

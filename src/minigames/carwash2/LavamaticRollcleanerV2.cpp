@@ -9,6 +9,7 @@
 #include "minigames/carwash2/LavamaticBubbleSpawnedV2.h"
 #include "minigames/carwash2/LavamaticMinigameControllerV2.h"
 #include "minigames/carwash2/LavamaticObjectToCleanV2.h"
+#include "minigames/shared/Minigame.h"
 
 using namespace engine;
 
@@ -160,7 +161,7 @@ TweenHandle LavamaticRollcleanerV2::GlideTo(float x) {
 }
 
 bool LavamaticRollcleanerV2::IsListening() const {
-    return SL::WashRules::IsInView() && !m_autoEnding;
+    return SL::Minigame::IsInView() && !m_autoEnding;
 }
 
 void LavamaticRollcleanerV2::OnTouchBegan(Vec3 touchPos) {
@@ -185,7 +186,7 @@ void LavamaticRollcleanerV2::OnTouchUpdated(Vec3 touchPos) {
     if (m_allowInteraction && !m_lastAllowInteraction && std::exchange(m_startedNotAllowingInteraction, false)) {
         StartBrush();
     }
-    if (!canUseTool) return DropPress();
+    if (!canUseTool) return SL::Minigame::DropLongTouch();
     if (!m_allowInteraction) return;
 
     if (std::exchange(m_lastXTouchPos, touchPos.x) != touchPos.x) GlideTo(touchPos.x);

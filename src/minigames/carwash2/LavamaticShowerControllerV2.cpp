@@ -8,6 +8,7 @@
 #include "minigames/carwash2/LavamaticMinigameControllerV2.h"
 #include "minigames/carwash2/LavamaticObjectToCleanV2.h"
 #include "minigames/carwash2/LavamaticRollcleanerV2.h"
+#include "minigames/shared/Minigame.h"
 
 using namespace engine;
 
@@ -78,7 +79,7 @@ void LavamaticShowerControllerV2::SetInUse(bool isInUse) {
 }
 
 void LavamaticShowerControllerV2::OnTouchBegan(Vec3 touchPos) {
-    if (!SL::WashRules::IsInView()) return;
+    if (!SL::Minigame::IsInView()) return;
     if (std::exchange(m_isFirstTouch, false)) StopPulse();
     m_timerAnimation = Random::Range(0.0f, kLongestHeadStart);
     m_touchPos = touchPos;
@@ -87,11 +88,11 @@ void LavamaticShowerControllerV2::OnTouchBegan(Vec3 touchPos) {
 }
 
 void LavamaticShowerControllerV2::OnTouchUpdated(Vec3 touchPos) {
-    if (!SL::WashRules::IsInView()) return;
+    if (!SL::Minigame::IsInView()) return;
     if (!canUseTool) {
         SetInUse(false);
         SetWaterHeard(false);
-        return DropPress();
+        return SL::Minigame::DropLongTouch();
     }
     m_touchPos = touchPos;
     m_timerAnimation += Time::Delta();
@@ -100,7 +101,7 @@ void LavamaticShowerControllerV2::OnTouchUpdated(Vec3 touchPos) {
 }
 
 void LavamaticShowerControllerV2::OnTouchEnded(Vec3, float, float) {
-    if (!SL::WashRules::IsInView()) return;
+    if (!SL::Minigame::IsInView()) return;
     SetInUse(false);
     SetWaterHeard(false);
 

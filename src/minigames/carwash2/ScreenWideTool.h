@@ -19,9 +19,6 @@ public:
 
 protected:
     bool HasTurn() const { return m_touchListenerAdded; }
-    static void DropPress() {
-        if (auto* touches = PW::TouchManager::Instance()) touches->ForceEndLongTouch();
-    }
 
 private:
     bool m_allowTouch = true;

@@ -12,6 +12,7 @@
 #include "framework/tween/Tween.h"
 #include "minigames/cooking/MinigameCookingResult.h"
 #include "minigames/cooking/SeagullCookingAnimator.h"
+#include "minigames/shared/Minigame.h"
 #include "ui/touch/TouchManager.h"
 
 using namespace engine;
@@ -173,8 +174,7 @@ void MinigameCookingController::ShowFingerHint() {
 
 void MinigameCookingController::OnDestroy() {
     PW::TouchManager::RemoveTouchListener(this);
-    const float duration = Round((Time::Now() - m_wakeTime) * 100.0f) / 100.0f;
-    AppAnalyticsManager::SendEvent_LevelRoundsPlayed(LevelName(), m_numberOfRounds, duration);
+    SL::Minigame::ReportRoundsPlayed(LevelName(), m_numberOfRounds, m_wakeTime);
 }
 
 }  // namespace DM

@@ -12,8 +12,8 @@
 #include "framework/tween/Tween.h"
 #include "minigames/cooking/MinigameCookingController.h"
 #include "minigames/cooking/SeagullCookingAnimator.h"
+#include "minigames/shared/Minigame.h"
 #include "sound/SoundManager.h"
-#include "ui/touch/TouchManager.h"
 
 using namespace engine;
 using MinigameCookingAnalytics::IngredientPlaced;
@@ -66,10 +66,6 @@ void ReturnToPool(const SceneObject* piece) {
     ObjectPooler::EntityPool::Release(piece);
 }
 
-void EndLongTouch() {
-    if (auto* touches = PW::TouchManager::Instance()) touches->ForceEndLongTouch();
-}
-
 Vec3 PositionOr(const Transform* place, const SceneObject& fallback) {
     return (place ? *place : fallback.GetTransform()).Position();
 }
@@ -79,11 +75,11 @@ Vec3 PositionOr(const Transform* place, const SceneObject& fallback) {
 void MinigameCookingController::OnTouchBegan(Vec3 worldPos) {
     if (m_spawnedIngredientGO || m_inEnding) {
         Log::Info("Debug", "already a selected spawned ingredient");
-        return EndLongTouch();
+        return SL::Minigame::DropLongTouch();
     }
     m_ingredientSpawnedTimer = 0.0f;
     const Ingredient* ingredient = IngredientAt(worldPos);
-    if (!ingredient) return EndLongTouch();
+    if (!ingredient) return SL::Minigame::DropLongTouch();
     m_selectedIngredient = ingredient->index;
     m_spawnedIngredientGO = InstantiateIngredientSpawner(*ingredient);
 }

@@ -6,7 +6,7 @@ namespace DM {
 
 class MinigameCookingController;
 
-/// A named combination of ingredients. Scenes may list them, but no dish depends on one yet.
+/// A named combination of ingredients. Scenes may list them, but no dish depends on one.
 struct SpecialReceipt {
     struct Condition {
         enum class ConditionType { BiggerOrEqualThan, Equal, SmallerOrEqualThan, OnlyContain, NotContain };

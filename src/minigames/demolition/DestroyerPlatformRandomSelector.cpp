@@ -76,16 +76,17 @@ void DestroyerPlatformRandomSelector::Show(const Structure& structure) {
     }
     m_current->SetActive(true);
     SetPlatformPosition(*m_current);
-    AnimatePlatform(1.0f, kFadeTime);
+    AnimatePlatform(/*fadeIn=*/false, kFadeTime);
     OnPlatformLoadComplete(*m_current);
 }
 
 void DestroyerPlatformRandomSelector::HideCurrentPlatform(Callback<> onComplete) {
     const Callback<> hide{this, [this] { SetActive(m_current, false); }};
-    AnimatePlatform(0.0f, kFadeTime, hide.Then(std::move(onComplete)));
+    AnimatePlatform(/*fadeIn=*/true, kFadeTime, hide.Then(std::move(onComplete)));
 }
 
-void DestroyerPlatformRandomSelector::AnimatePlatform(float alpha, float duration, Callback<> onComplete) {
+void DestroyerPlatformRandomSelector::AnimatePlatform(bool fadeIn, float duration, Callback<> onComplete) {
+    const float alpha = fadeIn ? 0.0f : 1.0f;
     TweenHandle last;
     if (m_current) {
         for (const Transform* block : m_current->GetTransform().Children()) {

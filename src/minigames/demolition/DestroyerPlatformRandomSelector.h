@@ -23,8 +23,8 @@ public:
     /// It may be the same one again.
     void GetNewPlatform();
     void HideCurrentPlatform(engine::Callback<> onComplete);
-    /// Fades the blocks of the current structure.
-    void AnimatePlatform(float alpha, float duration, engine::Callback<> onComplete = {});
+    /// Fades the blocks of the current structure: with `fadeIn` into the background, and else into view.
+    void AnimatePlatform(bool fadeIn, float duration, engine::Callback<> onComplete = {});
     static void SetPlatformPosition(engine::SceneObject& structure);
 
 private:

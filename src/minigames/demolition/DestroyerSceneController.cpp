@@ -137,7 +137,7 @@ void DestroyerSceneController::SlideDetonatorIn() {
 }
 
 void DestroyerSceneController::MakeRoomForDetonator() {
-    TweenFireworks(true);
+    MoveTrays(/*toOutside=*/true);
     if (!m_endgameButton->IsInteractable()) return;
     m_centering = SlidePlacer(explosionButtonPlacer, Axis::Horizontal, explosionButtonPlacer->GetXPosition(), kMiddleX,
                               kCenteringTime, kCenteringDelay);
@@ -157,7 +157,7 @@ bool DestroyerSceneController::IsDetonatorOff() const {
 void DestroyerSceneController::ExploteEverything() {
     if (!IsEnabled()) return;
     const float delay = m_fireworksOutside ? 0.0f : kTrayTime;
-    if (!m_fireworksOutside) TweenFireworks(true);
+    if (!m_fireworksOutside) MoveTrays(/*toOutside=*/true);
     ButtonOutsideAndExplode(kDropTime, delay);
 }
 
@@ -184,7 +184,7 @@ void DestroyerSceneController::SwapStructure() {
     m_platformsGenerator->HideCurrentPlatform(
         {m_platformsGenerator.Get(), &DestroyerPlatformRandomSelector::GetNewPlatform});
     UpdatePlatformSoundTimers();
-    TweenFireworks(false);
+    MoveTrays(/*toOutside=*/false);
     destroyerState = DestroyerState::waitEnd;
 }
 
@@ -208,37 +208,53 @@ void DestroyerSceneController::ToogleFireworksSpawners(bool isactivated) {
     }
 }
 
-void DestroyerSceneController::TweenFireworks(bool toOutside) {
+void DestroyerSceneController::MoveTrays(bool toOutside) {
     m_fireworksOutside = toOutside;
-    if (auto* wiggler = spawnersParent ? spawnersParent->Get<PingPongRotationInRandomTime>() : nullptr)
-        wiggler->animate = !toOutside;
-    float delay = 0.0f;
-    for (Tray& tray : m_spawners) {
-        if (tray.spawner) MoveTray(tray, toOutside, delay);
-        delay += kTrayStagger;
-    }
+    TweenFireworks(toOutside, kTrayStagger, kTrayAboveY, kTrayDriftX);
 }
 
-void DestroyerSceneController::MoveTray(Tray& tray, bool toOutside, float delay) {
-    tray.spawner->allowSpawner = !toOutside;
-    tray.spawner->SetIsInteractable(!toOutside);
-    auto* placer = tray.spawner->Get<PlaceObjectInScreenSpace>();
-    if (!placer) return;
-    if (!tray.home) tray.home = Vec2(placer->GetXPosition(), placer->GetYPosition());
-    const Vec2 home = *tray.home;
-    placer->SetEnabled(true);
+void DestroyerSceneController::TweenFireworks(bool toOutside, float delaySumTime, float finalAbsoluteYPos,
+                                              float finalXSumPos, Callback<> callback) {
+    if (auto* wiggler = spawnersParent ? spawnersParent->Get<PingPongRotationInRandomTime>() : nullptr) {
+        wiggler->animate = !toOutside;
+    }
+    TweenHandle last;
+    for (int i = 0; i < std::ssize(m_spawners); ++i) {
+        auto& [spawner, home] = m_spawners[i];
+        if (!spawner) continue;
+        spawner->allowSpawner = spawner->isInteractable = !toOutside;
+        auto* placer = spawner->Get<PlaceObjectInScreenSpace>();
+        if (!placer) continue;
 
-    if (toOutside) {
-        SlidePlacer(placer, Axis::Horizontal, home.x, home.x + kTrayDriftX, kTrayTime, delay);
-        SlidePlacer(placer, Axis::Vertical, home.y, kTrayAboveY, kTrayTime, delay);
-        return;
+        if (!home) home = Vec2(placer->GetXPosition(), placer->GetYPosition());
+        placer->SetEnabled(true);
+        const float delay = static_cast<float>(i) * delaySumTime;
+        last = toOutside ? FlyAway(*placer, *home, {home->x + finalXSumPos, finalAbsoluteYPos}, delay)
+                         : FadeInAt(*placer, *home, delay);
     }
-    placer->SetXPosition(home.x);
-    placer->SetYPosition(home.y);
-    if (auto* sprite = placer->Get<SpriteRenderer>()) {
-        sprite->SetColor(PW::Constants::Colors::Invisible);
-        Tweens::Fade(sprite, 1.0f, kTrayTime).SetEase(Ease::InSine).SetDelay(delay);
-    }
+    if (!last) return callback();
+    last.OnComplete(std::move(callback));
+}
+
+TweenHandle DestroyerSceneController::FlyAway(PlaceObjectInScreenSpace& tray, Vec2 from, Vec2 to, float delay) {
+    TweenObjectPosition(&tray, /*verticalMovement=*/false, from.x, to.x, kTrayTime, delay);
+    return TweenObjectPosition(&tray, /*verticalMovement=*/true, from.y, to.y, kTrayTime, delay);
+}
+
+TweenHandle DestroyerSceneController::FadeInAt(PlaceObjectInScreenSpace& tray, Vec2 home, float delay) {
+    tray.SetXPosition(home.x);
+    tray.SetYPosition(home.y);
+    auto* sprite = tray.Get<SpriteRenderer>();
+    if (!sprite) return {};
+    sprite->SetColor(PW::Constants::Colors::Invisible);
+    return Tweens::Fade(sprite, 1.0f, kTrayTime).SetEase(Ease::InSine).SetDelay(delay);
+}
+
+TweenHandle DestroyerSceneController::TweenObjectPosition(PlaceObjectInScreenSpace* objectToPlace,
+                                                          bool verticalMovement, float startingPos, float finalPos,
+                                                          float duration, float delay, Callback<> callback) {
+    const Axis axis = verticalMovement ? Axis::Vertical : Axis::Horizontal;
+    return SlidePlacer(objectToPlace, axis, startingPos, finalPos, duration, delay).OnComplete(std::move(callback));
 }
 
 void DestroyerSceneController::LoadRoadScene() {

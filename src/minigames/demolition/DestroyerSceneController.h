@@ -50,8 +50,13 @@ public:
     void ExploteEverything();
     /// Switches the trays' colliders.
     void ToogleFireworksSpawners(bool isactivated);
-    /// Flies the trays out of the view, or fades them in where they were, one after the other.
-    void TweenFireworks(bool toOutside);
+    /// Flies the trays out of the view, or fades them in where they were, `delaySumTime` apart. They fly to the height
+    /// `finalAbsoluteYPos`, and by `finalXSumPos` to the right. The callback runs when the last has arrived.
+    void TweenFireworks(bool toOutside, float delaySumTime, float finalAbsoluteYPos, float finalXSumPos,
+                        engine::Callback<> callback = {});
+    static engine::TweenHandle TweenObjectPosition(PlaceObjectInScreenSpace* objectToPlace, bool verticalMovement,
+                                                   float startingPos, float finalPos, float duration, float delay,
+                                                   engine::Callback<> callback = {});
     void LoadRoadScene();
     /// From the press of the detonator until the next structure.
     bool IsDetonatorOff() const;
@@ -72,7 +77,10 @@ private:
     void SetUpTrays();
     void SlideDetonatorIn();
     void MakeRoomForDetonator();
-    void MoveTray(Tray& tray, bool toOutside, float delay);
+    void MoveTrays(bool toOutside);
+    // Both give the tween that ends last, if there is one.
+    static engine::TweenHandle FlyAway(PlaceObjectInScreenSpace& tray, engine::Vec2 from, engine::Vec2 to, float delay);
+    static engine::TweenHandle FadeInAt(PlaceObjectInScreenSpace& tray, engine::Vec2 home, float delay);
     void ButtonOutsideAndExplode(float time, float delay);
     void SwapStructure();
     void BeginTurn();

@@ -25,12 +25,12 @@ public:
 
     void ExplodeAll();
     void SetPlatform(engine::SceneObject& structure);
+    /// Charges that settle meanwhile go off too.
+    engine::Routine ExplodingFireworks(float waitTime);
 
 private:
     void OnStart() override;
     void OnUpdate() override;
-    /// Charges that settle meanwhile go off too.
-    engine::Routine ExplodingFireworks(float waitTime);
 
     bool m_firstPlatform = true;
 };

@@ -37,6 +37,8 @@ public:
 
     void PlacedOnConstruction();
     void Explode();
+    /// Switches the collider on after `time` seconds.
+    engine::Routine EnableCol(engine::Ref<engine::Collider> collider2D, float time);
 
 private:
     void OnStart() override;
@@ -48,7 +50,6 @@ private:
     void SlideToStructure(engine::Collider& tray);
     void Miss();
     void ReleaseParticles();
-    engine::Routine EnableCol(engine::Ref<engine::Collider> collider2D, float time);
 };
 
 }  // namespace SL

@@ -8,7 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "framework/constants/Cam.h"
 #include "framework/functions/ScreenInfo.h"
-#include "framework/scenes/ScenesManager.h"
 #include "framework/tween/Tween.h"
 #include "minigames/pizza/PizzaBitesMasker.h"
 #include "minigames/pizza/PizzaIngredientSpawned.h"
@@ -16,6 +15,7 @@
 #include "minigames/pizza/Spicer.h"
 #include "minigames/shared/InteractableObjectSpawner.h"
 #include "minigames/shared/Lookup.h"
+#include "minigames/shared/Minigame.h"
 #include "sound/SoundManager.h"
 #include "ui/screen/PlaceObjectInScreenSpace.h"
 #include "ui/screen/ScaleAndPlaceInScreenSpace.h"
@@ -36,11 +36,6 @@ constexpr float kButtonLeaveTime = 0.75f;
 constexpr float kZoom = 3.0f;
 /// Every pizza but the first grows from a dot.
 constexpr float kDotScale = 0.1f;
-
-bool IsSceneInView() {
-    const auto* scenes = PW::ScenesManager::Instance();
-    return scenes && !scenes->IsFading();
-}
 
 template <class T>
 void Switch(const Transform* owner, bool isEnabled) {
@@ -82,7 +77,8 @@ void PizzaController::Describe(Schema<PizzaController>& schema) {
         .Field("sortingOrder", &PizzaController::sortingOrder)
         .Field("isInteractable", &PizzaController::isInteractable)
         .Action("StartEatingPizza", &PizzaController::StartEatingPizza)
-        .Action("PlaceButtonOnScreen", &PizzaController::PlaceButtonOnScreen);
+        .Action("PlaceButtonOnScreen", &PizzaController::PlaceButtonOnScreen)
+        .Action("LoadRoadScene", &PizzaController::LoadRoadScene);
 }
 
 void PizzaController::OnStart() {
@@ -143,7 +139,7 @@ Routine PizzaController::MakePizzaCR() {
 }
 
 Routine PizzaController::GrowDoughCR() {
-    co_await Until(&IsSceneInView);
+    co_await Until(&Minigame::IsInView);
     PW::SoundManager::PlaySound(baseMakingSound);
     for (float time = 0.0f, growth = 0.0f; growth < 1.0f;) {
         co_await NextFrame();

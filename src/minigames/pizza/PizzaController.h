@@ -80,6 +80,8 @@ public:
 
     void StartEatingPizza();
     void PlaceButtonOnScreen();
+    /// Does nothing: only the back button leaves the kitchen.
+    void LoadRoadScene() {}
     void OnFinishPressed(EndMinigameButton&) override { StartEatingPizza(); }
 
 private:

@@ -21,22 +21,6 @@ using Placer = PizzaIngredientsSelector::Placer;
 /// How far up a shaker flies that is taken away while in use.
 constexpr float kFlightHeight = 25.0f;
 
-/// To where the scene laid it out.
-TweenHandle TweenIngredientPositionWithoutLaunch(Placer& placer, Axis axis, float from, float duration, float delay) {
-    const Vec3 home = placer.GetStartPosition();
-    return SlidePlacer(&placer, axis, from, axis == Axis::Vertical ? home.y : home.x, duration, delay);
-}
-
-void TweenIngredientInside(Placer& placer, Axis axis, float from, float duration, float delay, Callback<> onArrived) {
-    PW::Tween::Launch(TweenIngredientPositionWithoutLaunch(placer, axis, from, duration, delay), std::move(onArrived));
-}
-
-void TweenIngredientOutside(Placer& placer, Axis axis, float to, float duration, float delay, Callback<> onArrived) {
-    const float from = axis == Axis::Vertical ? placer.GetYPosition() : placer.GetXPosition();
-    Log::Info("Pizza", "Spicer - {} moving from {} to {}", placer.Name(), from, to);
-    PW::Tween::Launch(SlidePlacer(&placer, axis, from, to, duration, delay), std::move(onArrived));
-}
-
 Callback<> ForLast(const Placer* placer, const std::vector<Ref<Placer>>& all, const Callback<>& callback) {
     return placer == all.back() ? callback : nullptr;
 }
@@ -91,6 +75,27 @@ void PizzaIngredientsSelector::UpdateIngredientsPosition(float toppingsPos, floa
     if (eatButton) eatButton->SetXPosition(buttonPos);
 }
 
+TweenHandle PizzaIngredientsSelector::TweenIngredientPositionWithoutLaunch(Placer& placer, Axis axis, float from,
+                                                                           float duration, float delay,
+                                                                           Callback<> onArrived) {
+    const Vec3 home = placer.GetStartPosition();
+    return SlidePlacer(&placer, axis, from, axis == Axis::Vertical ? home.y : home.x, duration, delay)
+        .OnComplete(std::move(onArrived));
+}
+
+TweenHandle PizzaIngredientsSelector::TweenIngredientInside(Placer& placer, Axis axis, float from, float duration,
+                                                            float delay, Callback<> onArrived) {
+    return PW::Tween::Launch(TweenIngredientPositionWithoutLaunch(placer, axis, from, duration, delay),
+                             std::move(onArrived));
+}
+
+TweenHandle PizzaIngredientsSelector::TweenIngredientOutside(Placer& placer, Axis axis, float to, float duration,
+                                                             float delay, Callback<> onArrived) {
+    const float from = axis == Axis::Vertical ? placer.GetYPosition() : placer.GetXPosition();
+    Log::Info("Pizza", "Spicer - {} moving from {} to {}", placer.Name(), from, to);
+    return PW::Tween::Launch(SlidePlacer(&placer, axis, from, to, duration, delay), std::move(onArrived));
+}
+
 void PizzaIngredientsSelector::TweenToppingsToFinalPosition(Callback<> callback) {
     for (const auto& tray : toppingsPositioning) {
         TweenIngredientInside(*tray, Axis::Vertical, startYPos, toppingsTweenDuration, 0.0f,
@@ -111,9 +116,9 @@ float PizzaIngredientsSelector::TweenSpicesToFinalPosition(float delaySumTime, C
     float delay = 0.0f;
     for (const auto& placer : spicesPositioning) {
         placer->SetEnabled(true);
-        TweenIngredientPositionWithoutLaunch(*placer, Axis::Horizontal, outsideXPos, spicesTweenDuration, delay)
-            .OnStart(pop)
-            .OnComplete(ForLast(placer, spicesPositioning, callback));
+        TweenIngredientPositionWithoutLaunch(*placer, Axis::Horizontal, outsideXPos, spicesTweenDuration, delay,
+                                             ForLast(placer, spicesPositioning, callback))
+            .OnStart(pop);
         if (auto* spicer = placer->Get<Spicer>()) {
             spicer->SetIsInteractable(true);
             spicer->GetTransform().SetLocalAngle(0.0f);
@@ -139,7 +144,7 @@ void PizzaIngredientsSelector::SendSpicerAway(Placer& placer, float delay) {
     if (spicer) spicer->SetIsInteractable(false);
     if (!spicer || !spicer->isBeignUsed) {
         placer.SetEnabled(true);
-        TweenIngredientOutside(placer, Axis::Horizontal, outsideXPos, spicesTweenDuration, delay, {});
+        TweenIngredientOutside(placer, Axis::Horizontal, outsideXPos, spicesTweenDuration, delay);
         if (spicer) spicer->FadeShadow(0.0f).SetDelay(delay);
         return;
     }

@@ -42,6 +42,17 @@ public:
 
     static void Describe(engine::Schema<PizzaIngredientsSelector>& schema);
 
+    // One placer's slide, to where the scene laid it out or away from where it is. Another ease, or an action for its
+    // start, can be set on the result.
+    static engine::TweenHandle TweenIngredientInside(Placer& placer, Axis axis, float from, float duration, float delay,
+                                                     engine::Callback<> onArrived = {});
+    static engine::TweenHandle TweenIngredientOutside(Placer& placer, Axis axis, float to, float duration, float delay,
+                                                      engine::Callback<> onArrived = {});
+    /// `PW::Tween` does not know of this one.
+    static engine::TweenHandle TweenIngredientPositionWithoutLaunch(Placer& placer, Axis axis, float from,
+                                                                    float duration, float delay,
+                                                                    engine::Callback<> onArrived = {});
+
     // A callback runs when the last of them has arrived, and a result is the seconds that will take.
     void TweenToppingsToFinalPosition(engine::Callback<> callback = {});
     void TweenToppingsOutside(engine::Callback<> callback = {});

@@ -22,6 +22,13 @@ T* Below(const engine::SceneMember& member) {
     return found ? found : engine::FindFirst<T>();
 }
 
+/// On, below or above the member's object, else anywhere.
+template <class T>
+T* Around(const engine::SceneMember& member) {
+    T* found = member.GetInChildren<T>();
+    return found ? found : Above<T>(member);
+}
+
 template <class T>
 std::vector<engine::Ref<T>> Refs(const std::vector<T*>& found) {
     return {found.begin(), found.end()};

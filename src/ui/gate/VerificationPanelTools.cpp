@@ -41,6 +41,12 @@ void VerificationPanelTools::OpenCalculator(Action onGoodReponseAction, Action o
     OpenCalculator(std::move(onGoodReponseAction), std::move(onBadAnswerAction), blockCalculatorAfterGoodAnswer);
 }
 
+void VerificationPanelTools::Ask(PW::AppAnalyticsManager::VerifTestResult analyticsResult, Action onPassed) {
+    if (VerificationPanelTools* gate = UIManager::ParentsVerificationTools()) {
+        gate->OpenCalculator(std::move(onPassed), {}, analyticsResult, false);
+    }
+}
+
 void VerificationPanelTools::OpenCalculatorAndSetToOpenCanvas(CanvasGroup* canvasToOpen, Action onPanelOpenedAction,
                                                               CanvasTween tween, bool blockCalculatorAfterGoodAnswer) {
     const auto show = [=] {

@@ -19,6 +19,8 @@ public:
     void OpenCalculator(Action onGoodReponseAction, Action onBadAnswerAction, bool blockCalculatorAfterGoodAnswer);
     void OpenCalculator(Action onGoodReponseAction, Action onBadAnswerAction,
                         PW::AppAnalyticsManager::VerifTestResult analyticsResult, bool blockCalculatorAfterGoodAnswer);
+    /// The usual case: nothing follows a bad answer, and the next time is asked anew. Without a gate nothing runs.
+    static void Ask(PW::AppAnalyticsManager::VerifTestResult analyticsResult, Action onPassed);
     /// `onPanelOpenedAction` runs when the canvas starts to fade in.
     void OpenCalculatorAndSetToOpenCanvas(engine::CanvasGroup* canvasToOpen, Action onPanelOpenedAction,
                                           CanvasTween tween, bool blockCalculatorAfterGoodAnswer);
