@@ -16,6 +16,8 @@ enum class LogEventCallback { Return = 0, Finished = 1, Exit_Game = 0 };
 namespace Managers {
 
 struct EventWithTimer {
+    explicit EventWithTimer(std::string name) : eventName(std::move(name)) {}
+
     std::string eventName;
     float timer = 0.0f;  ///< Seconds.
     bool paused = false;
