@@ -35,7 +35,7 @@ bool IsShowing(const CanvasGroup* group) {
 
 /// Where a sliding panel waits, along one axis; zero for one that doesn't slide.
 Vec2 SlideOffset(UIManager::CanvasTween tween) {
-    using enum UIManager::CanvasTween;
+    using enum Constants::Canvas::Tween;
     constexpr UIManager::CanvasTween kSides[] = {fromBottom, fromTop, fromRight, fromLeft};
     const UIManager::CanvasTween drawn = kSides[DataManager::GetRandomRange(0, 4)];
     switch (tween == fromRandom ? drawn : tween) {

@@ -7,6 +7,7 @@
 #include "ui/scroll/BasicGridLayout.h"
 #include "ui/scroll/ScrollHooks.h"
 #include "ui/scroll/UIScrollLooper.h"
+#include "ui/scroll/UIScrollLooperArrowsCanvas.h"
 #include "ui/scroll/UIScrollLooperForCustomScrollRect.h"
 #include "ui/scroll/UIScrollLooperSL.h"
 
@@ -159,6 +160,25 @@ TEST_F(ScrollList, HooksHearOfDragsAndHoldTheListWhileAControlIsSelected) {
     Drag({500, 250}, {700, 250});
     EXPECT_GT(list.Content()->AnchoredPosition().x, 0);
     EXPECT_EQ(drags, 2);
+}
+
+TEST_F(ScrollList, TheArrowPressedLastDrivesAndAReleaseGlidesToAStop) {
+    ScrollLooper& list = SpawnList("UIScrollLooper", 10);
+    auto& arrows = Spawn<UIScrollLooperArrowsCanvas>(R"(
+components: [UIScrollLooperArrowButton, UIScrollLooperArrowsCanvas: {leftArrow: ., rightArrow: ., scrollSpeed: 100}])");
+    arrows.SetArrowsToScrollMenu(&list);
+    const auto travelIn = [&](float seconds) {
+        const float before = list.Content()->AnchoredPosition().x;
+        Run(seconds);
+        return list.Content()->AnchoredPosition().x - before;
+    };
+    arrows.SetRightArrowPointerDown();
+    EXPECT_NEAR(travelIn(1), -93, 2);
+    arrows.SetLeftArrowPointerDown();
+    EXPECT_NEAR(travelIn(1), 93, 2);
+    arrows.SetLeftArrowPointerUp();
+    EXPECT_NEAR(travelIn(0.2f), 7, 2);
+    EXPECT_EQ(travelIn(1), 0);
 }
 
 }  // namespace

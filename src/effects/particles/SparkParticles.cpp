@@ -1,7 +1,5 @@
 #include "effects/particles/SparkParticles.h"
 
-#include <ranges>
-
 #include "engine/core/Core.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
@@ -46,7 +44,8 @@ void SparkParticlesStonelay::FaceTarget() {
 Routine SparkParticlesStonelay::AlignParticlesCR() {
     co_await NextFrame();
     if (!m_emitter) co_return;
-    for (Particle& particle : m_emitter->Particles() | std::views::take(kMaxAlignedParticles)) {
+    const int count = std::min(m_emitter->ParticleCount(), kMaxAlignedParticles);
+    for (Particle& particle : m_emitter->Particles().first(count)) {
         particle.rotation = AngleOf(particle.velocity);
     }
 }

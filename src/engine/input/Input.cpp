@@ -31,7 +31,6 @@ public:
     bool isBackDown = false;
     bool hasBackGoneDown = false;
     bool isBackHeld = false;
-    bool wasBackPressed = false;
     Wheel pendingWheel;
     Wheel wheel;
 
@@ -45,8 +44,7 @@ private:
             contact.shown = contact.shown ? Continued(contact) : Touch{FreeId(), TouchPhase::Began, contact.landing};
             touches.push_back(*contact.shown);
         }
-        wasBackPressed = std::exchange(hasBackGoneDown, false);
-        isBackHeld = isBackDown || wasBackPressed;
+        isBackHeld = std::exchange(hasBackGoneDown, false) || isBackDown;
         wheel = std::exchange(pendingWheel, {});
     }
 
@@ -80,9 +78,6 @@ const Touch* FindTouch(int id) {
 
 bool IsBackHeld() {
     return State().isBackHeld;
-}
-bool WasBackPressed() {
-    return State().wasBackPressed;
 }
 Wheel MouseWheel() {
     return State().wheel;

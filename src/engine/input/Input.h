@@ -34,7 +34,6 @@ std::span<const Touch> Touches();
 const Touch* FindTouch(int id);
 /// A press that began and ended within one frame is held for that frame.
 bool IsBackHeld();
-bool WasBackPressed();
 Wheel MouseWheel();
 
 // For the window and for simulated fingers; it all shows from the next frame on. `pointer` is any number that tells

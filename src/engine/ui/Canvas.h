@@ -22,7 +22,6 @@ public:
 
     static void Describe(Schema<Canvas>& schema);
 
-    Mode GetMode() const { return m_mode; }
     Camera* GetCamera() const { return m_camera; }
     /// Also turns an overlay into a camera canvas.
     void SetCamera(Camera* camera);

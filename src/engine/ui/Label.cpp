@@ -54,10 +54,6 @@ void Label::SetKey(std::string key) {
     m_textLanguage.reset();
 }
 
-Vec2 Label::PreferredSize() const {
-    return TextLayout::Measure(Text(), CurrentStyle(), GetRect().Width());
-}
-
 bool Label::Fits() const {
     constexpr float kTolerance = 0.5f;
     return !GetRect().HasSize() || glm::all(glm::lessThan(Layout().Extent().Size(), GetRect().Size() + kTolerance));

@@ -30,8 +30,6 @@ public:
     const std::string& Key() const { return m_key; }
     void SetKey(std::string key);
 
-    /// The room the text would take at full size and at the rect's width.
-    Vec2 PreferredSize() const;
     /// False when the text sticks out of its rect even after shrinking.
     bool Fits() const;
 

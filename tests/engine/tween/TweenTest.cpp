@@ -176,4 +176,21 @@ TEST_F(Tweening, APathIsTravelledEvenlyAndFollowsItsKeyPoints) {
     EXPECT_GT((path.OrientationAt(0.9f) * Vec3(0, 0, 1)).y, 0.9f);
 }
 
+TEST_F(Tweening, AYoyoSequenceUndoesItsStepsInReverse) {
+    Tweens::Sequence(box)
+        .Append(Tweens::MoveX(box, 4, 1).SetEase(Ease::Linear))
+        .Append(Tweens::MoveX(box, 10, 1).SetEase(Ease::Linear))
+        .SetPingPong(1);
+    for (const float x : {2, 4, 7, 10, 7, 4, 2, 0, 0}) {
+        Run(0.5f);
+        EXPECT_NEAR(X(), x, kNear);
+    }
+}
+
+TEST_F(Tweening, ALookAtIgnoresTheAxisItIsToldTo) {
+    Tweens::LookAt(box, {5, 9, 0}, 0.5f, IgnoreAxis::Y);
+    Run(0.5f);
+    EXPECT_LT(glm::distance(box.Rotation() * Vec3(0, 0, 1), Vec3(1, 0, 0)), kNear);
+}
+
 }  // namespace
