@@ -47,7 +47,8 @@ bool MenuMapGenerator::SetTruckOff() {
 void MenuMapGenerator::OnUpdate() {
     if (!loop || !m_car) return;
     m_timer += Time::Delta();
-    if (m_timer <= updateTime) return;
+    // Carried by a finger, the truck outruns the passes, and may go backwards.
+    if (m_timer <= updateTime && !m_car->isLifted) return;
     m_timer = 0.0f;
 
     const float x = m_car->GetTransform().Position().x;
@@ -55,6 +56,7 @@ void MenuMapGenerator::OnUpdate() {
         scenes->StartTask(Tools::Scenes::ReloadRoadSceneCR());
     }
     m_blocks.RecycleBehind(x - kRecycleDistance);
+    if (m_car->isLifted) m_blocks.RecycleAhead(x - kRecycleDistance + m_blocks.Length());
 }
 
 }  // namespace SL

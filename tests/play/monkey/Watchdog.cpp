@@ -29,6 +29,11 @@ constexpr float kPictureInterval = 15.0f;
 void Watchdog::Check() {
     // How the second menu reports that it ignores a touch on a popup.
     m_player.log.TakeError("Collider blocked!");
+    if (Scenes::Find("Demo_UI")) {
+        // It shows two things that the game does not use, and they own up to it.
+        m_player.log.TakeError("NOT IMPLEMENTED");
+        m_player.log.TakeError("This is old! Remap!");
+    }
     // A NaN on its way to a transform or a body is one of these errors.
     m_player.Expect(m_player.log.Errors().empty(), "a log without errors");
     CheckOverlay();

@@ -120,6 +120,26 @@ void PlayCity(Player& player) {
     }
 }
 
+/// The camera follows a truck that is held at the screen's edge, so it flies along far faster than it drives.
+void PlayCarry(Player& player) {
+    player.Launch(SL::Constants::Scenes::TitleScreen);
+    player.Wait(1.0f);
+    for (const float edge : {0.0f, 1.0f, 0.0f}) {
+        const Ref truck = Truck(player);
+        player.Press(player.PointOf(truck));
+        player.Wait(0.1f);
+        player.Expect(truck->isLifted, "the truck to be lifted");
+        player.Slide(player.At(edge, 0.2f), 0.3f);
+        const auto hasFallen = [&] { return truck->GetTransform().Position().y < -10.0f; };
+        player.Expect(!player.WaitUpTo(12.0f, hasFallen), "a road under the carried truck");
+        player.Release();
+        player.Expect(!player.WaitUpTo(4.0f, hasFallen), "a road where it is put down");
+        player.Reach(fmt::format("carried to {:.0f}", TruckX(player)));
+    }
+}
+
+const Scenario kCarry("menu-road-carry", "the title's road keeps up with Grumo when he is carried either way",
+                      &PlayCarry);
 const Scenario kMenuRoad("menu-road", "Grumo drives on by himself behind the title", &PlayMenuRoad);
 const Scenario kCity("city", "more than a whole loop of the city each way, with no gap or jump", &PlayCity);
 
