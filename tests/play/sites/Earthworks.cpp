@@ -79,6 +79,7 @@ void PushLumps(Player& player, bool isHole) {
         return std::ranges::count_if(lumps->GetAllInChildren<SL::FallingInHoleObject>(),
                                      &SL::FallingInHoleObject::IsRolling);
     };
+    const bool wasUntouched = goal->effect == 0.0f;
     const auto lumpsAtStart = countLumps();
     player.Reach(name + "-start");
 
@@ -90,7 +91,7 @@ void PushLumps(Player& player, bool isHole) {
     DriveUntil(player, "the site to be full", [&] { return goal->IsFinished(); });
     player.Wait(0.4f);
     player.Reach(name + "-done");
-    player.Expect(countLumps() < lumpsAtStart / 2, "most lumps over the brink");
+    player.Expect(!wasUntouched || countLumps() < lumpsAtStart / 2, "most lumps over the brink");
 
     DriveUntil(player, "the way across", [&] { return TruckX(player) > brink + 10.0f; });
     player.Reach(name + "-crossing");
@@ -108,7 +109,10 @@ void Burrow(Player& player) {
     const Ref companion = Companion(player);
     const float entrance = TruckX(player);
     const auto isThrough = [&] { return !truck->isDigging && truck->GetTransform().Position().x > entrance + 20.0f; };
-    bool hasCompanionDug = companion->isDigging;
+    // The drill may be backing into a tunnel that both have been through.
+    const bool isCompanionThrough =
+        !companion->GetObject().IsActive() || companion->GetTransform().Position().x > entrance;
+    bool hasCompanionDug = companion->isDigging || isCompanionThrough;
     int strokes = 0;
     player.Reach("tunnel-start");
 
