@@ -1,6 +1,9 @@
 #include "play/Driving.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "framework/data/DataStonelay.h"
+#include "menus/buttons/LoadSceneOnClickSL.h"
 #include "truck/vehicle/MoveCarInput.h"
 
 using namespace engine;
@@ -12,10 +15,22 @@ namespace {
 /// Long enough for the truck to have taken up a finger that it can use.
 constexpr float kPatience = 0.5f;
 
+constexpr float kUnderground = 0.1f;
+
+/// A minigame's sign stops the truck for as long as it is held.
+bool IsOnSign(Vec2 point) {
+    if (!Camera::Main()) return false;
+    const Vec2 world = Camera::Main()->ScreenToWorldPoint(point);
+    return std::ranges::any_of(FindAll<SL::LoadSceneOnClickSL>(),
+                               [&](const auto* sign) { return sign->col2D && sign->col2D->Contains(world); });
+}
+
 /// Below the buttons in the corners, and mostly above the truck and what stands along the road.
 Vec2 EdgePoint(Player& player, Heading heading) {
     const float inset = player.Hand().Range(0.03f, 0.12f);
-    return player.At(heading == Heading::Forward ? 1.0f - inset : inset, player.Hand().Range(0.58f, 0.72f));
+    const float x = heading == Heading::Forward ? 1.0f - inset : inset;
+    const Vec2 point = player.At(x, player.Hand().Range(0.58f, 0.72f));
+    return IsOnSign(point) ? player.At(x, kUnderground) : point;
 }
 
 bool IsFingerAstray() {

@@ -140,6 +140,17 @@ TEST_F(WorkSite, TheShovelIsReadyAgainAfterTwoFingersLeaveTheRock) {
     EXPECT_EQ(rock->currentState, 2);
 }
 
+TEST_F(WorkSite, ABulldozerThatIsDroppedOnLumpsCanDriveOn) {
+    AddGround();
+    AddTruck("Bulldozer");
+    car->GetTransform().SetPosition2D({0.0f, 7.0f});
+    for (float x = -6.0f; x < 10.0f; x += 2.1f)
+        Spawn(fmt::format("{{template: MudLump.template, position: [{}, 0.82]}}", x));
+    Run(3.0f);
+    Press(At(0.95f, 0.6f));
+    EXPECT_TRUE(RunUntil([&] { return TruckPosition().x > 20.0f; }));
+}
+
 TEST_F(WorkSite, ARockThatWantsSpeedIgnoresASlowShovel) {
     Build("Pelleteuse", "ShovelRockSite", Rock("useVelocityToBreak: true, minDistanceTravelledToBreak: 60"));
     Arrive();

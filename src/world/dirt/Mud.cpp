@@ -8,6 +8,7 @@
 #include "framework/functions/ScreenInfo.h"
 #include "sound/SoundManager.h"
 #include "truck/camera/FollowCameraSL.h"
+#include "truck/vehicle/WheelJointCarMovement.h"
 #include "world/companion/GeneratePNJ.h"
 #include "world/dirt/HoleEventController.h"
 
@@ -100,7 +101,18 @@ void FallingInHoleObject::DestroyParticle() {
     DestroyObject(this);
 }
 
+// A truck that is dropped on the heap would be stranded there, with its wheels in the air.
+void FallingInHoleObject::GiveWayIfUnder(Collider& other) {
+    const WheelJointCarMovement* truck = DataStonelay::GetCar();
+    const Transform& part = other.GetTransform();
+    const bool isChassis = truck && part.IsWithin(truck->GetTransform()) && truck->toolTransform != &part;
+    if (m_collider && isChassis && GetTransform().Position().y < other.WorldBounds().Center().y) {
+        m_collider->IgnoreCollision(other);
+    }
+}
+
 void FallingInHoleObject::OnCollisionEnter(const Collision& collision) {
+    GiveWayIfUnder(collision.other);
     if (m_isFirstToolTouch && collision.other.Layer() == Constants::Layers::MainCar) {
         PW::SoundManager::PlayRandomSound(onToolContactSounds);
         m_isFirstToolTouch = !playOnlyOnFirstToolContact;

@@ -47,6 +47,7 @@ private:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     void WatchFallPoint();
+    void GiveWayIfUnder(engine::Collider& other);
     bool IsLost() const;
 
     engine::Ref<engine::Collider> m_collider;

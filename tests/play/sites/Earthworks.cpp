@@ -79,7 +79,7 @@ void PushLumps(Player& player, bool isHole) {
         return std::ranges::count_if(lumps->GetAllInChildren<SL::FallingInHoleObject>(),
                                      &SL::FallingInHoleObject::IsRolling);
     };
-    const bool wasUntouched = goal->effect == 0.0f;
+    const bool wasUntouched = goal->effect == 0.0f && TruckX(player) < brink - 40.0f;
     const auto lumpsAtStart = countLumps();
     player.Reach(name + "-start");
 
