@@ -15,7 +15,9 @@ std::span<const TouchInfoPtr> CurrentTouches();
 IInteractable* GetInteractable(const engine::Transform& transform);
 
 TouchInfoPtr GetCurrentInfo(const IInteractable* interactable);
-inline TouchInfoPtr GetCurrentTouchInfo(const IInteractable* interactable) { return GetCurrentInfo(interactable); }
+inline TouchInfoPtr GetCurrentTouchInfo(const IInteractable* interactable) {
+    return GetCurrentInfo(interactable);
+}
 TouchInfoPtr GetCurrentTouchInfo(const engine::Transform& transform);
 
 /// In the world, or in pixels. Zero, with a line in the log, when no touch is held.
