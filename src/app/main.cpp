@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <random>
+#include <utility>
 
 #include "app/Launch.h"
 #include "engine/content/Settings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
@@ -61,6 +63,11 @@ int main(int argc, char** argv) {
     Engine engine(EngineOptionsFor(options));
     Screen::Resize(size.x, size.y);
     if (!app::Launch(options.scene)) return EXIT_FAILURE;
-    window->Run(Graphics::DrawFrame);
+    window->Run([isFirst = true]() mutable {
+        Graphics::DrawFrame();
+        if (!std::exchange(isFirst, false)) return;
+        Graphics::Finish();
+        Log::Info("Start", "The first picture is drawn");
+    });
     return EXIT_SUCCESS;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 
 #include "engine/render/Graphics.h"
@@ -12,6 +13,8 @@ using namespace engine;
 
 namespace play {
 namespace {
+
+constexpr double kStepsPerMs = 100.0;
 
 template <class Work>
 double MillisecondsOf(const Work& work) {
@@ -51,23 +54,27 @@ double FrameStats::MemoryMb() {
     return ProcessStatusMb("VmRSS:");
 }
 
-template <class T>
-T FrameStats::Percentile(T Sample::*figure, double fraction) const {
-    std::vector<T> values;
-    for (const Sample& sample : m_samples) values.push_back(sample.*figure);
-    if (values.empty()) return {};
-    const auto nth = values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
-    std::ranges::nth_element(values, nth);
-    return *nth;
+void FrameStats::Add(const Sample& sample) {
+    ++m_frames;
+    ++m_simTimes[std::lround(sample.simMs * kStepsPerMs)];
+    ++m_frameTimes[std::lround(sample.frameMs * kStepsPerMs)];
+    m_mostDrawCalls = std::max(m_mostDrawCalls, sample.drawCalls);
+}
+
+double FrameStats::PercentileMs(const Histogram& histogram, double fraction) const {
+    int reached = 0;
+    for (const auto& [steps, frames] : histogram) {
+        reached += frames;
+        if (reached >= fraction * m_frames) return static_cast<double>(steps) / kStepsPerMs;
+    }
+    return 0.0;
 }
 
 std::string FrameStats::ToJson() const {
     return fmt::format(
-        R"({{"frames": {}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, )"
+        R"({{"frames": {}, "sim_ms_p50": {:.2f}, "sim_ms_p99": {:.2f}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, )"
         R"("frame_ms_max": {:.2f}, "draw_calls_max": {}, "peak_rss_mb": {:.1f}}})",
-        m_samples.size(), Percentile(&Sample::simMs, 0.5), Percentile(&Sample::simMs, 0.99),
-        Percentile(&Sample::frameMs, 0.5), Percentile(&Sample::frameMs, 0.99), Percentile(&Sample::frameMs, 1.0),
-        Percentile(&Sample::drawCalls, 1.0), PeakMemoryMb());
+m_frames, PercentileMs(m_simTimes, 0.5), PercentileMs(m_simTimes, 0.99), PercentileMs(m_frameTimes, 0.5), PercentileMs(m_frameTimes, 0.99), PercentileMs(m_frameTimes, 1.0), m_mostDrawCalls, PeakMemoryMb());
 }
 
 }  // namespace play

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <string>
-#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -21,14 +21,19 @@ public:
     static double PeakMemoryMb();
     static double MemoryMb();
 
-    void Add(const Sample& sample) { m_samples.push_back(sample); }
+    void Add(const Sample& sample);
     std::string ToJson() const;
 
 private:
-    template <class T>
-    T Percentile(T Sample::*figure, double fraction) const;
+    /// How many frames took each time, in steps of 10 microseconds; a list of all would grow in the memory measured.
+    using Histogram = std::map<long, int>;
 
-    std::vector<Sample> m_samples;
+    double PercentileMs(const Histogram& histogram, double fraction) const;
+
+    Histogram m_simTimes;
+    Histogram m_frameTimes;
+    int m_frames = 0;
+    int m_mostDrawCalls = 0;
 };
 
 }  // namespace play

@@ -16,7 +16,7 @@ auto Containing(std::string_view text) {
 LogCapture::LogCapture()
     : m_previous(Log::SetSink([this, isLoud = std::getenv("STONELAY_LOG") != nullptr](const Log::Line& line) {
           if (isLoud) Log::Print(line);
-          m_lines.push_back(line.text);
+          ++m_lines[line.text];
           if (line.level == Log::Level::Error) m_errors.push_back(line.text);
       })) {}
 
@@ -28,7 +28,9 @@ bool LogCapture::Contains(std::string_view text) const {
     return Count(text) > 0;
 }
 int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(m_lines, Containing(text)));
+    int count = 0;
+    for (const auto& [line, times] : m_lines) count += Containing(text)(line) ? times : 0;
+    return count;
 }
 bool LogCapture::TakeError(std::string_view text) {
     return std::erase_if(m_errors, Containing(text)) > 0;

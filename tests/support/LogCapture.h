@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@ public:
 
 private:
     engine::Log::Sink m_previous;
-    std::vector<std::string> m_lines;
+    /// How often each line came, so that a long run does not grow by its log.
+    std::map<std::string, int> m_lines;
     std::vector<std::string> m_errors;
 };

@@ -104,6 +104,7 @@ Routine LoadingCanvasRotatingPlanet::ExitCR() {
 void LoadingCanvasRotatingPlanet::SetMask(float value) {
     m_mask = value;
     if (backgroundImage) backgroundImage->Values().SetFloat(kMaskValue, value);
+    if (Canvas* canvas = Get<Canvas>()) canvas->SetOpaque(backgroundImage && value >= 1.0f);
 }
 
 void LoadingCanvasRotatingPlanet::TweenMask(float value, float seconds, float delay) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
-#include <set>
 #include <utility>
 
 #include "engine/core/Screen.h"
@@ -14,15 +13,17 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPicture.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/Stage.h"
 #include "engine/render/backend/DrawOrder.h"
 #include "engine/render/backend/Painter.h"
+#include "engine/render/backend/Rehearsal.h"
 
 namespace engine {
 namespace {
 
 /// Renderers near the view take turns to have their pictures got ready.
-constexpr int kPrefetchInterval = 6;
+constexpr int kPrefetchInterval = RasterCache::kPrefetchInterval;
 /// What a camera draws off screen is soft anyway.
 constexpr int kCaptureShrink = 3;
 
@@ -35,7 +36,9 @@ public:
         m_rasters.BeginFrame(m_screenSize, m_followsOn);
         m_drawCalls = 0;
         m_captures.clear();
-        if (m_followsOn && m_lastFrame % kPrefetchInterval == 0) RehearseNewShaders();
+        m_curtain = FindCurtain();
+        m_painter.SetHidden(m_curtain != nullptr);
+        if (m_curtain && m_followsOn) m_rehearsal.Advance(m_screenSize);
 
         m_cameras = Service<Stage>().cameras;
         std::ranges::sort(m_cameras, {},
@@ -57,21 +60,10 @@ private:
         return std::ranges::count(Service<Stage>().cameraPictures, &camera, &CameraPicture::Source) > 0;
     }
 
-    /// The driver compiles a shader when it first draws with it, which takes several frames' time. So each one is
-    /// drawn with as soon as its scene is there, behind the loading overlay, and then painted over.
-    void RehearseNewShaders() {
-        const Camera* camera = Camera::Main();
-        if (!camera) return;
-        for (Renderer* renderer : Service<Stage>().Renderers()) {
-            const Shader* shader = renderer->SharedMaterial()->shader.get();
-            if (!shader || m_rehearsed.contains(shader->CodeHash())) continue;
-            const Vec2 offset = camera->GetTransform().Position() - renderer->WorldBounds().Center();
-            m_painter.BeginView(camera->WorldToScreen() * Affine::Translation(offset), m_screenSize, {});
-            Paint(*renderer);
-            if (!m_batcher.Covered()) continue;
-            m_batcher.Flush(m_screenSize, nullptr, std::nullopt);
-            m_rehearsed.insert(shader->CodeHash());
-        }
+    static const Renderer* FindCurtain() {
+        const std::vector<Renderer*>& renderers = Service<Stage>().Renderers();
+        const auto curtain = std::ranges::find_if(renderers, &Renderer::HidesAllBelow);
+        return curtain != renderers.end() ? *curtain : nullptr;
     }
 
     /// Drops the cameras that a later one paints over, and returns the colour that the frame starts from.
@@ -99,6 +91,9 @@ private:
         m_painter.BeginView(camera.WorldToScreen(), m_screenSize, m_captures);
         const Area visible = m_painter.VisibleRect();
         const Area nearby = m_painter.NearbyRect();
+        for (const SpriteMask* mask : Service<Stage>().masks) {
+            if (mask->sprite && &camera == Camera::Main()) m_painter.PrefetchMask(*mask->sprite, mask->Placement());
+        }
         PaintSorted([&](const Renderer& renderer) {
             if (renderer.IsOverlay() || !renderer.IsDrawnBy(camera)) return false;
             const bool looksAhead = m_followsOn && (renderer.InstanceId() + m_lastFrame) % kPrefetchInterval == 0;
@@ -120,6 +115,7 @@ private:
     }
 
     void Paint(Renderer& renderer) {
+        if (m_curtain == &renderer) m_painter.SetHidden(false);
         m_painter.SetStyle(renderer.Style());
         renderer.Draw(m_painter);
     }
@@ -127,11 +123,12 @@ private:
     RasterCache m_rasters;
     Batcher m_batcher;
     Painter m_painter{m_rasters, m_batcher};
+    Rehearsal m_rehearsal{m_batcher};
     DrawOrder m_order;
     std::vector<Camera*> m_cameras;
     std::deque<std::optional<RenderTarget>> m_targets;
     std::vector<Painter::Capture> m_captures;
-    std::set<std::size_t> m_rehearsed;
+    const Renderer* m_curtain = nullptr;
     Vec2 m_screenSize{0.0f};
     int m_lastFrame = std::numeric_limits<int>::min();
     bool m_followsOn = false;

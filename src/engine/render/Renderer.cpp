@@ -63,7 +63,7 @@ DrawStyle Renderer::Style() const {
     DrawStyle style{.material = SharedMaterial().get(), .values = &m_values, .substitutions = m_substitutions};
     if (mask && mask->IsRunning()) {
         style.mask = mask->sprite.get();
-        style.maskPlacement = Affine::Flatten(mask->GetTransform().Matrix());
+        style.maskPlacement = mask->Placement();
         style.invertMask = invertMask;
     }
     return style;

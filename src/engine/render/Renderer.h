@@ -60,6 +60,8 @@ public:
     DrawStyle Style() const;
     /// Overlays are drawn after all cameras, in screen pixels, by sorting order alone.
     virtual bool IsOverlay() const { return false; }
+    /// True of an overlay that covers the whole screen. What lies below it is not drawn, only got ready.
+    virtual bool HidesAllBelow() const { return false; }
     /// Of overlays with one sorting order, the greater is drawn later.
     virtual int TieBreak() const { return InstanceId(); }
     /// By default a camera draws the objects on its layers.

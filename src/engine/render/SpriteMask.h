@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Affine.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -11,6 +12,11 @@ public:
     AssetRef<Picture> sprite;
 
     static void Describe(Schema<SpriteMask>& schema);
+    Affine Placement() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

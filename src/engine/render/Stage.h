@@ -12,6 +12,7 @@ class CameraPicture;
 class Material;
 class Renderer;
 class SortingGroup;
+class SpriteMask;
 class Transform;
 
 /// Everything that takes part in drawing and is enabled now. A service.
@@ -19,6 +20,7 @@ class Stage {
 public:
     std::vector<Camera*> cameras;
     std::vector<CameraPicture*> cameraPictures;
+    std::vector<const SpriteMask*> masks;
     std::unordered_map<const Transform*, const SortingGroup*> groups;
     AssetRef<Material> defaultMaterial;
 

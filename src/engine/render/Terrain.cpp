@@ -9,6 +9,12 @@ namespace {
 
 /// The picture reaches this far under the next stretch, so that rounding never opens a crack between them.
 constexpr float kOverlap = 0.05f;
+constexpr std::size_t kSegmentsPerPiece = 16;
+
+/// Whether an edge runs level through a point, so that the point can be left out.
+bool IsLevel(Vec2 before, Vec2 point, Vec2 after) {
+    return before.y == point.y && point.y == after.y;
+}
 
 }  // namespace
 
@@ -48,16 +54,19 @@ void Terrain::OnVerify() const {
 }
 
 void Terrain::Build() {
-    m_mesh.Clear();
+    m_pieces.clear();
     if (Right() <= Left()) return;
     if (auto* collider = Get<EdgeCollider>()) collider->SetPoints(Surface(Detail::HillsOnly));
     if (!style) return;
 
     std::vector<Vec2> surface = Surface(Detail::Everywhere);
     surface.back().x += kOverlap;
-    for (std::size_t band = 0; band < style->bands.size(); ++band) AddBand(band, surface);
+    for (std::size_t band = 0; band < style->bands.size(); ++band) {
+        for (std::size_t first = 0; first + 1 < surface.size(); first += kSegmentsPerPiece) {
+            AddBand(band, std::span(surface).subspan(first, std::min(kSegmentsPerPiece + 1, surface.size() - first)));
+        }
+    }
     for (const TerrainStyle::Marking& marking : style->markings) AddMarking(marking);
-    m_box = m_mesh.Box();
 }
 
 float Terrain::HeightAt(float x) const {
@@ -72,7 +81,11 @@ float Terrain::HeightAt(float x) const {
 }
 
 void Terrain::Draw(DrawList& list) {
-    list.DrawMesh(m_mesh, Placement(), GetColor());
+    const Affine placement = Placement();
+    const Area visible = list.VisibleRect();
+    for (const Piece& piece : m_pieces) {
+        if (placement.Enclose(piece.box).Overlaps(visible)) list.DrawMesh(piece.mesh, placement, GetColor());
+    }
 }
 
 std::vector<Vec2> Terrain::Surface(Detail detail) const {
@@ -105,15 +118,20 @@ Vec2 Terrain::EdgeOf(std::size_t band, Vec2 surfacePoint) const {
 }
 
 void Terrain::AddBand(std::size_t band, std::span<const Vec2> surface) {
-    for (const Vec2& point : surface) {
-        const int top = static_cast<int>(m_mesh.positions.size());
-        m_mesh.positions.insert(m_mesh.positions.end(), {EdgeOf(band, point), EdgeOf(band + 1, point)});
-        if (&point == &surface.front()) continue;
-        m_mesh.AddQuad(top - 2, top - 1, top + 1, top);
-        m_mesh.outline.push_back({top, top - 2});
+    const auto isLevelAt = [&](std::size_t edge, std::size_t i) {
+        return IsLevel(EdgeOf(edge, surface[i - 1]), EdgeOf(edge, surface[i]), EdgeOf(edge, surface[i + 1]));
+    };
+    Mesh mesh;
+    for (std::size_t i = 0; i < surface.size(); ++i) {
+        if (i > 0 && i + 1 < surface.size() && isLevelAt(band, i) && isLevelAt(band + 1, i)) continue;
+        const int top = static_cast<int>(mesh.positions.size());
+        mesh.positions.insert(mesh.positions.end(), {EdgeOf(band, surface[i]), EdgeOf(band + 1, surface[i])});
+        if (i == 0) continue;
+        mesh.AddQuad(top - 2, top - 1, top + 1, top);
+        mesh.outline.push_back({top, top - 2});
     }
-    m_mesh.colors.resize(m_mesh.positions.size(), style->bands[band].color);
-    m_mesh.uvs.resize(m_mesh.positions.size());
+    mesh.colors.resize(mesh.positions.size(), style->bands[band].color);
+    AddPiece(std::move(mesh));
 }
 
 void Terrain::AddMarking(const TerrainStyle::Marking& marking) {
@@ -123,8 +141,17 @@ void Terrain::AddMarking(const TerrainStyle::Marking& marking) {
     const float period = FittedPeriod(marking.period);
     const float reach = marking.dashLength / 2.0f;
     for (float x = Left() + period / 2.0f; x < Right(); x += period) {
-        AppendStroke(m_mesh, std::array{at(x - reach), at(x), at(x + reach)}, true);
+        Mesh dash;
+        AppendStroke(dash, std::array{at(x - reach), at(x), at(x + reach)}, true);
+        AddPiece(std::move(dash));
     }
+}
+
+void Terrain::AddPiece(Mesh mesh) {
+    const Area box = mesh.Box();
+    if (m_pieces.empty()) m_box = box;
+    m_box.Include(box);
+    m_pieces.push_back({std::move(mesh), box});
 }
 
 ENGINE_TYPE(TerrainStyle);

@@ -63,6 +63,12 @@ public:
 private:
     enum class Detail { HillsOnly, Everywhere };
 
+    /// Short enough for most of them to be out of view.
+    struct Piece {
+        Mesh mesh;
+        Area box;
+    };
+
     void OnWake() override { Build(); }
 
     std::vector<Vec2> Surface(Detail detail) const;
@@ -70,8 +76,9 @@ private:
     Vec2 EdgeOf(std::size_t band, Vec2 surfacePoint) const;
     void AddBand(std::size_t band, std::span<const Vec2> surface);
     void AddMarking(const TerrainStyle::Marking& marking);
+    void AddPiece(Mesh mesh);
 
-    Mesh m_mesh;
+    std::vector<Piece> m_pieces;
     Area m_box;
 };
 

@@ -28,6 +28,8 @@ public:
     /// 0 keeps the reference width, 1 the reference height. Without a match, all of the reference size stays in view.
     void SetMatch(float match);
     void SetOrder(int order) { SetSortingOrder(order); }
+    /// Promises that the widgets leave nothing of the screen uncovered, which spares drawing what is behind them.
+    void SetOpaque(bool isOpaque) { m_isOpaque = isOpaque; }
     /// Pixels to one canvas unit.
     float ScaleFactor() const;
 
@@ -42,6 +44,7 @@ public:
     void Draw(DrawList& list) override;
     bool IsOverlay() const override { return ViewCamera() == nullptr; }
     bool IsDrawnBy(const Camera& camera) const override;
+    bool HidesAllBelow() const override { return m_isOpaque && IsOverlay(); }
     int TieBreak() const override { return m_showingSerial; }
     int WakeOrder() const override { return -25; }
 
@@ -61,6 +64,7 @@ private:
     Ref<UiRect> m_rect;
     Ref<Canvas> m_outer;
     int m_showingSerial = 0;
+    bool m_isOpaque = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/scenes/ScenesManager.h"
@@ -37,6 +38,7 @@ void SplashscreenAnim::OnStart() {
 
 Routine SplashscreenAnim::PlaySplashScreen() {
     if (splashscreenGroup) splashscreenGroup->SetAlpha(1.0f);
+    SetOpaque(true);
     if (SoundSource* jingle = Get<SoundSource>()) jingle->Play();
 
     Transform* mascot = wickle ? &wickle->GetTransform() : nullptr;
@@ -50,8 +52,13 @@ Routine SplashscreenAnim::PlaySplashScreen() {
     co_await Seconds(kShortestStay);
     co_await Until([] { return !IsSceneLoading(); });
     DestroyObject(cam);
+    SetOpaque(false);
     Tweens::Fade(splashscreenGroup, 0.0f, kFadeOutTime).SetEase(Ease::InSine);
     GetObject().DestroyAfter(kFadeOutTime);
+}
+
+void SplashscreenAnim::SetOpaque(bool isOpaque) {
+    if (Canvas* canvas = Get<Canvas>()) canvas->SetOpaque(isOpaque);
 }
 
 void SplashscreenAnim::Finish() {

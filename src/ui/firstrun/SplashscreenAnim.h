@@ -29,6 +29,7 @@ private:
 
     void OnStart() override;
     engine::Routine PlaySplashScreen();
+    void SetOpaque(bool isOpaque);
     void Finish();
 
     bool m_hasFinished = false;

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "support/DrawingFixture.h"
 
 using namespace engine;
@@ -133,6 +134,20 @@ TEST_F(Drawing, AStretchedSkyKeepsItsGradient) {
     Draw();
     EXPECT_THAT(ColorAt(-7.9f, 4), LooksLike(0xBF0040));
     EXPECT_THAT(ColorAt(7.9f, -4), LooksLike(0x4000BF));
+}
+
+TEST_F(Drawing, NothingIsDrawnBelowAnOpaqueOverlayUntilItLifts) {
+    Sprite("sprite: test_flag");
+    // It does not keep its promise, which shows what is left out.
+    auto& curtain = Spawn<Canvas>("{name: Curtain, components: [Canvas]}");
+    Draw();
+    for (const bool isOpaque : {true, false}) {
+        curtain.SetOpaque(isOpaque);
+        Sprite("sprite: test_square", "position: [5, 0]");
+        Draw();
+        EXPECT_THAT(ColorAt(-1, 0), LooksLike(isOpaque ? kNothing : kRed));
+        EXPECT_THAT(ColorAt(5, 0), LooksLike(isOpaque ? kNothing : kBright));
+    }
 }
 
 TEST_F(Drawing, EveryStepOfAColourFadeIsRight) {

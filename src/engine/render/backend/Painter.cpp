@@ -73,7 +73,7 @@ void Painter::DrawPicture(const Picture& picture, const Affine& placement, Color
         return DrawPictureFan(picture, picture.Frame(), kUnitCorners, placement, tint);
 
     Shape shape = Place(picture.Frame(), placement, tint);
-    const Form form = m_shader && m_shader->Displaces() ? Form::Intact : Form::Patches;
+    const Form form = Displaces() ? Form::Intact : Form::Patches;
     const RasterCache::Request request = RequestFor(picture, shape.toPixels.MaxScale(), form);
     const bool isFading = !request.recolorings.empty() && !m_shader && m_rasters.IsFleeting(request);
     if (!Prepare(shape)) {
@@ -106,7 +106,7 @@ void Painter::AddLayered(const Shape& shape, const RasterCache::Request& request
 
 void Painter::AddRaster(const Shape& shape, const Entry* entry) {
     if (!entry) return;
-    if (m_shader && m_shader->Displaces()) return AddGrid(shape, *entry);
+    if (Displaces()) return AddGrid(shape, *entry);
 
     const Raster& raster = entry->raster;
     const bool isUpright = IsUpright(shape.toPixels);
@@ -127,10 +127,13 @@ void Painter::AddRaster(const Shape& shape, const Entry* entry) {
 /// Turned patches would show pinholes where a corner of one lies on the side of another; their cells meet corner to
 /// corner.
 void Painter::AddCells(const Shape& shape, const Entry& entry, const Patch& patch) {
-    Patch cell = patch;
-    for (; cell.texels.min.x < patch.texels.max.x; cell.texels.min.x += Raster::kCellSide) {
-        cell.texels.max.x = std::min(cell.texels.min.x + Raster::kCellSide, patch.texels.max.x);
-        AddPatch(shape, entry, entry.raster.texelToLocal, cell);
+    constexpr float kSide = Patch::kCellSide;
+    const glm::ivec2 count(glm::ceil(patch.texels.Size() / kSide));
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            const Vec2 corner = patch.texels.min + Vec2(column, row) * kSide;
+            AddPatch(shape, entry, entry.raster.texelToLocal, patch, {corner, corner + kSide});
+        }
     }
 }
 
@@ -150,23 +153,34 @@ void Painter::AddGrid(const Shape& shape, const Entry& entry) {
     }
 }
 
-/// An upright picture ends hard at its frame, so that tiles meet without a seam; a turned one fades out there.
 void Painter::AddPatch(const Shape& shape, const Entry& entry, const Affine& texelToLocal, const Patch& patch) {
+    // Cutting an upright quad to the view is much cheaper here than in the driver.
+    const bool mayCut = IsUpright(shape.toPixels) && !Displaces();
+    const Affine texelToPixels = shape.toPixels * texelToLocal;
+    if (!std::isnormal(texelToPixels.Determinant())) return;
+    AddPatch(shape, entry, texelToLocal, patch, mayCut ? texelToPixels.Inverse().Enclose(m_clips.back()) : patch.texels);
+}
+
+/// An upright picture ends hard at its frame, so that tiles meet without a seam; a turned one fades out there.
+void Painter::AddPatch(const Shape& shape, const Entry& entry, const Affine& texelToLocal, const Patch& patch,
+                       const Area& part) {
     const Area full{Vec2(0.0f), entry.raster.fullSize};
     const bool endsHard = IsUpright(shape.toPixels);
     const Area texels = Within(patch.texels, endsHard ? Within(Drawable(entry.raster), full) : Drawable(entry.raster));
-    if (texels.Size().x <= 0.0f || texels.Size().y <= 0.0f) return;
+    const Area shown = Within(texels, part);
+    if (shown.Size().x <= 0.0f || shown.Size().y <= 0.0f) return;
     const Area samples = endsHard ? Within(texels, Grown(full, -0.5f)) : texels;
-    const Pixel top = ToPixel(patch.isFlat ? shape.color * ToVector(patch.top) : shape.color);
-    const Pixel bottom = patch.isFlat ? ToPixel(shape.color * ToVector(patch.bottom)) : top;
 
     const int first = m_batcher.VertexCount();
     for (const Vec2& corner : kUnitCorners) {
-        const Vec2 local = texelToLocal.Point(PointIn(texels, corner));
+        const Vec2 texel = PointIn(shown, corner);
+        const Vec2 share = ShareOf(texels, texel);
+        const Vec2 local = texelToLocal.Point(texel);
         const Vec2 sample =
-            patch.isFlat ? RasterCache::kWhiteUv : entry.texelToUv.Point(PointIn(samples, corner) + patch.shift);
+            patch.isFlat ? RasterCache::kWhiteUv : entry.texelToUv.Point(PointIn(samples, share) + patch.shift);
+        const Vec4 fill = patch.isFlat ? glm::mix(ToVector(patch.top), ToVector(patch.bottom), share.y) : Vec4(1.0f);
         m_batcher.AddVertex(
-            {shape.toPixels.Point(local), sample, ShareOf(shape.frame, local), corner.y == 0.0f ? top : bottom});
+            {shape.toPixels.Point(local), sample, ShareOf(shape.frame, local), ToPixel(shape.color * fill)});
     }
     m_batcher.AddQuad(first, first + 1, first + 2, first + 3);
 }

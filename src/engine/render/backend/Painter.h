@@ -22,6 +22,9 @@ public:
     void BeginView(const Affine& worldToPixels, Vec2 screenSize, std::span<const Capture> captures);
     /// The part of the world whose pictures are got ready before they come into view.
     Area NearbyRect() const;
+    void PrefetchMask(const Picture& mask, const Affine& placement);
+    /// While hidden, nothing is drawn: pictures are only got ready.
+    void SetHidden(bool isHidden) { m_isHidden = isHidden; }
 
     void SetStyle(const DrawStyle& style) override;
     void PushClip(const Area& rect, const Affine& placement) override;
@@ -50,11 +53,13 @@ private:
         int shading = Batcher::kPlainShading;
     };
 
+    bool Displaces() const { return m_shader && m_shader->Displaces(); }
     const Vec4* FindValue(std::string_view name) const;
     const Picture* FindTexture(std::string_view name) const;
     void GatherRecolorings();
     std::span<const Recoloring> RecoloringsOf(const Picture& picture);
     RasterCache::Request RequestFor(const Picture& picture, float pixelsPerUnit, Form form);
+    RasterCache::Request MaskRequest(const Picture& mask, const Affine& toPixels) const;
     Shading ShadingFor(const Shape& shape);
     bool ApplyMask(Shading& shading);
 
@@ -67,6 +72,7 @@ private:
     void AddGrid(const Shape& shape, const Entry& entry);
     void AddCells(const Shape& shape, const Entry& entry, const Patch& patch);
     void AddPatch(const Shape& shape, const Entry& entry, const Affine& texelToLocal, const Patch& patch);
+    void AddPatch(const Shape& shape, const Entry& entry, const Affine& texelToLocal, const Patch& patch, const Area& part);
     void AddFringe(const Mesh& mesh, bool isMirrored);
 
     RasterCache& m_rasters;
@@ -76,6 +82,7 @@ private:
     Area m_nearby;
     std::vector<Area> m_clips;
     std::span<const Capture> m_captures;
+    bool m_isHidden = false;
 
     DrawStyle m_style;
     const Shader* m_shader = nullptr;

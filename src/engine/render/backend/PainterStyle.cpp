@@ -14,6 +14,8 @@ constexpr std::string_view kPaletteValues[] = {"_Color1", "_Color2", "_Color3", 
 constexpr Vec2 kNearbySize{2.6f, 2.0f};
 /// A shader's own textures are rasterised as for a camera that sees this many units.
 constexpr float kShaderTextureViewHeight = 18.0f;
+/// A mask is kept whole, unlike a picture, so a huge one gets a softer edge instead.
+constexpr float kMaxScreensPerMask = 0.6f;
 /// How far a displacing shader may move a shape, as a share of its size.
 constexpr float kMaxDisplacement = 0.25f;
 
@@ -104,7 +106,7 @@ RasterCache::Request Painter::RequestFor(const Picture& picture, float pixelsPer
 Painter::Shape Painter::Place(const Area& frame, const Affine& placement, Color tint) const {
     const Affine toPixels = m_worldToPixels * placement;
     const Area box = toPixels.Enclose(frame);
-    const float growth = m_shader && m_shader->Displaces() ? 1.0f + 2.0f * kMaxDisplacement : 1.0f;
+    const float growth = Displaces() ? 1.0f + 2.0f * kMaxDisplacement : 1.0f;
     const Color color = tint * m_styleTint;
     const float alpha = Clamp01(color.a);
     return {toPixels, frame, Area::Around(box.Center(), box.Size() * growth + 2.0f),
@@ -113,7 +115,7 @@ Painter::Shape Painter::Place(const Area& frame, const Affine& placement, Color 
 
 bool Painter::Prepare(Shape& shape) {
     const bool hasArea = std::isnormal(shape.toPixels.Determinant());
-    if (!hasArea || !(shape.color.a > 0.0f) || !shape.bounds.Overlaps(m_clips.back())) return false;
+    if (m_isHidden || !hasArea || !(shape.color.a > 0.0f) || !shape.bounds.Overlaps(m_clips.back())) return false;
     if (!m_shader && !m_style.mask) return true;
 
     Shading shading = ShadingFor(shape);
@@ -146,12 +148,22 @@ Shading Painter::ShadingFor(const Shape& shape) {
     return shading;
 }
 
+RasterCache::Request Painter::MaskRequest(const Picture& mask, const Affine& toPixels) const {
+    const Vec2 share = mask.Size() / m_clips.front().Size();
+    const float limit = std::sqrt(kMaxScreensPerMask / (share.x * share.y));
+    return {.picture = mask, .pixelsPerUnit = std::min(toPixels.MaxScale(), limit), .form = Form::Repeating};
+}
+
+void Painter::PrefetchMask(const Picture& mask, const Affine& placement) {
+    const Affine toPixels = m_worldToPixels * placement;
+    if (toPixels.Enclose(mask.Frame()).Overlaps(m_nearby)) m_rasters.Prefetch(MaskRequest(mask, toPixels));
+}
+
 /// False when the mask covers nothing.
 bool Painter::ApplyMask(Shading& shading) {
     const Affine toPixels = m_worldToPixels * m_style.maskPlacement;
     if (!std::isnormal(toPixels.Determinant())) return false;
-    const Entry* entry =
-        m_rasters.Get({.picture = *m_style.mask, .pixelsPerUnit = toPixels.MaxScale(), .form = Form::Repeating});
+    const Entry* entry = m_rasters.Get(MaskRequest(*m_style.mask, toPixels));
     if (!entry) return false;
     shading.mask = entry->texture;
     shading.pixelsToMask = entry->texelToUv * (toPixels * entry->raster.texelToLocal).Inverse();

@@ -3,26 +3,12 @@
 #include <vector>
 
 #include "engine/math/Affine.h"
-#include "engine/render/Pixels.h"
+#include "engine/render/backend/Patches.h"
 
 namespace engine {
 
-/// A rectangle of a raster that is drawn as one quad.
-struct Patch {
-    Area texels;
-    /// One colour or a vertical gradient. Software GL fills that five times faster than it samples a texture.
-    bool isFlat = false;
-    Pixel top{};
-    Pixel bottom{};
-    /// How far its texels were moved when the raster was compacted.
-    Vec2 shift{0.0f};
-};
-
 /// A picture or a glyph at one size. Texel positions count from the top left of the untrimmed image.
 struct Raster {
-    /// Patches are runs of square cells, counted from their own corner.
-    static constexpr int kCellSide = 16;
-
     /// Premultiplied; released once they are uploaded.
     Pixels pixels;
     /// The texel position of the first of the pixels.
@@ -42,8 +28,6 @@ struct Raster {
     static Raster Trimmed(Pixels image, const Area& frame, bool mayCompact = false);
 };
 
-/// Whether each row is of one colour.
-bool HasPlainRows(const Pixels& image);
 /// Scales an image down by averaging.
 Pixels Shrink(const Pixels& image, int width, int height);
 

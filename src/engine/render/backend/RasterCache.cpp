@@ -24,7 +24,7 @@ constexpr float kMinGlyphSize = 8.0f;
 constexpr float kMaxGlyphSize = 256.0f;
 /// Up to this many texels are rasterised on the spot rather than shown blurred for a frame.
 constexpr float kQuickArea = 128.0f * 128.0f;
-constexpr std::size_t kMaxJobs = 2;
+constexpr std::size_t kMaxJobs = 48;
 
 constexpr int kPlainWidth = 64;
 constexpr int kMinPlainHeight = 400;
@@ -32,7 +32,6 @@ constexpr int kProbeShrink = 4;
 
 constexpr int kMaxPagedHeight = 400;
 constexpr int kMaxPagedArea = 400 * 400;
-constexpr std::size_t kPageBudget = 2;
 constexpr float kOwnTextureBudget = 3.0f;  ///< In screens.
 
 // In drawn frames.
@@ -57,7 +56,7 @@ std::shared_ptr<const void> SourceOf(const Picture& picture) {
 
 /// A sky that changes only from top to bottom needs no width. Strokes would not survive being squeezed.
 glm::ivec2 NarrowIfPlain(const Svg& drawing, glm::ivec2 size) {
-    const bool isWorthProbing = size.x > 4 * kPlainWidth && size.y >= kMinPlainHeight && !drawing.HasStrokes();
+    const bool isWorthProbing = size.x > 2 * kPlainWidth && size.y >= kMinPlainHeight && !drawing.HasStrokes();
     const bool isPlain =
         isWorthProbing && HasPlainRows(drawing.Rasterize(size.x / kProbeShrink, size.y / kProbeShrink));
     return {isPlain ? kPlainWidth : size.x, size.y};
@@ -67,16 +66,16 @@ glm::ivec2 NarrowIfPlain(const Svg& drawing, glm::ivec2 size) {
 auto MakeJob(const RasterCache::Request& request, float pixelsPerUnit) {
     using Form = RasterCache::Form;
     const Picture& picture = request.picture;
+    const glm::ivec2 natural = glm::max(glm::ivec2(glm::round(picture.Size() * pixelsPerUnit)), 1);
     return [drawing = picture.Drawing(), bitmap = picture.Bitmap(), frame = picture.Frame(),
-            wanted = glm::max(glm::ivec2(glm::round(picture.Size() * pixelsPerUnit)), 1),
+            wanted = request.form == Form::Repeating ? Texture::OwnSizeFor(natural) : natural,
             recolorings = std::vector(request.recolorings.begin(), request.recolorings.end()),
             blackenOthers = request.blackenOthers, form = request.form] {
         const bool mayNarrow = drawing && recolorings.empty() && form == Form::Patches;
         const glm::ivec2 size = mayNarrow ? NarrowIfPlain(*drawing, wanted) : wanted;
         Pixels image =
             drawing ? drawing->Rasterize(size.x, size.y, recolorings, blackenOthers) : Shrink(*bitmap, size.x, size.y);
-        if (form == Form::Repeating) return Raster::Whole(std::move(image), frame);
-        return Raster::Trimmed(std::move(image), frame, form == Form::Patches);
+        return std::make_unique<Raster>(form == Form::Repeating ? Raster::Whole(std::move(image), frame) : Raster::Trimmed(std::move(image), frame, form == Form::Patches));
     };
 }
 
@@ -127,7 +126,7 @@ const RasterCache::Entry* RasterCache::Get(const Request& request) {
         Order(family, request, scale);
         return Use(*nearest);
     }
-    return Use(Store(family, MakeJob(request, scale)(), scale));
+    return Use(Store(family, std::move(*MakeJob(request, scale)()), scale));
 }
 
 const RasterCache::Entry* RasterCache::GetGlyph(char32_t character, bool bold, float pixelsPerEm) {
@@ -196,17 +195,17 @@ float RasterCache::LimitScale(const Picture& picture, float pixelsPerUnit) const
     return std::min({std::max(pixelsPerUnit, kMinSide / longSide), kMaxSide / longSide, limit});
 }
 
-/// When all threads are busy nothing happens: whoever still needs the raster asks again.
+/// When the queue is full nothing happens: whoever still needs the raster asks again.
 void RasterCache::Order(Family& family, const Request& request, float pixelsPerUnit) {
     if (family.pending.valid() || m_waiting.size() >= kMaxJobs) return;
-    family.pending = std::async(std::launch::async, MakeJob(request, pixelsPerUnit));
+    family.pending = m_workers.Add(MakeJob(request, pixelsPerUnit));
     family.pendingPixelsPerUnit = pixelsPerUnit;
     m_waiting.push_back(&family);
 }
 
 void RasterCache::Collect(Family& family) {
     std::erase(m_waiting, &family);
-    Store(family, family.pending.get(), family.pendingPixelsPerUnit);
+    Store(family, std::move(*std::exchange(family.pending, {}).get()), family.pendingPixelsPerUnit);
 }
 
 const RasterCache::Entry* RasterCache::Use(Entry& entry) const {
@@ -229,7 +228,7 @@ RasterCache::Entry& RasterCache::Store(Family& family, Raster raster, float pixe
         PlaceOnPage(entry);
     } else {
         EvictUnusedFor(kStaleAge, [](const Entry& candidate) { return !candidate.page; });
-        entry.ownTexture = std::make_unique<Texture>(entry.size, family.repeats);
+        entry.ownTexture = std::make_unique<Texture>(family.repeats ? entry.size : Texture::OwnSizeFor(entry.size), family.repeats);
         m_ownTexels += pixels.data.size();
     }
     Texture& texture = entry.page ? entry.page->texture : *entry.ownTexture;
@@ -253,7 +252,7 @@ void RasterCache::PlaceOnPage(Entry& entry) {
         return false;
     };
     if (tryPages()) return;
-    for (const int age : {kStaleAge, kIdleAge, m_pages.size() < kPageBudget ? kIdleAge : 2}) {
+    for (const int age : {kStaleAge, kIdleAge, 2 * kPrefetchInterval}) {
         EvictUnusedFor(age, [](const Entry& candidate) { return candidate.page != nullptr; });
         if (tryPages()) return;
     }

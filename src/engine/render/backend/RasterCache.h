@@ -1,11 +1,11 @@
 #pragma once
 
-#include <future>
 #include <list>
 #include <memory>
 #include <span>
 #include <unordered_map>
 
+#include "engine/core/Workers.h"
 #include "engine/render/backend/Raster.h"
 #include "engine/render/backend/ShelfPacker.h"
 #include "engine/render/backend/Svg.h"
@@ -20,6 +20,8 @@ class Picture;
 class RasterCache {
 public:
     static constexpr int kPageSide = 2048;
+    /// What is near the view is asked for at least once in this many frames.
+    static constexpr int kPrefetchInterval = 6;
     /// Every page is white here, so that plain shapes can be drawn in one go with pictures.
     static constexpr Vec2 kWhiteUv{2.0f / kPageSide};
 
@@ -72,6 +74,8 @@ public:
     bool IsFleeting(const Request& request);
 
 private:
+    static constexpr int kWorkerCount = 2;
+
     struct Key {
         const void* source;
         std::uint64_t variant;
@@ -87,7 +91,7 @@ private:
         std::weak_ptr<const void> source;
         bool repeats = false;
         std::list<Entry> entries;
-        std::future<Raster> pending;
+        std::shared_future<std::unique_ptr<Raster>> pending;
         float pendingPixelsPerUnit = 0.0f;
     };
     struct Miss {
@@ -108,6 +112,7 @@ private:
     void EvictUnusedFor(int frames, auto isConcerned);
     void Release(Entry& entry);
 
+    Workers m_workers{kWorkerCount};
     std::list<Page> m_pages;
     std::unordered_map<Key, Family, KeyHash> m_families;
     std::vector<Family*> m_waiting;

@@ -2,7 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 namespace engine {
+
+glm::ivec2 Texture::OwnSizeFor(glm::ivec2 size) {
+    const auto stretch = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? (side + 1) | 1 : side; };
+    return {stretch(size.x), stretch(size.y)};
+}
 
 Texture::Texture(glm::ivec2 size, bool repeats) : m_size(size) {
     glGenTextures(1, &m_name);

@@ -9,6 +9,10 @@ namespace engine {
 /// Owns a GL texture of premultiplied pixels.
 class Texture {
 public:
+    /// The next size with no side a power of two. Software GL compiles its shaders anew for such sides, so only the
+    /// atlas has them.
+    static glm::ivec2 OwnSizeFor(glm::ivec2 size);
+
     /// Its pixels are undefined until they are written.
     Texture(glm::ivec2 size, bool repeats);
     ~Texture();

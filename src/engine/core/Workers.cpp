@@ -1,0 +1,27 @@
+#include "engine/core/Workers.h"
+
+namespace engine {
+
+Workers::Workers(int threadCount) {
+    for (int i = 0; i < threadCount; ++i) m_threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+void Workers::Enqueue(std::function<void()> job) {
+    const std::scoped_lock lock(m_mutex);
+    m_jobs.push_back(std::move(job));
+    m_hasJobs.notify_one();
+}
+
+void Workers::Work(const std::stop_token& stop) {
+    while (true) {
+        std::unique_lock lock(m_mutex);
+        m_hasJobs.wait(lock, stop, [this] { return !m_jobs.empty(); });
+        if (stop.stop_requested()) return;
+        const std::function<void()> job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        lock.unlock();
+        job();
+    }
+}
+
+}  // namespace engine
