@@ -42,7 +42,7 @@ void Rehearsal::AddSpecks(const Shading& shading, Vec2 screenSize) {
     const std::array<const Texture*, 4> textures{nullptr, &m_page, &m_own, &m_repeating};
     for (const Texture* texture : textures) {
         m_batcher.BeginShape({texture, false, m_batcher.Intern(shading), screen}, screen);
-        for (const Vec2 corner : {Vec2(0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, 1.0f)}) {
+        for (const Vec2& corner : {Vec2(0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, 1.0f)}) {
             m_batcher.AddVertex({corner * kSpeckSide, corner, corner, {}});
         }
         m_batcher.AddTriangle(0, 1, 2);
