@@ -4,12 +4,12 @@
 #     scripts/measure.sh [MINUTES]
 #
 # The tour plays whole rounds until MINUTES of game time are up. The default gives the three rounds that the memory
-# figure needs and takes about a quarter of an hour; 1 gives one round, and 0 leaves the tour out.
+# figure needs and takes up to half an hour; 1 gives one round, and 0 leaves the tour out.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/prepare.sh
 
-minutes=${1:-70}
+minutes=${1:-85}
 bin=build/release/bin
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -74,7 +74,8 @@ std::string FrameStats::ToJson() const {
     return fmt::format(
         R"({{"frames": {}, "sim_ms_p50": {:.2f}, "sim_ms_p99": {:.2f}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, )"
         R"("frame_ms_max": {:.2f}, "draw_calls_max": {}, "peak_rss_mb": {:.1f}}})",
-m_frames, PercentileMs(m_simTimes, 0.5), PercentileMs(m_simTimes, 0.99), PercentileMs(m_frameTimes, 0.5), PercentileMs(m_frameTimes, 0.99), PercentileMs(m_frameTimes, 1.0), m_mostDrawCalls, PeakMemoryMb());
+        m_frames, PercentileMs(m_simTimes, 0.5), PercentileMs(m_simTimes, 0.99), PercentileMs(m_frameTimes, 0.5),
+        PercentileMs(m_frameTimes, 0.99), PercentileMs(m_frameTimes, 1.0), m_mostDrawCalls, PeakMemoryMb());
 }
 
 }  // namespace play

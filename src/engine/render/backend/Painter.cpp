@@ -158,7 +158,8 @@ void Painter::AddPatch(const Shape& shape, const Entry& entry, const Affine& tex
     const bool mayCut = IsUpright(shape.toPixels) && !Displaces();
     const Affine texelToPixels = shape.toPixels * texelToLocal;
     if (!std::isnormal(texelToPixels.Determinant())) return;
-    AddPatch(shape, entry, texelToLocal, patch, mayCut ? texelToPixels.Inverse().Enclose(m_clips.back()) : patch.texels);
+    AddPatch(shape, entry, texelToLocal, patch,
+             mayCut ? texelToPixels.Inverse().Enclose(m_clips.back()) : patch.texels);
 }
 
 /// An upright picture ends hard at its frame, so that tiles meet without a seam; a turned one fades out there.

@@ -72,7 +72,8 @@ private:
     void AddGrid(const Shape& shape, const Entry& entry);
     void AddCells(const Shape& shape, const Entry& entry, const Patch& patch);
     void AddPatch(const Shape& shape, const Entry& entry, const Affine& texelToLocal, const Patch& patch);
-    void AddPatch(const Shape& shape, const Entry& entry, const Affine& texelToLocal, const Patch& patch, const Area& part);
+    void AddPatch(const Shape& shape, const Entry& entry, const Affine& texelToLocal, const Patch& patch,
+                  const Area& part);
     void AddFringe(const Mesh& mesh, bool isMirrored);
 
     RasterCache& m_rasters;

@@ -75,7 +75,9 @@ auto MakeJob(const RasterCache::Request& request, float pixelsPerUnit) {
         const glm::ivec2 size = mayNarrow ? NarrowIfPlain(*drawing, wanted) : wanted;
         Pixels image =
             drawing ? drawing->Rasterize(size.x, size.y, recolorings, blackenOthers) : Shrink(*bitmap, size.x, size.y);
-        return std::make_unique<Raster>(form == Form::Repeating ? Raster::Whole(std::move(image), frame) : Raster::Trimmed(std::move(image), frame, form == Form::Patches));
+        return std::make_unique<Raster>(form == Form::Repeating
+                                            ? Raster::Whole(std::move(image), frame)
+                                            : Raster::Trimmed(std::move(image), frame, form == Form::Patches));
     };
 }
 
@@ -228,7 +230,8 @@ RasterCache::Entry& RasterCache::Store(Family& family, Raster raster, float pixe
         PlaceOnPage(entry);
     } else {
         EvictUnusedFor(kStaleAge, [](const Entry& candidate) { return !candidate.page; });
-        entry.ownTexture = std::make_unique<Texture>(family.repeats ? entry.size : Texture::OwnSizeFor(entry.size), family.repeats);
+        entry.ownTexture =
+            std::make_unique<Texture>(family.repeats ? entry.size : Texture::OwnSizeFor(entry.size), family.repeats);
         m_ownTexels += pixels.data.size();
     }
     Texture& texture = entry.page ? entry.page->texture : *entry.ownTexture;

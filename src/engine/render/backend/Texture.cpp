@@ -7,7 +7,9 @@
 namespace engine {
 
 glm::ivec2 Texture::OwnSizeFor(glm::ivec2 size) {
-    const auto stretch = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? (side + 1) | 1 : side; };
+    const auto stretch = [](int side) {
+        return std::has_single_bit(static_cast<unsigned>(side)) ? (side + 1) | 1 : side;
+    };
     return {stretch(size.x), stretch(size.y)};
 }
 
