@@ -4,6 +4,7 @@
 #include "framework/scenes/ScenesManager.h"
 #include "framework/tween/BeepScale.h"
 #include "menus/buttons/LoadSceneOnClickSL.h"
+#include "menus/buttons/SceneButtons.h"
 #include "truck/RoadFixture.h"
 #include "truck/touch/BlockingCanvasStonelayManager.h"
 #include "truck/vehicle/MoveCarInput.h"
@@ -76,6 +77,24 @@ TEST_F(RoadsideSign, APanelThatOpensDuringThePressGivesTheDriveBack) {
 }
 
 using SceneButton = GameFixture;
+
+TEST_F(SceneButton, OneOnlyNamesTheScreenForTheNextPopup) {
+    auto& button = Spawn<Button>("components: [Button, SL.SetPopupPanelTargetScreen]");
+    Step();
+    button.Click();
+    EXPECT_EQ(SL::MobileAnalytics::currentAnalyticsScreen(), "forParents");
+}
+
+TEST_F(SceneButton, LeavingTheRoadKeepsThePanelsRegistered) {
+    const auto& panels = SL::Managers::BlockingCanvasStonelayManager::Instance()->uiPanels;
+    const auto registered = panels;
+    ASSERT_FALSE(registered.empty());
+    for (const char* scene : {"Stonelay_Game", "Stonelay_SecondMenu"}) {
+        Switcher().FadeAndLoadSceneAddressed(scene);
+        ASSERT_TRUE(RunUntil([] { return Switcher().LoadSceneIsAllowed(); }));
+    }
+    EXPECT_EQ(panels, registered);
+}
 
 TEST_F(SceneButton, EachKindLeadsToItsScene) {
     const std::pair<std::string, std::string> cases[] = {

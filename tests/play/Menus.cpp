@@ -132,6 +132,12 @@ void ExpectReturnTo(Player& player, float returnX) {
     player.Reach("back on the road");
 }
 
+void LeaveByGarageButton(Player& player) {
+    player.Tap(player.Find("GarageButton"));
+    player.WaitForScene(SceneNames::Garage);
+    player.Reach("the garage by its button");
+}
+
 bool IsInEnding() {
     const auto* ending = SL::EndGameAnimationController::OfCurrentTrip();
     return ending && ending->isInEnding;

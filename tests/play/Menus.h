@@ -47,6 +47,9 @@ void LeaveMinigame(Player& player, float returnX);
 /// Waits for the road, and checks that the truck stands on it at that x, in view.
 void ExpectReturnTo(Player& player, float returnX);
 
+/// Taps the garage button of a trip and waits for the second menu.
+void LeaveByGarageButton(Player& player);
+
 /// Whether the truck has reached the end of its trip.
 bool IsInEnding();
 /// Drives on to the end, through every work site, and watches it.

@@ -4,6 +4,7 @@
 #include "truck/vehicle/CarDisguise.h"
 #include "truck/vehicle/DigginWheel.h"
 #include "truck/vehicle/MoveCarInput.h"
+#include "truck/vehicle/VehicleParts.h"
 #include "world/sites/CarEventTrigger.h"
 
 using namespace engine;
@@ -139,6 +140,60 @@ TEST_F(TruckTest, ACompanionFollowsTheTrailThroughTheEarth) {
     EXPECT_TRUE(RunUntil([&] { return !companion.isDigging && companion.isGrounded; }, 30.0f));
     EXPECT_GT(companion.GetTransform().Position().x, 130.0f);
     EXPECT_TRUE(car->followDigPositions.empty());
+}
+
+TEST_F(TruckTest, ACompanionDigsWithoutTrailDigWheelsOrHinges) {
+    AddDigZone();
+    auto& companion = Spawn<SL::WheelJointCarMovement>("{template: VehicleBase.template, position: [20, 3]}");
+    ASSERT_TRUE(!companion.GetInChildren<SL::DigginWheel>() && !companion.wheelRigs[0].hinge);
+    Chassis().SetPosition({160.0f, 3.0f});
+    companion.SetAutomaticDrive(true, 0.7f);
+    ASSERT_TRUE(RunUntil([&] { return companion.isDigging; }));
+    EXPECT_TRUE(RunUntil([&] { return !companion.isDigging; }, 30.0f));
+    EXPECT_GT(companion.GetTransform().Position().x, 130.0f);
+}
+
+TEST_F(TruckTest, ATrailersWheelIsDrivenAndItsRailKeepsToTheGround) {
+    auto& tractor = Spawn<SL::WheelJointCarMovement>(R"(
+template: VehicleBase.template
+position: [50, 3]
+components:
+  - SL.WheelJointCarMovement: {remorque: ./Remorque, remorqueRails: [./Remorque/Wheel/Rail], moveDir: 0.5}
+children:
+  - name: Remorque
+    position: [-9, 0]
+    components:
+      - Body: {mass: 5}
+      - HingeJoint: {connectedBody: .., anchor: [4, -1]}
+      - WheelJoint: {connectedBody: ./Wheel, useMotor: true}
+    children:
+      - template: VehicleWheel.template
+        name: Wheel
+        position: [0, -2.1]
+        overrides: {Rail: {components: [DistanceJoint: {connectedBody: ..}]}}
+)");
+    Run(4.0f);
+    EXPECT_NEAR(tractor.remorque->Get<WheelJoint>()->motor.speed, -1000.0f, 30.0f);
+    EXPECT_GT(tractor.remorque->Position().x, 70.0f);
+    EXPECT_NEAR(tractor.remorqueRails[0]->Position().y, 0.0f, 0.1f);
+}
+
+TEST_F(TruckTest, AMarkedTriggerMakesItUntouchable) {
+    car->Get<SL::SetCarInteractable>()->notInteractableTriggerMask = LayerMask::Of(0);
+    SceneObject& zone = Spawn("components: [BoxCollider: {size: 30, trigger: true}]");
+    Step(3);
+    EXPECT_FALSE(car->isInteractable);
+    zone.Destroy();
+    Step(3);
+    EXPECT_TRUE(car->isInteractable);
+}
+
+TEST(ParkingApproach, SlowsTowardsTheSpotFromEitherSideAndFromAnyStart) {
+    const SL::ParkingApproach fromAfar{-32.0f, 1.0f}, fromItsEnd{8.0f, 1.0f};
+    EXPECT_FLOAT_EQ(fromAfar.DriveAt(-32.0f, 0.2f), 1.0f);
+    EXPECT_FLOAT_EQ(fromAfar.DriveAt(-12.0f, 0.2f), 0.5f);
+    EXPECT_FLOAT_EQ(fromAfar.DriveAt(4.0f, 0.2f), -0.2f);
+    EXPECT_FLOAT_EQ(fromItsEnd.DriveAt(5.0f, 0.2f), -0.2f);
 }
 
 TEST_F(TruckTest, ARockSiteWhoseRockIsGoneCountsAsUntouched) {

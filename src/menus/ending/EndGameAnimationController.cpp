@@ -6,7 +6,6 @@
 #include "engine/physics/Collider.h"
 #include "framework/constants/Scenes.h"
 #include "framework/data/DataStonelay.h"
-#include "framework/functions/Math.h"
 #include "framework/scenes/ScenesManager.h"
 #include "framework/tween/Tween.h"
 #include "sound/SoundManager.h"
@@ -32,8 +31,6 @@ namespace {
 using Self = EndGameAnimationController;
 
 constexpr float kCrawlingDrive = 0.25f;
-/// The approach slows as if it were to stop this far beyond the spot.
-constexpr float kRollOutDistance = 8.0f;
 constexpr float kParkingTolerance = 2.0f;
 
 constexpr float kWinkToMenuSeconds = 2.4f;
@@ -109,8 +106,7 @@ void Self::TakeTheWheel() {
     if (m_isPositioned) return;
 
     const float drive = m_carScript->moveDir;
-    m_startCarDir = std::abs(drive);
-    m_startDistanceToPos = DistanceToSpot();
+    m_approach = {DistanceToSpot(), std::abs(drive)};
     m_carScript->SetAutomaticDrive(true, drive > kCrawlingDrive ? drive : 1.0f);
 }
 
@@ -137,10 +133,7 @@ void Self::Approach() {
     const float distance = DistanceToSpot();
     if (std::abs(distance) <= kParkingTolerance) return Park();
 
-    const float slowing = PW::Functions::Math::TransformValueInNewRange(distance, kRollOutDistance,
-                                                                        m_startDistanceToPos, 0.0f, m_startCarDir);
-    const float speed = std::max(targetMoveDir, std::abs(slowing));
-    m_carScript->SetAutomaticDrive(true, distance <= 0.0f ? speed : -speed);
+    m_carScript->SetAutomaticDrive(true, m_approach.DriveAt(distance, targetMoveDir));
 }
 
 void Self::Park() {

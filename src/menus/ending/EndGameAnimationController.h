@@ -4,6 +4,7 @@
 #include "engine/math/Vector.h"
 #include "engine/tween/TweenHandle.h"
 #include "sound/SoundString.h"
+#include "truck/vehicle/ParkingApproach.h"
 
 namespace SL {
 
@@ -63,8 +64,7 @@ private:
 
     engine::Ref<WheelJointCarMovement> m_carScript;
     engine::Vec2 m_camFinalPos{0.0f};
-    float m_startCarDir = 0.0f;
-    float m_startDistanceToPos = 0.0f;
+    ParkingApproach m_approach;
     bool m_isPositioned = false;
 };
 

@@ -60,7 +60,8 @@ void Physicstouch::Describe(Schema<Physicstouch>& schema) {
         .Field("onGroundTouchSound", &Physicstouch::onGroundTouchSound)
         .Field("onCarTouchSound", &Physicstouch::onCarTouchSound)
         .Field("onGrabSound", &Physicstouch::onGrabSound)
-        .Action("MakeDisappearFromScreen", &Physicstouch::MakeDisappearFromScreen);
+        .Action("MakeDisappearFromScreen", &Physicstouch::MakeDisappearFromScreen)
+        .Action("DisableCollisions", &Physicstouch::DisableCollisions);
 }
 
 void Physicstouch::OnWake() {

@@ -36,6 +36,8 @@ public:
     void DisableCollisions();
     /// Without a vehicle, it takes the one that the camera follows.
     void OnCarInit(WheelJointCarMovement* car);
+    /// Moves it out of its block and under "PhysicTouches".
+    void SetParent();
 
     void OnTouchBegan() override;
     void OnTouchFixedUpdate() override;
@@ -49,7 +51,6 @@ private:
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;
 
-    void SetParent();
     void WakeWhenOnScreen();
     void HandTouchToTruck();
     void Squash();

@@ -83,6 +83,10 @@ void CarBodyCollision::OnPhysicsStep() {
     if (m_contact.wheels == WheelsCollisions::NoWheels) HandleNoWheels();
     if (m_contact.wheels == WheelsCollisions::BackWheel) HandleBackWheel();
     if (m_contact.wheels == WheelsCollisions::FrontWheel) HandleFrontWheel();
+    AssignLastFrameValues();
+}
+
+void CarBodyCollision::AssignLastFrameValues() {
     m_lastContact = m_contact;
     m_lastCarIsGrounded = m_car->isGrounded;
 }
@@ -117,7 +121,12 @@ void CarBodyCollision::OnContactChanged() {
         car.leftScreen = m_returnToStartingGravity = false;
     }
     RestoreWheels();
-    m_isWashing ? CarBody().SetRotationFrozen(false) : CarBody().SetConstraints(Freeze::None);
+    CarBody().SetRotationFrozen(false);
+    ReturnToOriginalConstraints();
+}
+
+void CarBodyCollision::ReturnToOriginalConstraints() {
+    if (!m_isWashing) CarBody().SetConstraints(Freeze::None);
 }
 
 void CarBodyCollision::RestoreWheels() {
@@ -173,10 +182,9 @@ void CarBodyCollision::HandleBackWheel() {
     CarBody().SetAngularVelocity(std::min(CarBody().AngularVelocity(), 0.0f));
     if (m_contact.bodyColliding) SlackenWheelsExcept(0);
 
-    const bool isOnRamp = m_contact.touchingRampWithWheels || m_contact.touchingRampWithBody;
     if (m_car->isLifted) {
-        if (!m_waitToReposition) Tilt(isOnRamp ? 0.0f : -liftedAngleRepositionSpeed);
-    } else if (!isOnRamp) {
+        CorrectLiftedWheelContact(false, liftedAngleRepositionSpeed);
+    } else if (!m_contact.IsOnRamp()) {
         Tilt(-groundedAngleRepositionSpeed);
     } else if (m_contact.touchingRampWithWheels) {
         CarBody().SetRotationFrozen(true);
@@ -189,9 +197,14 @@ void CarBodyCollision::HandleFrontWheel() {
 
     if (!m_car->isLifted) {
         Tilt(groundedAngleRepositionSpeed);
-    } else if (!m_contact.touchingRampWithBody && !m_waitToReposition) {
-        Tilt(liftedAngleRepositionSpeed);
+    } else if (!m_contact.touchingRampWithBody) {
+        CorrectLiftedWheelContact(true, liftedAngleRepositionSpeed);
     }
+}
+
+void CarBodyCollision::CorrectLiftedWheelContact(bool frontWheel, float angularVel) {
+    if (m_waitToReposition) return;
+    Tilt(frontWheel ? angularVel : m_contact.IsOnRamp() ? 0.0f : -angularVel);
 }
 
 void CarBodyCollision::SlackenWheelsExcept(std::size_t groundedWheel) {

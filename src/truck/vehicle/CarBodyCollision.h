@@ -29,6 +29,18 @@ public:
     /// The car wash holds the vehicle, and its constraints are left alone.
     bool IsWashing() const { return m_isWashing; }
     void SetIsWashing(bool isWashing) { m_isWashing = isWashing; }
+    void ReturnToOriginalConstraints();
+
+    /// In the air, or tilted by more than is left uncorrected.
+    bool IsOutsideAngle() const;
+    /// One step of levelling a carried vehicle that rests on one end, in degrees per second.
+    void CorrectLiftedWheelContact(bool frontWheel, float angularVel);
+    /// Ends the pause in that levelling which follows each change of contact.
+    void SetNotToWait() { m_waitToReposition = false; }
+    /// Takes effect at the next change of contact.
+    void SetReturnToStartingGravity() { m_returnToStartingGravity = true; }
+    /// The next step looks for changes from the present contact.
+    void AssignLastFrameValues();
 
 private:
     struct Contact {
@@ -38,6 +50,7 @@ private:
         bool touchingRampWithWheels = false;
         bool isLifted = false;
 
+        bool IsOnRamp() const { return touchingRampWithBody || touchingRampWithWheels; }
         bool operator==(const Contact&) const = default;
     };
 
@@ -53,10 +66,7 @@ private:
     void ReadContact();
     void OnContactChanged();
     void RestoreWheels();
-    void SetNotToWait() { m_waitToReposition = false; }
-    void SetReturnToStartingGravity() { m_returnToStartingGravity = true; }
 
-    bool IsOutsideAngle() const;
     void PushOverRamp();
     void HandleNoWheels();
     void HandleBackWheel();

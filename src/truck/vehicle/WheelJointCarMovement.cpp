@@ -87,6 +87,10 @@ void WheelJointCarMovement::Describe(Schema<WheelJointCarMovement>& schema) {
         .Field("onDiggingEnterSound", &Car::onDiggingEnterSound);
     schema.Action("EnableMotion", &Car::EnableMotion)
         .Action("ChangeGravity", &Car::ChangeGravity)
+        .Action("SetInWashingMode", &Car::SetInWashingMode)
+        .Action("SetForeuseToolAnimation", &Car::SetForeuseToolAnimation)
+        .Action("PlayToolLoopSound", &Car::PlayToolLoopSound)
+        .Action("StopToolLoopSound", &Car::StopToolLoopSound)
         .Action("PlayPonctualAnimation", &Car::PlayPonctualAnimation);
 }
 

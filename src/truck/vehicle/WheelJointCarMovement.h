@@ -159,6 +159,8 @@ public:
     /// An impulse along the vehicle at the end of each of `iterations` frames.
     engine::Routine AddForceToCar(float force, int iterations, bool positifScale);
     void UpdateWheelsFriction();
+    /// Does nothing: the grip comes from the template and from UpdateWheelsFriction.
+    void SetWheelsFriction(float /*frics*/) {}
     static float ClampAngle(float angle, float min, float max);
     /// The right vector, turned by these Euler angles.
     static engine::Vec3 SetVectorFromAngle(float x, float y, float z);

@@ -58,12 +58,7 @@ void CompanionZone::PlayFarewell(const std::string& jingle, float delay) {
 
 void CompanionZone::SeeOff(float parkingDelay) {
     for (GrumoTriggerBehaviour* zone : triggersToKill) {
-        if (!zone) {
-            Log::Warning("empty element in triggers to kill array");
-            continue;
-        }
-        zone->triggeredManually = true;
-        zone->ExitTrigger(false);
+        zone ? zone->EndManually() : Log::Warning("empty element in triggers to kill array");
     }
     if (const WheelJointCarMovement* companion = Companion()) {
         if (!PNJManagerStonelay::PNJExists()) PNJManagerStonelay::SetPNJCar(&companion->GetObject());

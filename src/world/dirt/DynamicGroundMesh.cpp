@@ -37,10 +37,6 @@ constexpr float kJawTime = 0.5f;
 constexpr float kScoopTime = 0.3f;
 const Vec3 kShovelBiteOffset{-1.0f, 0.0f, 0.0f};
 
-bool IsToolEmpty(const CarEventTrigger& site) {
-    return site.eventState % 2 == 0;
-}
-
 }  // namespace
 
 void DynamicGroundMesh::Describe(Schema<DynamicGroundMesh>& schema) {
@@ -208,7 +204,7 @@ void DynamicGroundMesh::OnTriggerEnter(Collider& other) {
 
     const WheelJointCarMovement* truck = DataStonelay::GetCar();
     CarEventTrigger* site = truck ? truck->currentEvent.Get() : nullptr;
-    if (!site || !IsToolEmpty(*site) || !site->HasBeenTouched() || site->isFinished) return;
+    if (!site || site->IsLoaded() || !site->HasBeenTouched() || site->isFinished) return;
     if (other.Name() == "Pince") FillClaw(*site, other.GetTransform());
     if (other.Name() == "BoutDePelle") FillShovel(*site, other.GetTransform());
 }
@@ -227,7 +223,7 @@ void DynamicGroundMesh::FillClaw(CarEventTrigger& site, Transform& claw) {
 }
 
 Routine DynamicGroundMesh::ShowLoadCR(Ref<CarEventTrigger> site, Ref<SceneObject> picture) {
-    co_await Until([&] { return !site || IsToolEmpty(*site); });
+    co_await Until([&] { return !site || !site->IsLoaded(); });
     DestroyObject(picture);
 }
 

@@ -44,6 +44,13 @@ public:
     void EatGround(float x, float y, bool grow);
     void UniformGrow();
 
+    // The steps of building and settling it.
+    void GenerateGroundMesh();
+    void GroundScorche();  ///< Lets steep sides slump.
+    void GroundPhysics();  ///< Eases the shown heights towards their targets.
+    void UpdateMesh();
+    void UpdateCollider();
+
     /// As shown: the bottom left corner, the top of each column, the bottom right corner. Empty until it is built.
     const std::vector<engine::Vec2>& Outline() const { return m_outline; }
 
@@ -53,11 +60,7 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
 
     engine::Routine SetUpCR();
-    void GenerateGroundMesh();
-    void GroundScorche();
-    void GroundPhysics();
-    void UpdateMesh();
-    void UpdateCollider();
+
     void Disturb(float volume);
     int LastPoint() const { return static_cast<int>(m_outline.size()) - 1; }
 

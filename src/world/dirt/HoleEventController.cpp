@@ -35,7 +35,9 @@ void HoleEventController::Describe(Schema<HoleEventController>& schema) {
         .Field("onFinished", &Hole::onFinished)
         .Field("effect", &Hole::effect)
         .Field("sumEffect", &Hole::sumEffect)
-        .Field("sumTime", &Hole::sumTime);
+        .Field("sumTime", &Hole::sumTime)
+        .Action("AddMud", &Hole::AddMud)
+        .Action("FinishEvent", &Hole::FinishEvent);
 }
 
 void HoleEventController::OnStart() {

@@ -28,7 +28,7 @@ float LengthOf(const Transform& block) {
 
 }  // namespace
 
-SceneObject& BlockRow::Append(const SceneObject& blockTemplate, Transform& root) {
+SceneObject& BlockRow::PositionInstance(const SceneObject& blockTemplate, Transform& root) {
     const Vec3 position = root.Position() + Vec3(m_length, 0.0f, 0.0f);
     SceneObject& block = *Instantiate(&blockTemplate, {.parent = &root, .position = position});
     m_blocks.push_back({&block.GetTransform(), position.x, LengthOf(block.GetTransform())});
@@ -37,18 +37,18 @@ SceneObject& BlockRow::Append(const SceneObject& blockTemplate, Transform& root)
 }
 
 void BlockRow::RecycleBehind(float x) {
-    while (m_length > 0.0f && m_blocks.front().left < x && !IsInSight(m_blocks.front())) MoveFirstToFront();
+    while (m_length > 0.0f && m_blocks.front().left < x && !IsInSight(m_blocks.front())) RepositionInstance();
 }
 
 void BlockRow::RecycleAhead(float x) {
-    while (m_length > 0.0f && m_blocks.back().left > x && !IsInSight(m_blocks.back())) MoveLastToBack();
+    while (m_length > 0.0f && m_blocks.back().left > x && !IsInSight(m_blocks.back())) RepositionInstanceAtFirst();
 }
 
 void BlockRow::CenterOn(float x) {
     if (m_length <= 0.0f) return;
     const float start = x - m_length / 2.0f;
-    while (m_blocks.front().left < start) MoveFirstToFront();
-    while (m_blocks.front().left > start) MoveLastToBack();
+    while (m_blocks.front().left < start) RepositionInstance();
+    while (m_blocks.front().left > start) RepositionInstanceAtFirst();
 }
 
 bool BlockRow::IsInSight(const Block& block) {
@@ -58,13 +58,13 @@ bool BlockRow::IsInSight(const Block& block) {
     return block.left < view.max.x + kSightMargin && block.left + block.length > view.min.x - kSightMargin;
 }
 
-void BlockRow::MoveFirstToFront() {
+void BlockRow::RepositionInstance() {
     Shift(m_blocks.front(), m_length);
     m_blocks.push_back(m_blocks.front());
     m_blocks.pop_front();
 }
 
-void BlockRow::MoveLastToBack() {
+void BlockRow::RepositionInstanceAtFirst() {
     Shift(m_blocks.back(), -m_length);
     m_blocks.push_front(m_blocks.back());
     m_blocks.pop_back();

@@ -16,14 +16,18 @@ public:
     /// Beyond this, positions get too coarse for smooth physics, and an endless road starts anew.
     static constexpr float kFarthestX = 25000.0f;
 
-    /// A block's length is that of the collider of its first child that is ground.
-    engine::SceneObject& Append(const engine::SceneObject& blockTemplate, engine::Transform& root);
+    /// Lays a copy at the front. Its length is that of the collider of its first child that is ground.
+    engine::SceneObject& PositionInstance(const engine::SceneObject& blockTemplate, engine::Transform& root);
     /// Moves the blocks that begin left of `x` to the front.
     void RecycleBehind(float x);
     /// Moves the blocks that begin right of `x` to the back.
     void RecycleAhead(float x);
     /// Turns the loop until its middle is near `x`, whatever the camera sees.
     void CenterOn(float x);
+    /// Moves the leftmost block to the front. The row must not be empty.
+    void RepositionInstance();
+    /// Moves the rightmost block to the back. The row must not be empty.
+    void RepositionInstanceAtFirst();
 
     float Length() const { return m_length; }
 
@@ -35,8 +39,7 @@ private:
     };
 
     static bool IsInSight(const Block& block);
-    void MoveFirstToFront();
-    void MoveLastToBack();
+
     static void Shift(Block& block, float distance);
 
     std::deque<Block> m_blocks;  ///< From left to right.

@@ -91,8 +91,7 @@ Routine MapGenerator2::AssembleCR() {
     if (isCity) OnDataInitParallaxCallback();
 
     const Names plan = isCity ? PlanCity() : PlanTrip();
-    const PW::AssetAddressManager::OnTemplate place(this, &MapGenerator2::InstantiateBlock);
-    for (const std::string& address : plan) co_await PW::AssetAddressManager::LoadTemplateAsyncCR(address, place);
+    for (const std::string& address : plan) co_await LoadBlockCR(address);
     DataStonelay::InstantiateCar({this, &MapGenerator2::OnCarInstantiated});
 }
 
@@ -209,8 +208,17 @@ Names MapGenerator2::PlanCity() const {
     return plan;
 }
 
-void MapGenerator2::InstantiateBlock(SceneObject& blockTemplate) {
-    SceneObject& block = m_blocks.Append(blockTemplate, GetTransform());
+Routine MapGenerator2::InstantiateBlock(const std::string& blockName, const std::string& specificPath) {
+    return LoadBlockCR(BlockAddress(specificPath, blockName));
+}
+
+Routine MapGenerator2::LoadBlockCR(std::string address) {
+    const PW::AssetAddressManager::OnTemplate place(this, &MapGenerator2::OnBlockAssetRetrieved);
+    co_await PW::AssetAddressManager::LoadTemplateAsyncCR(address, place);
+}
+
+void MapGenerator2::OnBlockAssetRetrieved(SceneObject& blockTemplate) {
+    SceneObject& block = m_blocks.PositionInstance(blockTemplate, GetTransform());
     if (auto* ending = block.GetInChildren<EndGameAnimationController>()) {
         endBlock = &block;
         endingController = ending;
@@ -263,6 +271,7 @@ void MapGenerator2::OnUpdate() {
 }
 
 void MapGenerator2::UpdateBlocks(bool isGoingForward) {
+    if (!car) return;
     const float x = car->GetTransform().Position().x;
     if (isGoingForward) {
         m_blocks.RecycleBehind(x - kLoopReach);

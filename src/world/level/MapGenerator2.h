@@ -51,6 +51,13 @@ public:
     /// Of all blocks laid so far.
     float Length() const { return m_blocks.Length(); }
 
+    /// Loads a block from a folder below `kTemplatesFolder` and lays it at the end of the road.
+    engine::Routine InstantiateBlock(const std::string& blockName, const std::string& specificPath);
+    /// Hands the truck to the camera and puts it on the road.
+    void OnCarInstantiated(WheelJointCarMovement* carScript);
+    /// One pass of keeping the city's loop around the truck.
+    void UpdateBlocks(bool isGoingForward);
+
 private:
     void OnStart() override { Start(AssembleCR()); }
     void OnUpdate() override;
@@ -63,12 +70,11 @@ private:
     std::string ChooseMinigame() const;
     std::vector<std::string> PlanTrip() const;
     std::vector<std::string> PlanCity() const;
-    void InstantiateBlock(engine::SceneObject& blockTemplate);
+    engine::Routine LoadBlockCR(std::string address);
+    void OnBlockAssetRetrieved(engine::SceneObject& blockTemplate);
 
-    void OnCarInstantiated(WheelJointCarMovement* carScript);
     engine::Routine OnCarInstantiatedCR(engine::Ref<WheelJointCarMovement> carScript);
     void PlaceCar(WheelJointCarMovement& carScript);
-    void UpdateBlocks(bool isGoingForward);
 
     engine::AssetRef<MapType> m_selectedMap;
     engine::AssetRef<Destination> m_destination;

@@ -28,7 +28,7 @@ void MenuMapGenerator::Describe(Schema<MenuMapGenerator>& schema) {
 }
 
 void MenuMapGenerator::OnStart() {
-    for (int i = 0; blockToSpawn && i < mapSize; ++i) m_blocks.Append(*blockToSpawn, GetTransform());
+    for (int i = 0; blockToSpawn && i < mapSize; ++i) m_blocks.PositionInstance(*blockToSpawn, GetTransform());
     if (!SetTruckOff()) Log::Warning("No input movement to destroy for grumo vehicle");
     if (FollowCameraSL* camera = FollowCameraSL::OnMainCamera()) camera->SetCameraMenu();
 }

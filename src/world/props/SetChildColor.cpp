@@ -2,10 +2,9 @@
 
 #include "engine/core/Core.h"
 #include "engine/render/Renderer.h"
-#include "framework/data/DataStonelay.h"
+#include "world/dirt/Mud.h"
 
 using namespace engine;
-using SL::Managers::DataStonelay;
 
 ENGINE_TYPE(SL::SetChildColor);
 
@@ -13,10 +12,6 @@ namespace SL {
 namespace {
 
 constexpr int kPatienceInFrames = 150;
-
-const auto* GameData() {
-    return DataStonelay::Instance() ? DataStonelay::Instance()->gameData.get() : nullptr;
-}
 
 }  // namespace
 
@@ -32,12 +27,12 @@ void SetChildColor::OnEnable() {
 }
 
 Routine SetChildColor::Init() {
-    for (int frame = 0; frame < kPatienceInFrames && !GameData(); ++frame) co_await NextFrame();
-    if (!GameData()) {
+    for (int frame = 0; frame < kPatienceInFrames && !GroundColor(); ++frame) co_await NextFrame();
+    if (const std::optional<Color> color = GroundColor(); !color) {
         Log::Error(
             "something went wrong while getting colors. Check you have added object StonelaySettings to asset group");
     } else if (isGroundColor) {
-        Paint(GameData()->GroundColor());
+        Paint(*color);
     } else {
         Log::Info("Debug", "other type of colors not implemented");
     }

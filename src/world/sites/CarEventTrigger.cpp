@@ -6,7 +6,6 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Collision.h"
 #include "framework/constants/Layers.h"
-#include "framework/functions/Math.h"
 #include "framework/tween/Tween.h"
 #include "menus/road/GarageUIButton.h"
 #include "sound/SoundManager.h"
@@ -32,7 +31,6 @@ namespace {
 
 // Driving to the work spot.
 constexpr float kParkingTolerance = 1.0f;
-constexpr float kStandstillDistance = 8.0f;  ///< The approach slows as if it ended this far beyond the spot.
 /// The motors follow the approach closely, or the truck would reach the spot at half speed and stop with a jolt.
 constexpr float kApproachResponseTime = 0.3f;
 constexpr float kApproachBrakeTime = 0.01f;
@@ -117,6 +115,10 @@ void CarEventTrigger::Describe(Schema<CarEventTrigger>& schema) {
         .Field("bumpFeedbackTransform2", &Site::bumpFeedbackTransform2)
         .Field("bumpFeedbackForce", &Site::bumpFeedbackForce)
         .Field("carScript", &Site::carScript);
+    schema.Action("StartEvent", &Site::StartEvent)
+        .Action("ToolStart", &Site::ToolStart)
+        .Action("ToolInitiateStop", &Site::ToolInitiateStop)
+        .Action("MakePNJMove", &Site::MakePNJMove);
 }
 
 void CarEventTrigger::OnStart() {
@@ -219,8 +221,13 @@ void CarEventTrigger::PulseOnApproach() {
     if (isNoticed) {
         bumpEventTween = Pulse(bumpTransform, bumpStartScale, kApproachPulse);
     } else {
-        Settle(bumpEventTween, bumpTransform, bumpStartScale);
+        ReturnTweenToPosition(bumpTransform, 2.0f * kPulseTime);
     }
+}
+
+void CarEventTrigger::ReturnTweenToPosition(Transform* trans, float animTime) const {
+    constexpr float kShareOfSwelling = 0.3f;
+    PW::Tween::LaunchScale(trans, bumpStartScale, animTime * kShareOfSwelling).SetEase(Ease::OutBounce);
 }
 
 void CarEventTrigger::OnTriggerEnter(Collider& other) {
@@ -236,8 +243,7 @@ void CarEventTrigger::OnTriggerEnter(Collider& other) {
     carScript->allowLifting = false;
     AllowDriving(false);
     carScript->toolInfo = Interfaces::BVTouchInfo::GetCurrentInfo(this);
-    m_startCarDir = std::abs(carScript->moveDir);
-    m_startDistanceToPos = DistanceToPos();
+    m_approach = {DistanceToPos(), std::abs(carScript->moveDir)};
     if (isForreuseCasserRocher) EnableRockCollider("Rocktobreak/Trigger", true);
     StartEvent();
 }
@@ -267,10 +273,7 @@ void CarEventTrigger::DriveToSpot() {
         if (carScript->isGrounded) Park();
         return;
     }
-    const float eased = PW::Functions::Math::TransformValueInNewRange(distance, kStandstillDistance,
-                                                                      m_startDistanceToPos, 0.0f, m_startCarDir);
-    const float speed = std::isfinite(eased) ? std::max(targetSpeedToPlace, std::abs(eased)) : targetSpeedToPlace;
-    carScript->SetAutomaticDrive(true, distance <= 0.0f ? speed : -speed);
+    carScript->SetAutomaticDrive(true, m_approach.DriveAt(distance, targetSpeedToPlace));
 }
 
 void CarEventTrigger::Park() {

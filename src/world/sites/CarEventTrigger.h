@@ -6,6 +6,7 @@
 #include "sound/ISoundLoader.h"
 #include "sound/SoundName.h"
 #include "truck/touch/IInteractable.h"
+#include "truck/vehicle/ParkingApproach.h"
 
 namespace SL {
 
@@ -104,6 +105,11 @@ public:
     void FinishTask();
     /// Does at once all that is left of stowing and stopping, for a site that is about to be destroyed.
     void CompleteStop();
+    void AllowLiftingTrue();
+    void AllowBrakeSound();
+    void IncrementEventState() { ++eventState; }
+    /// When digging: the tool holds a load.
+    bool IsLoaded() const { return eventState % 2 != 0; }
 
     void ToolStart();
     void ToolTouch(engine::Vec3 touchPos);
@@ -115,12 +121,15 @@ public:
     void TurnJaws(float rightAngle, float seconds, engine::Ease ease = engine::Ease::InOutCirc);
     /// Starts `bumpFeedbackTween2`.
     void PulseDestination();
+    /// Bounces an object back to `bumpStartScale`, in a share of the time that it took to swell.
+    void ReturnTweenToPosition(engine::Transform* trans, float animTime) const;
 
     /// False while the tool only swings from the drive here, or unfolds.
     bool HasBeenTouched() const { return m_cleanFirstTouch; }
 
     void SetPNJCar();
     void MakePNJMove();
+    void DestroyPNJCar();
     /// True at most every 0.3 s.
     bool AllowCollisionSound();
     /// The main action's sound, which the companion sometimes answers.
@@ -157,9 +166,6 @@ private:
     void MoveSpotTo(std::string_view marker);
     bool HandOnToNextSite();
     void FreeTruck();
-    void AllowLiftingTrue();
-    void AllowBrakeSound();
-    void DestroyPNJCar();
 
     // The tool.
     void HandTouchToTruck();
@@ -185,7 +191,7 @@ private:
     // The tasks.
     void Update_Event();
     void FinishAndStow(float delay);
-    void IncrementEventState() { ++eventState; }
+
     void UpdateGutter();
     void UpdateWall();
     void UpdateFurniture();
@@ -204,7 +210,6 @@ private:
     void TrolleyFollowsClaw(std::optional<float> height = {});
     DynamicGroundMesh* CompanionBed() const;
     bool IsDigTask() const { return isPelleteuseCreuse || isGrueCreuse; }
-    bool IsLoaded() const { return eventState % 2 != 0; }
 
     engine::Ref<FollowCameraSL> m_cameraScript;
     engine::Ref<engine::Collider> m_collider;
@@ -212,8 +217,7 @@ private:
     engine::Ref<engine::Transform> m_additionalToolTransform;
     engine::Ref<engine::Transform> m_restToolPosTransform;
     int m_originalLayer = 0;
-    float m_startCarDir = 1.0f;
-    float m_startDistanceToPos = 0.0f;
+    ParkingApproach m_approach;
     float m_startVehicleBrake = 0.0f;
     float m_startVehicleAcceleration = 0.0f;
     float m_hintTimer = 0.0f;  ///< Seconds until the hint shows again.

@@ -36,7 +36,8 @@ bool IsBeingWorked(const CarEventTrigger* site) {
 void DeleteBricks::Describe(Schema<DeleteBricks>& schema) {
     schema.Field("useMaxVelocity", &DeleteBricks::useMaxVelocity)
         .Field("xMaxVel", &DeleteBricks::xMaxVel)
-        .Field("isSensiblebrick", &DeleteBricks::isSensiblebrick);
+        .Field("isSensiblebrick", &DeleteBricks::isSensiblebrick)
+        .Action("KillWithJump", &DeleteBricks::KillWithJump);
 }
 
 void DeleteBricks::OnStart() {

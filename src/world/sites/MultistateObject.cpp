@@ -49,12 +49,6 @@ void Hide(const SceneObject* object) {
     if (auto* renderer = object ? object->Get<Renderer>() : nullptr) renderer->SetEnabled(false);
 }
 
-void EndZone(GrumoTriggerBehaviour* zone) {
-    if (!zone) return;
-    zone->triggeredManually = true;
-    zone->ExitTrigger(false);
-}
-
 }  // namespace
 
 void MultistateObject::Describe(Schema<MultistateObject>& schema) {
@@ -94,6 +88,7 @@ void MultistateObject::Describe(Schema<MultistateObject>& schema) {
         .Field("triggerPNJMovementOnEnded", &Rock::triggerPNJMovementOnEnded)
         .Field("triggerAnalyticsLogObject", &Rock::triggerAnalyticsLogObject)
         .Field("objectName", &Rock::objectName);
+    schema.Action("IncrementeState", &Rock::IncrementeState).Action("StopShaking", &Rock::StopShaking);
 }
 
 void MultistateObject::OnStart() {
@@ -328,8 +323,8 @@ void MultistateObject::FinalDestroy() {
 }
 
 void MultistateObject::EndZones() {
-    EndZone(triggerToKill ? triggerToKill->Get<GrumoTriggerBehaviour>() : nullptr);
-    EndZone(triggerToKill2);
+    if (auto* zone = triggerToKill ? triggerToKill->Get<GrumoTriggerBehaviour>() : nullptr) zone->EndManually();
+    if (triggerToKill2) triggerToKill2->EndManually();
     if (triggerPNJMovementOnEnded) triggerPNJMovementOnEnded->TriggerMove();
 }
 

@@ -82,6 +82,8 @@ public:
     void FinalDestroy();
     void DestroyParticles();
     void StopShaking();
+    /// The next contact may shake the truck again.
+    void ResetFirstCollision();
     void StopToolAnim();
 
 private:
@@ -104,7 +106,7 @@ private:
     void Shake();
     void Wobble(float degrees, float seconds, int trips, engine::Callback<> onComplete = {});
     void ShakeTruck();
-    void ResetFirstCollision();
+
     void Spawn(const engine::SceneObject* particles, engine::Vec3 position);
     void PlayOneOf(const SoundNames& sounds) const;
     CarEventTrigger* SiteToFinish() const;

@@ -89,7 +89,8 @@ void GrumoTriggerBehaviour::Describe(Schema<GrumoTriggerBehaviour>& schema) {
         .Field("hideGoForwardArrow", &Zone::hideGoForwardArrow)
         .Field("activateGroundCam", &Zone::activateGroundCam)
         .Field("activateFirstLiquidCam", &Zone::activateFirstLiquidCam)
-        .Action("ExitTrigger", &Zone::ExitTrigger);
+        .Action("ExitTrigger", &Zone::ExitTrigger)
+        .Action("EndManually", &Zone::EndManually);
 }
 
 void GrumoTriggerBehaviour::OnStart() {
@@ -108,6 +109,7 @@ void GrumoTriggerBehaviour::SetCar(WheelJointCarMovement* car) {
     if (!m_car) return;
     m_defaults.accelerationTime = m_car->accelerationTime;
     m_defaults.brakeTime = m_car->brakeTime;
+    m_defaults.slowedSpeed = m_car->slowedSpeed;
     if (!m_camera) SaveCameraDefaults();
 }
 
@@ -174,6 +176,11 @@ void GrumoTriggerBehaviour::ExitTrigger(bool stayActiveAfterExit) {
     if (!stayActiveAfterExit) Finish();
 }
 
+void GrumoTriggerBehaviour::EndManually() {
+    triggeredManually = true;
+    ExitTrigger(false);
+}
+
 void GrumoTriggerBehaviour::Finish() {
     disabledBecauseFinished = true;
     if (auto* box = Get<BoxCollider>()) box->SetEnabled(false);
@@ -225,16 +232,16 @@ void GrumoTriggerBehaviour::StartSound() {
         m_loopSound = PW::SoundManager::PlayLoopSound(soundName, volume, pitch, kLoopStartSmoothing);
         m_loopSound->SetTargetValues(volume, pitch, fadeTime);
     } else {
-        After(soundDelay, &GrumoTriggerBehaviour::PlaySoundOnce);
+        After(soundDelay, &GrumoTriggerBehaviour::PlaySoundWithDelay);
     }
 }
 
-void GrumoTriggerBehaviour::PlaySoundOnce() {
+void GrumoTriggerBehaviour::PlaySoundWithDelay() {
     PW::SoundManager::PlaySound(soundName)->SetPitch(soundValues.y).SetVolume(soundValues.x);
 }
 
 void GrumoTriggerBehaviour::EndSound() {
-    if (playOnExit) PlaySoundOnce();
+    if (playOnExit) PlaySoundWithDelay();
     PW::SoundManager::StopLoopSound(std::exchange(m_loopSound, nullptr), true, soundValues.z);
 }
 
@@ -275,7 +282,9 @@ void GrumoTriggerBehaviour::TweenSlowedSpeed(float speed, Callback<> onComplete)
 }
 
 void GrumoTriggerBehaviour::ResetSlowCar() {
-    if (m_car) m_car->isSlowed = false;
+    if (!m_car || insideZone) return;
+    m_car->isSlowed = false;
+    m_car->slowedSpeed = m_defaults.slowedSpeed;  // Left at full speed, no mud would slow the truck again.
 }
 
 void GrumoTriggerBehaviour::ChangeGravity() {

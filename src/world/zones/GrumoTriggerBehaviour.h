@@ -68,7 +68,7 @@ public:
     bool activateGroundCam = false;
     bool activateFirstLiquidCam = false;
 
-    /// Set by whoever ends the zone with ExitTrigger, so that its event ends wherever the truck is.
+    /// Its event ends at the next exit, wherever the truck is.
     bool triggeredManually = false;
     bool disabledBecauseFinished = false;
     bool insideZone = false;
@@ -77,14 +77,20 @@ public:
 
     /// Ends the zone's effects now; unless it stays active, for good.
     void ExitTrigger(bool stayActiveAfterExit);
+    /// For whoever has done the zone's job: ends it for good, wherever the truck is.
+    void EndManually();
     void ChangeValues();
     void ReturnToDefaults();
+    /// Plays `soundName` once, now that its delay is over.
+    void PlaySoundWithDelay();
+    void ResetSlowCar();
 
 private:
     /// What the truck and the camera had before the zone changed it.
     struct Defaults {
         float accelerationTime = 1.0f;
         float brakeTime = 0.7f;
+        float slowedSpeed = 0.3f;
         float carScreenPosAmplitude = 0.85f;
         float followTime = 0.5f;
         float zoomTime = 1.0f;
@@ -105,14 +111,14 @@ private:
     void BlockHint(bool isBlocked);
 
     void StartSound();
-    void PlaySoundOnce();
+
     void EndSound();
     void EndAnalyticsEvent();
     void ChangeCar();
     void HoldCar();
     void RestoreCar();
     void TweenSlowedSpeed(float speed, engine::Callback<> onComplete = {});
-    void ResetSlowCar();
+
     void ChangeGravity();
     void ChangeCamera();
     void RestoreCamera();

@@ -1,5 +1,8 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "framework/constants/Layers.h"
 #include "play/Menus.h"
+#include "play/sites/SitePlayer.h"
 #include "truck/props/Physicstouch.h"
 
 using namespace engine;
@@ -8,6 +11,9 @@ namespace play {
 namespace {
 
 constexpr float kFullSpeed = 28.0f;
+constexpr float kPropDistance = 15.0f;
+constexpr float kBeforeBarrier = 22.0f;
+constexpr Vec3 kInsideBarrier{9.0f, 11.0f, 0.0f};
 
 float Speed(Player& player) {
     return Truck(player)->carRigidbody2D->Velocity().x;
@@ -32,17 +38,20 @@ void LiftAndDrop(Player& player) {
 }
 
 void ThrowWhileDriving(Player& player) {
-    const Ref crate = player.Find("Crate")->Get<SL::Physicstouch>();
-    player.Press(player.Clumsy(player.PointOf(crate)));
+    const auto xOf = [](const SL::Physicstouch* prop) { return prop->GetTransform().Position().x; };
+    const Ref prop = std::ranges::min(FindAll<SL::Physicstouch>(), {}, xOf);
+    ParkAt(player, xOf(prop) - kPropDistance);
+    player.Wait(1.5f);  // For the camera.
+    player.Press(player.Clumsy(player.PointOf(prop)));
     player.Slide(player.At(0.6f, 0.6f), player.Paced(0.5f));
     StartDriving(player);
     player.WaitFor(
-        "the truck to drive under the held crate", [&] { return Speed(player) > 8.0f; }, 2.0f);
-    player.Expect(crate->isLifted, "one finger holds the crate while another drives");
+        "the truck to drive under the held prop", [&] { return Speed(player) > 8.0f; }, 2.0f);
+    player.Expect(prop->isLifted, "one finger holds the prop while another drives");
     player.Reach("two fingers at once");
     player.Slide(player.At(0.7f, 0.9f), 0.15f);
     player.Release();
-    player.Expect(!crate->isLifted && glm::length(crate->Get<Body>()->Velocity()) > 15.0f, "the crate is thrown");
+    player.Expect(!prop->isLifted && glm::length(prop->Get<Body>()->Velocity()) > 15.0f, "the prop is thrown");
     player.Wait(0.6f);
     player.Reach("props flying");
     StopDriving(player);
@@ -69,41 +78,76 @@ void DriveBrakeAndReverse(Player& player) {
     WaitForRest(player);
 }
 
-void CrossTheCourse(Player& player) {
+/// Held against the barrier behind the depot, the truck rolls over backwards.
+void FlipAndWatchItRecover(Player& player) {
     const Ref truck = Truck(player);
-    StartDriving(player);
-    player.WaitFor("the mud to slow the truck", [&] { return truck->isSlowed && Speed(player) < 10.0f; });
+    ParkAt(player, kBeforeBarrier);
+    player.Wait(1.0f);
+    player.Press(player.PointOf(truck));
+    const bool isOverturned = player.WaitUpTo(10.0f, [&] {
+        player.Place(glm::max(player.PointOf(kInsideBarrier), Vec2(1.0f)));
+if (int(player.Seconds()*60+.5f) % 30 == 0) fmt::print("DBG {} {} {} {}\n", TruckX(player), Height(player), truck->carRigidbody2D->Angle(), truck->isLifted);
+        return Tilt(player) > 165.0f;
+    });
+    player.Expect(isOverturned, "the finger turns the truck over");
+    player.Reach("upside down");
+    player.Release();
+    player.WaitFor(
+        "the truck to right itself", [&] { return truck->isGrounded && Tilt(player) < 3.0f && Height(player) > 2.0f; },
+        10.0f);
+    WaitForRest(player);
+    player.Reach("back on its wheels");
+}
+
+/// Drives on, doing the work that is in the way, until the next object on that layer is near.
+void DriveUpTo(Player& player, const std::string& what, int layer) {
+    constexpr float kRunUp = 45.0f;
+    float x = kInfinity;
+    for (const Collider* collider : FindAll<Collider>()) {
+        const float left = collider->WorldBounds().min.x;
+        if (collider->Layer() == layer && left > TruckX(player) + kRunUp) x = std::min(x, left);
+    }
+    player.Expect(x < kInfinity, what + " on this road");
+    PlaySitesUntil(player, what, [&] { return TruckX(player) > x - kRunUp; });
+}
+
+void CrawlThroughMud(Player& player) {
+    const Ref truck = Truck(player);
+    DriveUpTo(player, "mud", SL::Constants::Layers::SlowVehicleLayer);
+    DriveUntil(
+        player, "a crawl through the mud",
+        [&] { return truck->isSlowed && truck->moveDir == 1.0f && Speed(player) < 10.0f; }, Heading::Forward, 5.0f);
     player.Reach("crawling through mud");
-    player.WaitFor("the jump", [&] { return !truck->isGrounded && Tilt(player) > 15.0f && Height(player) > 7.0f; });
+}
+
+void TakeTheRamp(Player& player) {
+    const Ref truck = Truck(player);
+    DriveUpTo(player, "a ramp", SL::Constants::Layers::Ramp);
+    DriveUntil(
+        player, "the jump", [&] { return !truck->isGrounded && Tilt(player) > 15.0f && Height(player) > 7.0f; },
+        Heading::Forward, 6.0f);
     player.Reach("off the ramp");
     player.WaitFor(
         "a level landing", [&] { return truck->isGrounded && Tilt(player) < 3.0f; }, 4.0f);
-    player.WaitFor("the hill", [&] { return truck->isGrounded && Height(player) > 8.0f; });
-    player.Reach("up the hill");
-    StopDriving(player);
-
-    ParkAt(player, 640.0f);
-    player.Expect(std::abs(TruckX(player) - 640.0f) < 5.0f && Tilt(player) < 3.0f, "the truck parks upright");
-    player.Reach("the end of the course");
+    player.Reach("landed level");
 }
 
+// Whichever start block is drawn, the farm's road has a prop in it, and mud and a ramp in that order further on.
 void PlayDrive(Player& player) {
-    LaunchTrip(player, Vehicle::Bulldozer, Place::Village);
+    LaunchTrip(player, Vehicle::Bulldozer, Place::Farm);
     WaitForRest(player);
     player.Reach("the start");
     LiftAndDrop(player);
-    DriveBrakeAndReverse(player);
-}
-
-void PlayCourse(Player& player) {
-    player.Launch("Demo_Drive");
-    WaitForRest(player);
+    FlipAndWatchItRecover(player);
     ThrowWhileDriving(player);
-    CrossTheCourse(player);
+    DriveBrakeAndReverse(player);
+    CrawlThroughMud(player);
+    TakeTheRamp(player);
 }
 
-const Scenario kDrive("drive", "from launch to a trip: lifts the truck, drives, brakes and reverses", &PlayDrive);
-const Scenario kCourse("drive-course", "throws a prop, and drives through mud, over a ramp and hills", &PlayCourse);
+const Scenario kDrive("drive",
+                      "on a trip: lifts, flips, throws a prop, drives, brakes, reverses, and takes mud and a ramp",
+                      &PlayDrive);
 
 }  // namespace
 }  // namespace play

@@ -101,8 +101,7 @@ void StartTrip(Player& player, Vehicle vehicle) {
 
 /// The button is gone while a site has the truck, and works everywhere else.
 void LeaveAtFirstSite(Player& player) {
-    const Ref button = player.Find("GarageButton");
-    const Vec2 corner = player.PointOf(button);
+    const Vec2 corner = player.PointOf(player.Find("GarageButton"));
     DriveUntil(player, "the first site", &IsAtSiteOrEnd);
     if (RunningSite()) {
         player.Tap(corner);
@@ -111,9 +110,7 @@ void LeaveAtFirstSite(Player& player) {
         while (const SitePlayer* site = SitePlayer::AtHand()) site->play(player);
         player.Wait(1.2f);
     }
-    player.Tap(button);
-    player.WaitForScene(SL::Constants::Scenes::Garage);
-    player.Reach("the garage by its button");
+    LeaveByGarageButton(player);
 }
 
 void PlayMischief(Player& player) {

@@ -1,4 +1,5 @@
-// A child who lifts, reverses and scribbles at the sites where earth is moved, and then finishes the trip.
+// A child who lifts, reverses and scribbles at the sites where earth is moved, leaves in the middle of them,
+// and comes back to finish the trip.
 
 #include "play/Menus.h"
 #include "play/sites/SitePlayer.h"
@@ -28,12 +29,41 @@ void Fidget(Player& player) {
     player.Wait(player.Paced(0.2f));
 }
 
+/// Gives the site's x.
+float DriveUpTo(Player& player, const std::string& site) {
+    const float x = player.Find(site)->GetTransform().Position().x;
+    PlaySitesUntil(player, site, [&] { return TruckX(player) > x - 75.0f; });
+    return x;
+}
+
+/// The garage button works with lumps on the blade and under the earth. At a dig it is gone until the work is done.
+void WalkOutOn(Player& player, Vehicle vehicle, const std::string& site) {
+    StartTrip(player, vehicle, Place(player.Hand().Range(0, 3)));
+    DriveUpTo(player, site);
+    const Vec2 corner = player.PointOf(player.Find("GarageButton"));
+    DriveUntil(player, "the work at " + site, [] { return SitePlayer::AtHand() != nullptr; });
+    StartDriving(player);
+    player.Wait(player.Paced(1.0f));
+    if (RunningSite()) {
+        StopDriving(player);
+        player.Tap(corner);
+        player.Wait(2.0f);
+        player.Expect(RunningSite(), "the dig to go on");
+        SitePlayer::AtHand()->play(player);
+        player.Wait(1.2f);
+    } else {
+        player.Expect(SitePlayer::AtHand(), site + " to be unfinished");
+    }
+    LeaveByGarageButton(player);
+    player.ReleaseAll();
+}
+
 /// From well before each site until the truck is `length` past its origin.
 void Rummage(Player& player, Vehicle vehicle, const std::vector<std::string>& sites, float length) {
-    LaunchTrip(player, vehicle, Place(player.Hand().Range(0, 3)));
+    for (const std::string& name : sites) WalkOutOn(player, vehicle, name);
+    StartTrip(player, vehicle, Place(player.Hand().Range(0, 3)));
     for (const std::string& name : sites) {
-        const float x = player.Find(name)->GetTransform().Position().x;
-        PlaySitesUntil(player, name, [&] { return TruckX(player) > x - 75.0f; });
+        const float x = DriveUpTo(player, name);
         for (int i = 0; i < kGestures && TruckX(player) < x + length; ++i) Fidget(player);
         player.Reach("rummaged at " + name);
     }
@@ -41,13 +71,14 @@ void Rummage(Player& player, Vehicle vehicle, const std::vector<std::string>& si
 }
 
 void PlayRummage(Player& player) {
+    LaunchToGarage(player);
     Rummage(player, Vehicle::Bulldozer, {"HoleSite", "DockSite"}, 40.0f);
     Rummage(player, Vehicle::Drill, {"TunnelSite"}, 125.0f);
     Rummage(player, Vehicle::Excavator, {"ShovelDigSite"}, 40.0f);
     Rummage(player, Vehicle::Crane, {"ClawDigSite"}, 40.0f);
 }
 
-const Scenario kRummage("rummage", "lifting, reversing and scribbling at the hole, dock, tunnel and digs",
+const Scenario kRummage("rummage", "lifting, reversing, scribbling and leaving at the hole, dock, tunnel and digs",
                         &PlayRummage);
 
 }  // namespace

@@ -81,6 +81,22 @@ TEST_F(RoadPropsTest, SpawnersPutOneCopyInTheirPlace) {
     }
 }
 
+TEST_F(RoadPropsTest, ObjectsGoAtOnceOrAfterTheirTimeAndChildrenDriftAndReturn) {
+    const Ref<SceneObject> helper = &Spawn("components: [SL.DestroyOnAwake: {}]");
+    const Ref<SceneObject> puff = &Spawn("components: [SL.Deleteaftertime: {timer: 1.5}]");
+    auto& belt = Spawn<ResetChildrenLocalPosition>(
+        "{scale: 2, components: [MoveChildrenPosition: {}, ResetChildrenLocalPosition: {}], children: [position: [1, "
+        "0]]}");
+    const Transform& parcel = *belt.GetTransform().Child(0);
+    Run(1.0f);
+    EXPECT_TRUE(!helper && puff);
+    EXPECT_NEAR(parcel.Position().x, 2.0f - 5.0f, 0.2f) << "in world units";
+    Run(1.0f);
+    EXPECT_FALSE(puff);
+    belt.ResetLocalPosition();
+    EXPECT_EQ(parcel.Position().x, 2.0f);
+}
+
 TEST_F(RoadPropsTest, HiddenObjectsWakeOnceAndHideAgain) {
     const auto& hidden = Spawn<ResetChildrenLocalPosition>(R"(
         components: [SL.EnableAndThenDisableObjectOnStart: {objectsToEnableAndDisable: [Hidden]}]

@@ -60,6 +60,7 @@ TEST_F(ZonesTest, AZoneChangesTruckAndCameraOnlyWhileTheTruckIsInside) {
     EXPECT_EQ(truck->carRigidbody2D->GravityScale(), truck->startingGravity);
     EXPECT_TRUE(!truck->isSlowed && truck->allowLifting && truck->carMove->allowCarMovement);
     EXPECT_EQ(truck->brakeTime, brakeTime);
+    EXPECT_FLOAT_EQ(truck->slowedSpeed, 0.3f) << "mud must still slow it";
     EXPECT_FALSE(camera->useCustomCamAmplitude);
     EXPECT_EQ(camera->carScreenPosAmplitude, amplitude);
 }
