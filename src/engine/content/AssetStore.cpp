@@ -1,6 +1,7 @@
 #include "engine/content/AssetStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Memory.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,7 @@ void AssetStore::OnFrameEnd() {
     }
     m_documents.clear();
     onReleased.Invoke();
+    Memory::ReturnFreePages();
 }
 
 void AssetStore::ReleaseAll() {

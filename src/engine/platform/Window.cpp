@@ -6,14 +6,11 @@
 #include <thread>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Memory.h"
 
 namespace engine {
 namespace {
@@ -83,19 +80,10 @@ void HandleEvent(SDL_Window* window, const SDL_Event& event) {
     }
 }
 
-/// Left to itself, the allocator sees pictures come and go and starts to hoard blocks of their size.
-void ReturnBigBlocksToTheSystem() {
-#ifdef __GLIBC__
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kMegabyte / 2);
-    mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
-#endif
-}
-
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
-    ReturnBigBlocksToTheSystem();
+    Memory::StopHoardingBigBlocks();
     std::unique_ptr<Window> window(new Window);
     if (StartVideo(options.isOffscreen)) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -19,7 +19,8 @@ constexpr float kHeadroom = 1.25f;
 
 constexpr float kMinSide = 12.0f;
 constexpr float kMaxSide = 4000.0f;
-constexpr float kMaxScreensPerRaster = 3.0f;
+/// A raster is held twice while it is made, so this sets the peak of memory.
+constexpr float kMaxScreensPerRaster = 1.75f;
 constexpr float kMinGlyphSize = 8.0f;
 constexpr float kMaxGlyphSize = 256.0f;
 /// Up to this many texels are rasterised on the spot rather than shown blurred for a frame.
