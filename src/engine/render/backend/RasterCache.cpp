@@ -31,6 +31,8 @@ constexpr int kPlainWidth = 64;
 constexpr int kMinPlainHeight = 400;
 constexpr int kProbeShrink = 4;
 
+/// A page takes 16 MB. What finds no room on them gets a texture of its own.
+constexpr std::size_t kMaxPages = 2;
 constexpr int kMaxPagedHeight = 400;
 constexpr int kMaxPagedArea = 400 * 400;
 constexpr float kOwnTextureBudget = 3.0f;  ///< In screens.
@@ -227,9 +229,8 @@ RasterCache::Entry& RasterCache::Store(Family& family, Raster raster, float pixe
 
     const bool isSmall =
         pixels.height <= kMaxPagedHeight && pixels.width <= kPageSide && pixels.width * pixels.height <= kMaxPagedArea;
-    if (isSmall && !family.repeats) {
-        PlaceOnPage(entry);
-    } else {
+    if (isSmall && !family.repeats) PlaceOnPage(entry);
+    if (!entry.page) {
         EvictUnusedFor(kStaleAge, [](const Entry& candidate) { return !candidate.page; });
         entry.ownTexture =
             std::make_unique<Texture>(family.repeats ? entry.size : Texture::OwnSizeFor(entry.size), family.repeats);
@@ -260,6 +261,7 @@ void RasterCache::PlaceOnPage(Entry& entry) {
         EvictUnusedFor(age, [](const Entry& candidate) { return candidate.page != nullptr; });
         if (tryPages()) return;
     }
+    if (m_pages.size() == kMaxPages) return;
     Page& page = m_pages.emplace_back();
     const Pixels white(4, 4, {255, 255, 255, 255});
     page.texture.Write(*page.packer.Allocate({white.width, white.height}), white);

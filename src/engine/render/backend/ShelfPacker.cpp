@@ -5,10 +5,10 @@
 namespace engine {
 namespace {
 
-/// 16, 24, 36, 54, ...: few enough heights to fill their shelves.
+/// 16, 20, 25, 31, ...: few enough heights to fill their shelves.
 int ShelfHeightFor(int height) {
     int shelfHeight = 16;
-    while (shelfHeight < height) shelfHeight += shelfHeight / 2;
+    while (shelfHeight < height) shelfHeight += shelfHeight / 4;
     return shelfHeight;
 }
 
@@ -17,12 +17,16 @@ int ShelfHeightFor(int height) {
 std::optional<glm::ivec2> ShelfPacker::Allocate(glm::ivec2 size) {
     if (size.x > m_side) return std::nullopt;
     const int height = ShelfHeightFor(size.y);
-    for (Shelf& shelf : m_shelves) {
-        if (shelf.height != height) continue;
-        if (const std::optional<int> x = Take(shelf.gaps, size.x)) return glm::ivec2(*x, shelf.top);
-    }
+    const auto tryShelvesUpTo = [&](int tallest) -> std::optional<glm::ivec2> {
+        for (Shelf& shelf : m_shelves) {
+            if (shelf.height < height || shelf.height > tallest) continue;
+            if (const std::optional<int> x = Take(shelf.gaps, size.x)) return glm::ivec2(*x, shelf.top);
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<glm::ivec2> place = tryShelvesUpTo(height)) return place;
     const std::optional<int> top = Take(m_freeRows, height);
-    if (!top) return std::nullopt;
+    if (!top) return tryShelvesUpTo(2 * height);
     m_shelves.push_back({*top, height, {{0, m_side}}});
     return glm::ivec2(*Take(m_shelves.back().gaps, size.x), *top);
 }
