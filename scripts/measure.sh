@@ -47,7 +47,7 @@ tour_figures() {
         figure "$name" "$value" "${budgets[$name]:-}"
     done < <(tr -d '{}":' <"$scratch/stats" | tr , '\n')
 
-    mapfile -t memory < <(sed -n 's/.*end of round .* with \(.*\) MB.*/\1/p' "$scratch/log")
+    mapfile -t memory < <(sed -n 's/.* s  the end of round .* with \(.*\) MB.*/\1/p' "$scratch/log")
     for round in "${!memory[@]}"; do figure "rss_mb_after_round_$((round + 1))" "${memory[round]}"; done
     ((${#memory[@]} >= 3)) || return 0
     figure rss_growth_percent "$(awk "BEGIN { printf \"%.1f\", 100 * (${memory[2]} / ${memory[0]} - 1) }")" 5
