@@ -19,20 +19,6 @@ using namespace PW::Functions;
 ENGINE_TYPE(SL::Animationtouch);
 
 namespace SL {
-namespace {
-
-void HoldTruck() {
-    const WheelJointCarMovement* car = Managers::DataStonelay::GetCar();
-    if (car && car->carMove) car->carMove->allowCarMovement = false;
-}
-
-/// A work site and the end of the trip keep their own hold on it.
-void ReleaseTruck() {
-    const WheelJointCarMovement* car = Managers::DataStonelay::GetCar();
-    if (car && car->carMove) car->carMove->allowCarMovement = !car->carMove->isInEnding && !car->currentEvent;
-}
-
-}  // namespace
 
 void Animationtouch::Describe(Schema<Animationtouch>& schema) {
     schema.Field("skeleton", &Animationtouch::skeleton)
@@ -64,6 +50,25 @@ void Animationtouch::OnStart() {
     if (skeleton) return;
     Log::Error("No Skeleton data found for animationtouch");
     Destroy();
+}
+
+void Animationtouch::OnDisable() {
+    // Gone with its block, or its touch went elsewhere: the truck must not keep the drive of that moment for good.
+    ReleaseTruck();
+}
+
+void Animationtouch::HoldTruck() {
+    const WheelJointCarMovement* car = Managers::DataStonelay::GetCar();
+    if (!car || !car->carMove) return;
+    car->carMove->allowCarMovement = false;
+    m_isHoldingTruck = true;
+}
+
+/// A work site and the end of the trip keep their own hold on it.
+void Animationtouch::ReleaseTruck() {
+    if (!std::exchange(m_isHoldingTruck, false)) return;
+    const WheelJointCarMovement* car = Managers::DataStonelay::GetCar();
+    if (car && car->carMove) car->carMove->allowCarMovement = !car->carMove->isInEnding && !car->currentEvent;
 }
 
 void Animationtouch::OnUpdate() {

@@ -50,7 +50,11 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     void OnUpdate() override;
+
+    void HoldTruck();
+    void ReleaseTruck();
 
     void PlayIdle();
     void WatchScreenMiddle();
@@ -62,6 +66,7 @@ private:
     bool m_isAnimBlocked = false;
     bool m_isFirstIdle = true;
     bool m_autoAnimLaunched = false;
+    bool m_isHoldingTruck = false;
 };
 
 }  // namespace SL

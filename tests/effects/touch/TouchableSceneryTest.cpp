@@ -44,6 +44,16 @@ TEST_F(TouchableScenery, HoldsTheTruckUntilItHasPerformedUnlessTheTripIsEnding) 
     }
 }
 
+TEST_F(TouchableScenery, LetsTheTruckGoWhenItGoesWhileHoldingIt) {
+    SL::Animationtouch& cow = AddCow("touchLooping: true");
+    Press(PointOn(cow));
+    ASSERT_FALSE(car->carMove->allowCarMovement);
+    cow.GetObject().Destroy();
+    Step(2);
+    EXPECT_TRUE(car->carMove->allowCarMovement);
+    Release();
+}
+
 TEST_F(TouchableScenery, LeavesAFingerAtTheEdgeToDrive) {
     SL::Animationtouch& cow = AddCow();
     PlaceAt(cow, 0.9f);
