@@ -76,6 +76,14 @@ TEST_F(RoadsideSign, APanelThatOpensDuringThePressGivesTheDriveBack) {
     ExpectPressUndone();
 }
 
+TEST_F(RoadsideSign, ASignThatGoesDuringThePressGivesTheDriveBack) {
+    PressSign();
+    sign->GetObject().Destroy();
+    Step(2);
+    EXPECT_TRUE(car->carMove->allowCarMovement);
+    Release();
+}
+
 using SceneButton = GameFixture;
 
 TEST_F(SceneButton, OneOnlyNamesTheScreenForTheNextPopup) {

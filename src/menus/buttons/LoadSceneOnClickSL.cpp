@@ -71,7 +71,11 @@ void Self::OnStart() {
 
 void Self::OnDestroy() {
     if (col2D) BlockingCanvasStonelayManager::RemoveColToBlock(col2D);
-    if (const TouchInfoPtr touch = BVTouchInfo::GetCurrentInfo(this)) touch->ForceTouchEnd(false);
+    const TouchInfoPtr touch = BVTouchInfo::GetCurrentInfo(this);
+    if (!touch) return;
+    touch->ForceTouchEnd(false);
+    // A press that can no longer count must not hold the truck for good.
+    if (m_firstClick) AllowCarMovement(true);
 }
 
 void Self::OnPlayButtonUIClicked() {
