@@ -42,6 +42,12 @@ constexpr float kHighestWhileDigging = 30.0f;
 constexpr float kFramingZoomTime = 0.65f;
 constexpr float kFramingMoveTime = 0.5f;
 
+/// A zone's size is authored for 16:9. A narrower screen shows as much width, and more sky and ground, so that what
+/// lies ahead in the zone stays in view.
+float ZoneSize(float authored) {
+    return authored * std::max(1.0f, ScreenInfo::kBigRatioReferenceSize / ScreenInfo::GetAspectRatio());
+}
+
 bool IsMinigameMap() {
     return DataStonelay::Instance() && DataStonelay::Instance()->isMinigameMap;
 }
@@ -104,6 +110,7 @@ void FollowCameraSL::OnCarInitialized(Transform* trg) {
     const float fit = kReferenceAspect / ScreenInfo::GetAspectRatio();
     zoom = m_startZoom * fit;
     zoomAmplitude *= fit;
+    minigamesCitySumSize *= fit;
     mainCam->size = zoom;
 }
 
@@ -139,7 +146,7 @@ void FollowCameraSL::Follow() {
 void FollowCameraSL::ZoomWithSpeed() {
     const float pace = InverseLerp(0.0f, std::abs(carScript->maxFwdSpeed), std::abs(carScript->dirSpeed));
     const float speedSize = zoom + zoomAmplitude * pace + (IsMinigameMap() ? minigamesCitySumSize : 0.0f);
-    const float wanted = useCustomCamAmplitude ? customCamSize : speedSize;
+    const float wanted = useCustomCamAmplitude ? ZoneSize(customCamSize) : speedSize;
     mainCam->size = SmoothDamp(mainCam->size, wanted, m_sizeVelocity, zoomTime, Time::Delta());
 }
 
