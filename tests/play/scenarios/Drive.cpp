@@ -94,8 +94,11 @@ void TipAndWatchItRecover(Player& player) {
     }
     player.Reach("tipped");
     player.Release();
-    WaitForRest(player);
-    player.Expect(Tilt(player) < 3.0f, "the truck rights itself");
+    // It rocks on its springs for a while, and may stand still for a moment at the top of a swing.
+    const auto standsLevel = [&] {
+        return truck->isGrounded && Tilt(player) < 3.0f && glm::length(truck->carRigidbody2D->Velocity()) < 0.3f;
+    };
+    player.WaitFor("the truck rights itself", standsLevel, 6.0f);
 }
 
 /// Drives on, doing the work that is in the way, until the next object on that layer is near.
