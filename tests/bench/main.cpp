@@ -10,6 +10,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "framework/constants/Layers.h"
+#include "minigames/carwash/Rain.h"
+#include "minigames/carwash/ShowerBubbleSpawned.h"
 
 using namespace engine;
 
@@ -17,6 +20,10 @@ namespace {
 
 constexpr int kWarmUpFrames = 300;
 constexpr int kMeasuredFrames = 600;
+
+constexpr std::string_view kSprites = "2,000 moving sprites";
+constexpr std::string_view kBodies = "2,000 updating components and 200 touching bodies";
+constexpr std::string_view kCarWash = "200 bubbles under 200 drops";
 
 /// Only the main thread's: the GL driver's own threads are not the engine's doing.
 thread_local long g_allocations = 0;
@@ -31,6 +38,49 @@ class Orbiter : public Component {
 
     Vec2 m_center;
     float m_angle = Random::Range(0.0f, 360.0f);
+};
+
+/// Sweeps the shower to and fro over the foam with its tap open, as a child's finger would.
+class Rinse : public Component {
+    void OnStart() override {
+        m_rain = GetInChildren<SL::RainMaker>();
+        m_center = GetTransform().LocalPosition();
+    }
+    void OnUpdate() override {
+        constexpr float kReach = 9.0f;
+        constexpr float kDegreesPerSecond = 60.0f;
+        m_angle += kDegreesPerSecond * Time::Delta();
+        GetTransform().SetLocalPosition2D(m_center + Vec2(kReach * std::sin(m_angle * kDegToRad), 0.0f));
+        if (m_rain) m_rain->animate = true;
+    }
+
+    Ref<SL::RainMaker> m_rain;
+    Vec2 m_center;
+    float m_angle = 0.0f;
+};
+
+/// Keeps its bubbles in view, and dries each one that the water reaches, so that every bubble feels for water at
+/// every step.
+class Foam : public Component {
+public:
+    long rinsed = 0;
+
+private:
+    void OnStart() override {
+        for (SL::ShowerBubbleSpawned* bubble : GetAllInChildren<SL::ShowerBubbleSpawned>()) {
+            bubble->Show(true);
+            m_bubbles.emplace_back(bubble);
+        }
+    }
+    void OnPhysicsStep() override {
+        for (SL::ShowerBubbleSpawned* bubble : m_bubbles) {
+            if (!bubble->Cleaning()) continue;
+            bubble->ResetToInitialState();
+            ++rinsed;
+        }
+    }
+
+    std::vector<Ref<SL::ShowerBubbleSpawned>> m_bubbles;
 };
 
 void Spawn(const std::string& yaml) {
@@ -56,27 +106,78 @@ void BuildBodies() {
     }
 }
 
-void Measure(std::string_view name, void (*build)(), const std::function<void()>& draw) {
+/// The car wash's foam under its shower, from the game's own templates: 200 bubbles on the water's mask, and a pool of
+/// 200 drops. The drops are slowed so that the whole pool is in the air at once, where in play about 60 are.
+void BuildCarWash() {
+    constexpr int kBubbles = 200;
+    constexpr int kColumns = 25;
+    constexpr float kSpacing = 0.8f;
+    constexpr float kSlowDrops = 0.25f;
+    SL::Constants::Layers::SetCollisionMatrixFromConstants();
+    Spawn("{tag: MainCamera, position: [0, 0, -10], components: [Camera: {size: 8.3}]}");
+    Spawn(
+        fmt::format("{{template: WashShower.template, position: [0, 7.4], components: [Rinse],"
+                    " overrides: {{Rain: {{components: [SL.RainMaker: {{dropSpeed: {}}}]}}}}}}",
+                    kSlowDrops));
+    std::string bubbles = "{name: Foam, components: [Foam], children: [";
+    for (int i = 0; i < kBubbles; ++i) {
+        bubbles += fmt::format("{{template: WashBubble.template, position: [{}, {}]}},",
+                               (i % kColumns - kColumns / 2) * kSpacing, (i / kColumns) * kSpacing - 5.0f);
+    }
+    Spawn(bubbles + "]}");
+}
+
+std::string CarWashFigures() {
+    const auto* rain = FindFirst<SL::RainMaker>();
+    const auto* foam = FindFirst<Foam>();
+    if (!rain || !foam) return "no shower or foam";
+    const auto falling = std::ranges::count_if(
+        rain->rainDrops, [](const Ref<SL::SpawnedDrop>& drop) { return drop && drop->GetObject().IsActive(); });
+    return fmt::format("{} drops falling, {} rinses", falling, foam->rinsed);
+}
+
+double Percentile(std::vector<double> milliseconds, double fraction) {
+    std::ranges::sort(milliseconds);
+    return milliseconds[static_cast<std::size_t>(static_cast<double>(milliseconds.size() - 1) * fraction)];
+}
+
+/// With drawing, a frame's figures are given with and without it.
+void Measure(std::string_view name, void (*build)(), bool isDrawn, std::string (*figures)() = nullptr) {
     Engine engine({.contentFolder = Device::DefaultContentFolder(app::kName)});
     build();
+    double drawMs = 0.0;
+    std::function<void()> draw;
+    if (isDrawn) {
+        draw = [&drawMs] {
+            const auto start = std::chrono::steady_clock::now();
+            Graphics::DrawFrame();
+            Graphics::Finish();
+            drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        };
+    }
     for (int i = 0; i < kWarmUpFrames; ++i) engine.Frame(Time::kPhysicsStep, draw);
 
-    std::vector<double> milliseconds(kMeasuredFrames);
+    std::vector<double> frames(kMeasuredFrames), sims(kMeasuredFrames);
     int allocatingFrames = 0;
-    for (double& frame : milliseconds) {
+    for (int i = 0; i < kMeasuredFrames; ++i) {
         const long allocationsBefore = g_allocations;
         const auto start = std::chrono::steady_clock::now();
         engine.Frame(Time::kPhysicsStep, draw);
-        frame = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        frames[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        sims[i] = frames[i] - drawMs;
         allocatingFrames += g_allocations != allocationsBefore;
     }
-    std::ranges::sort(milliseconds);
-    fmt::print("{}: {:.2f} ms a frame (p99 {:.2f}), {} draw calls, {} of {} frames allocate\n", name,
-               milliseconds[kMeasuredFrames / 2], milliseconds[kMeasuredFrames * 99 / 100],
-               draw ? Graphics::DrawCalls() : 0, allocatingFrames, kMeasuredFrames);
+    fmt::print("{}: {:.2f} ms a frame (p99 {:.2f})", name, Percentile(frames, 0.5), Percentile(frames, 0.99));
+    if (isDrawn) fmt::print(", {:.2f} without drawing (p99 {:.2f})", Percentile(sims, 0.5), Percentile(sims, 0.99));
+    fmt::print(", {} draw calls, {} of {} frames allocate", isDrawn ? Graphics::DrawCalls() : 0, allocatingFrames,
+               kMeasuredFrames);
+    if (figures) fmt::print("; {}", figures());
+    fmt::print("\n");
 }
 
 ENGINE_TYPE(Orbiter);
+ENGINE_TYPE(Rinse);
+ENGINE_TYPE(Foam);
 
 }  // namespace
 
@@ -92,13 +193,18 @@ ENGINE_TYPE(Orbiter);
     std::free(memory);
 }
 
-int main() {
+/// With words, only the cases whose names hold one of them.
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    const auto isChosen = [&](std::string_view name) {
+        return words.empty() || std::ranges::any_of(words, [&](std::string_view word) {
+                   return name.find(word) != std::string_view::npos;
+               });
+    };
     const auto window = Window::Open({.isOffscreen = true});
     if (!window) return EXIT_FAILURE;
-    Measure("2,000 moving sprites", &BuildSprites, [] {
-        Graphics::DrawFrame();
-        Graphics::Finish();
-    });
-    Measure("2,000 updating components and 200 touching bodies", &BuildBodies, {});
+    if (isChosen(kSprites)) Measure(kSprites, &BuildSprites, true);
+    if (isChosen(kBodies)) Measure(kBodies, &BuildBodies, false);
+    if (isChosen(kCarWash)) Measure(kCarWash, &BuildCarWash, true, &CarWashFigures);
     return EXIT_SUCCESS;
 }
