@@ -14,6 +14,9 @@ using State = SL::DestroyerSceneController::DestroyerState;
 namespace play {
 namespace {
 
+/// From one structure to the next, about.
+constexpr float kRoundTime = 20.0f;
+
 std::vector<Vec2> BlockPositions(const SL::DestroyerPlatforms& structure) {
     std::vector<Vec2> positions;
     for (const Transform* block : structure.GetTransform().Children()) positions.push_back(block->Position2D());
@@ -82,8 +85,7 @@ void PlayDemolition(Player& player) {
     const float returnX = EnterMinigame(player, SceneId::Fireworks);
     Demolish(player, 4);
     Demolish(player, 8);
-    player.Wait(player.Hand().Range(0.0f, 2.0f));
-    LeaveMinigame(player, returnX);
+    LeaveMidRound(player, returnX, kRoundTime);
     player.Reach("back at the sign");
 }
 

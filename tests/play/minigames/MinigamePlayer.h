@@ -35,4 +35,9 @@ struct MinigamePlayer {
     Play finishRound;
 };
 
+/// Plays a round of the minigame on screen, and at a moment up to `mostSeconds` into it, or at its end, taps the back
+/// button with a spare finger while the others stay where they are. The button is hidden during a finishing action,
+/// and is then tapped as soon as it is back. Expects the return to `returnX`.
+void LeaveMidRound(Player& player, float returnX, float mostSeconds);
+
 }  // namespace play

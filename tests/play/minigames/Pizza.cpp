@@ -13,6 +13,9 @@ using State = SL::PizzaController::PizzaState;
 namespace play {
 namespace {
 
+/// From the dough to the last bite, about.
+constexpr float kRoundTime = 28.0f;
+
 int CountPieces(bool spices) {
     const auto counts = [spices](const auto* piece) { return piece->isSpice == spices && piece->placedOnPizza; };
     return static_cast<int>(std::ranges::count_if(FindAll<SL::PizzaIngredientSpawned>(), counts));
@@ -104,8 +107,7 @@ void PlayPizza(Player& player) {
     const float returnX = EnterMinigame(player, SceneId::Pizza);
     BakePizza(player);
     BakePizza(player);
-    player.Wait(player.Hand().Range(0.0f, 3.0f));
-    LeaveMinigame(player, returnX);
+    LeaveMidRound(player, returnX, kRoundTime);
     player.Reach("back at the sign");
 }
 

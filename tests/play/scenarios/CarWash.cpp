@@ -21,6 +21,8 @@ using SecondWash = LavamaticMinigameControllerV2;
 
 constexpr int kMostStrokes = 12;
 constexpr int kMostAims = 60;
+/// From one vehicle's arrival to the next one's, about.
+constexpr float kRoundTime = 16.0f;
 
 /// Strokes to the left, each from where the roller is, until it is taken away.
 void Soap(Player& player, const Ref<SL::WashRoller>& roller, const std::string& name) {
@@ -102,11 +104,7 @@ void PlayCarWash(Player& player) {
     WashVehicle(player);
     WashVehicle(player);
 
-    // Leave at any moment of the third, perhaps with a finger on the roller.
-    player.Wait(player.Hand().Range(0.0f, 5.0f));
-    if (player.Chance(0.5f)) player.Drag(player.At(0.85f, 0.5f), player.At(player.Hand().Range(0.1f, 0.7f), 0.5f));
-    player.Wait(player.Hand().Range(0.0f, 3.0f));
-    LeaveMinigame(player, returnX);
+    LeaveMidRound(player, returnX, kRoundTime);
     player.Reach("back beside the sign");
 }
 
