@@ -14,19 +14,21 @@ constexpr float kMostHiddenTime = 20.0f;
 /// Ends a round at the moment chosen for leaving.
 struct LeavingNow {};
 
-/// Runs after every step while it lives.
+/// Goes off after every step from its moment on, for as long as it lives, after any hook that was there before.
 class Alarm {
 public:
-    Alarm(Player& player, float seconds) : m_player(player) {
+    Alarm(Player& player, float seconds) : m_player(player), m_before(player.afterStep) {
         const float moment = player.Seconds() + seconds;
-        player.afterStep = [&player, moment] {
+        player.afterStep = [&player, moment, before = m_before] {
+            if (before) before();
             if (player.Seconds() >= moment) throw LeavingNow();
         };
     }
-    ~Alarm() { m_player.afterStep = nullptr; }
+    ~Alarm() { m_player.afterStep = m_before; }
 
 private:
     Player& m_player;
+    std::function<void()> m_before;
 };
 
 bool IsUsable(Player& player, const Ref<SceneObject>& backButton) {
