@@ -1,3 +1,4 @@
+#include "assets/tools/TestCacheEditor.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -15,10 +16,16 @@ TEST_F(AssetTools, TheCacheEditorDeletesOnlyWhatItIsAskedTo) {
     const std::string news = cache + "News/a.png", popups = cache + "Popups/b.png", outside = DataFolder() / "kept";
     for (const std::string& file : {news, popups, outside}) Files::Write(file, "x");
 
-    Spawn("components: [TestCacheEditor: {clearFoldersContaingString: true, stringToContain: ew}]");
+    auto& editor = Spawn<TestCacheEditor>(
+        "components: [TestCacheEditor: {clearFoldersContaingString: true, stringToContain: ew}]");
     Step(2);
     EXPECT_FALSE(Files::Exists(news));
     EXPECT_TRUE(Files::Exists(popups));
+
+    // The folders it found stay listed, so clearing again only reports the one it took.
+    editor.clearFoldersContaingString = true;
+    Step(2);
+    EXPECT_EQ(log.Count("Directory not found: "), 1);
 
     Spawn("components: [TestCacheEditor: {clearCaches: true}]");
     Step(2);
