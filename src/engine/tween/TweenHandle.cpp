@@ -52,10 +52,6 @@ TweenHandle TweenHandle::SetSpeedBased() const {
     return Edit([&](TweenState& tween) { tween.speed = tween.legSeconds; });
 }
 
-TweenHandle TweenHandle::SetRealTime() const {
-    return Edit([&](TweenState& tween) { tween.isRealTime = true; });
-}
-
 TweenHandle TweenHandle::KeepAlive() const {
     return Edit([&](TweenState& tween) { tween.isKeptAlive = true; });
 }

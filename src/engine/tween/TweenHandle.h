@@ -106,8 +106,6 @@ public:
     TweenHandle SetRelative() const;
     /// The duration is a speed in units per second. Not for steps of a sequence.
     TweenHandle SetSpeedBased() const;
-    /// Ignores the time scale.
-    TweenHandle SetRealTime() const;
     /// Stays alive after completing, so that it can be restarted or retargeted.
     TweenHandle KeepAlive() const;
     /// A number for Tweens::KillId, which any number of tweens may share.

@@ -178,7 +178,7 @@ void TweenSystem::OnUpdate() {
         TweenState& tween = *m_tweens[i];
         if (tween.isStep || tween.isPaused || tween.isComplete || !tween.IsAlive()) continue;
         try {
-            tween.Advance(tween.isRealTime ? Time::UnscaledDelta() : Time::Delta());
+            tween.Advance(Time::Delta());
         } catch (const std::exception& fault) {
             ReportFault(fault, tween.subject);
             tween.isKilled = true;

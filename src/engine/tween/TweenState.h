@@ -66,7 +66,6 @@ struct TweenState {
 
     bool isDescriptor = false;
     bool isRelative = false;
-    bool isRealTime = false;
     bool isKeptAlive = false;
     bool isStep = false;
     bool isPaused = false;

@@ -205,10 +205,6 @@ TweenHandle AnchoredPunch(auto&& subject, Vec2 offset, float seconds, Punch punc
     auto* rect = detail::Pointee(subject);
     return detail::StartPunch(rect, detail::AnchoredChannel(rect), Vec3(offset, 0), seconds, punch);
 }
-TweenHandle AnchoredShake(auto&& subject, TweenValue strength, float seconds, Shake shake = {}) {
-    auto* rect = detail::Pointee(subject);
-    return detail::StartShake(rect, detail::AnchoredChannel(rect), strength.As<Vec3>(), seconds, shake);
-}
 TweenHandle Resize(auto&& subject, Vec2 size, float seconds) {
     auto* rect = detail::Pointee(subject);
     const auto set = [rect](Vec2 value) { rect->SetSize(value); };
