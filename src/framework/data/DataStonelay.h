@@ -22,10 +22,15 @@ public:
 
     /// For a vehicle, destination or companion.
     static constexpr int kNone = -1;
+    /// The vehicles, as carID names them.
+    static constexpr int kDrill = 0;
+    static constexpr int kBulldozer = 1;
+    static constexpr int kExcavator = 2;
+    static constexpr int kCrane = 3;
     static constexpr char kVehicleFolder[] = "Stonelay/Vehicles/";
 
-    /// 0 drill, 1 bulldozer, 2 excavator, 3 crane; kNone is Grumo without a tool.
-    int carID = 0;
+    /// One of the vehicles above; kNone is Grumo without a tool.
+    int carID = kDrill;
     /// The destination; kNone is the minigame city.
     int mapID = kNone;
     /// The companion.

@@ -23,7 +23,8 @@ using SL::Managers::DataStonelay;
 namespace SL {
 namespace {
 
-constexpr int kExcavatorSlot = 2;
+// The player's vehicles take the first slots, in the order of their ids.
+constexpr int kExcavatorSlot = DataStonelay::kExcavator;
 constexpr int kTowTruckSlot = 6;
 constexpr const char* kTowingTackle[] = {"Poulie", "Rope", "Pince"};
 

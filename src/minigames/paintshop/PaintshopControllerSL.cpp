@@ -26,7 +26,6 @@ namespace {
 /// Percent of the screen. Without a tool in front, the truck would stand off centre.
 constexpr float kPlainTruckShift = 5.0f;
 
-constexpr int kExcavatorID = 2;
 constexpr float kShovelDelay = 0.8f;
 constexpr float kShovelTime = 1.2f;
 
@@ -82,7 +81,7 @@ void PaintshopControllerSL::PlaceCar(int carID) {
 }
 
 void PaintshopControllerSL::StowTool(int carID) {
-    if (carID == kExcavatorID && specialToolPos) {
+    if (carID == DataStonelay::kExcavator && specialToolPos) {
         const Vec3 rest = carScript->GetTransform().InverseTransformPoint(specialToolPos->Position());
         PW::Tween::LaunchMoveLocal(carScript->toolTransform, rest, kShovelTime)
             .SetEase(Ease::InOutSine)

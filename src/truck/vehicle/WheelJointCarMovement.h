@@ -44,9 +44,7 @@ struct WheelRig {
 /// Its code is split by concern over the WheelJointCarMovement*.cpp files.
 class WheelJointCarMovement final : public engine::Component, public Interfaces::IInteractable, public ISoundLoader {
 public:
-    static constexpr int kBulldozerID = 1;
-
-    int carID = 0;  ///< 0 drill, 1 bulldozer, 2 excavator, 3 crane, -1 no tool.
+    int carID = 0;  ///< As Managers::DataStonelay names the vehicles.
     bool isPlayer = false;
     bool isPNJ = false;  ///< A companion: it takes no touches, and digs along the player's trail.
     bool hasDynamicAnimations = true;

@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "framework/constants/Layers.h"
+#include "framework/data/DataStonelay.h"
 #include "framework/functions/ScreenInfo.h"
 #include "framework/tween/Tween.h"
 #include "truck/vehicle/MoveCarInput.h"
@@ -100,7 +101,7 @@ void WheelJointCarMovement::FallFasterOffScreen() {
 void WheelJointCarMovement::OnSlowZone(const Collider& zone, bool isInside) {
     if (zone.Layer() != Constants::Layers::SlowVehicleLayer) return;
     isSlowed = isInside;
-    if (carID != kBulldozerID || isPNJ || !toolTransform) return;
+    if (carID != Managers::DataStonelay::kBulldozer || isPNJ || !toolTransform) return;
     const float angle = isInside ? kLoweredBladeAngle : 0.0f;
     PW::Tween::Launch(Tweens::LocalRotateZ(toolTransform, angle, kBladeTiltTime).SetEase(Ease::InOutSine));
 }

@@ -20,11 +20,11 @@ ENGINE_TYPE(SL::CopyMainCameraSize);
 
 namespace {
 
+using SL::Managers::DataStonelay;
 using CameraSizer = SetCameraSizeDependingOnScreenRatio;
 using CameraPoser = SetCameraSizeAndPositionDependingOnDevicePhysicalSize;
 
 constexpr int kPosedFrames = 4;
-constexpr int kCrane = 3;
 
 void SetOwnCameraSize(const Component& component, float size) {
     if (auto* camera = component.Get<Camera>()) camera->size = size;
@@ -124,8 +124,8 @@ void ChangeCameraSizeOnRatioSL::Describe(Schema<ChangeCameraSizeOnRatioSL>& sche
 
 void ChangeCameraSizeOnRatioSL::OnStart() {
     if (!ScreenShape::IsAtMostSmallRatio()) return SetOwnCameraSize(*this, bigRatioSize);
-    const auto* choices = Managers::DataStonelay::Instance();
-    const bool isBigCar = choices && (choices->carID == kCrane || choices->carID == Managers::DataStonelay::kNone);
+    const auto* choices = DataStonelay::Instance();
+    const bool isBigCar = choices && (choices->carID == DataStonelay::kCrane || choices->carID == DataStonelay::kNone);
     SetOwnCameraSize(*this, useBigCarsSpecialSize && isBigCar ? specialGrueSize : smallRatioSize);
 }
 

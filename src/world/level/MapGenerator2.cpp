@@ -25,7 +25,6 @@ namespace {
 using Names = std::vector<std::string>;
 
 constexpr int kCity = DataStonelay::kNone;
-constexpr int kCrane = 3;
 constexpr char kPizzaBlock[] = "MinigamePizza";
 constexpr char kPaintshopBlock[] = "Paintshop";
 
@@ -111,7 +110,7 @@ AssetRef<MapType> MapGenerator2::ChooseRecipe() {
 
 AssetRef<MapType> MapGenerator2::ChooseAnyCraneRecipe() const {
     auto recipes = maps;
-    std::erase_if(recipes, [](const auto& map) { return !map || map->carID != kCrane; });
+    std::erase_if(recipes, [](const auto& map) { return !map || map->carID != DataStonelay::kCrane; });
     if (recipes.empty()) return nullptr;
 
     const AssetRef<MapType> recipe = recipes[DrawIndex(recipes)];
