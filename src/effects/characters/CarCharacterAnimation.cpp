@@ -22,10 +22,6 @@ constexpr Vec2 kMouthSeconds{0.08f, 0.2f};
 constexpr Vec2 kMouthWidthDelay{0.05f, 0.1f};
 constexpr Vec2 kEyebrowHeight{1.25f, 1.5f};
 
-float Within(Vec2 range) {
-    return Random::Range(range.x, range.y);
-}
-
 TweenHandle ThereAndBack(const TweenHandle& tween, Ease ease = Ease::InOutSine) {
     return tween.SetPingPong(1).SetEase(ease);
 }
@@ -80,13 +76,14 @@ void CarCharacterAnimation::Blink() {
 }
 
 void CarCharacterAnimation::Talk() {
-    const Vec2 shape{Within(kMouthWidth), Within(kMouthHeight)};
-    ThereAndBack(Tweens::ScaleX(mouth, shape.x, Within(kMouthSeconds))).SetDelay(Within(kMouthWidthDelay));
-    ThereAndBack(Tweens::ScaleY(mouth, shape.y, Within(kMouthSeconds)));
+    const Vec2 shape{Random::Range(kMouthWidth), Random::Range(kMouthHeight)};
+    ThereAndBack(Tweens::ScaleX(mouth, shape.x, Random::Range(kMouthSeconds)))
+        .SetDelay(Random::Range(kMouthWidthDelay));
+    ThereAndBack(Tweens::ScaleY(mouth, shape.y, Random::Range(kMouthSeconds)));
 }
 
 void CarCharacterAnimation::RaiseEyebrows() {
-    ThereAndBack(Tweens::ScaleY(eyebrows, Within(kEyebrowHeight), kEyebrowSeconds));
+    ThereAndBack(Tweens::ScaleY(eyebrows, Random::Range(kEyebrowHeight), kEyebrowSeconds));
 }
 
 void CarCharacterAnimation::SetInverted(bool inverted) {

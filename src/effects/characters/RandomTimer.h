@@ -9,7 +9,7 @@ public:
 
     void Restart(engine::Vec2 range) {
         m_elapsed = 0.0f;
-        m_wait = engine::Random::Range(range.x, range.y);
+        m_wait = engine::Random::Range(range);
     }
 
     /// True when the wait is over; the next one has then begun.

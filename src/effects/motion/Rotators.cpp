@@ -36,7 +36,7 @@ void SetRandomRotationAtStart::Describe(Schema<SetRandomRotationAtStart>& schema
 }
 
 void SetRandomRotationAtStart::OnStart() {
-    GetTransform().SetLocalAngle(Random::Range(minMaxRange.x, minMaxRange.y));
+    GetTransform().SetLocalAngle(Random::Range(minMaxRange));
     SetEnabled(false);
 }
 

@@ -18,6 +18,10 @@ inline float Value() {
 inline float Range(float from, float to) {
     return Stream().Range(from, to);
 }
+/// From x to y.
+inline float Range(Vec2 range) {
+    return Stream().Range(range);
+}
 /// Without `to`; `from` when the two are equal.
 inline int Range(int from, int to) {
     return Stream().Range(from, to);

@@ -21,6 +21,8 @@ public:
     /// In 0..1, without 1.
     float Value() { return static_cast<float>(Next() >> 8) / (1 << 24); }
     float Range(float from, float to) { return LerpUnclamped(from, to, Value()); }
+    /// From x to y.
+    float Range(Vec2 range) { return Range(range.x, range.y); }
     /// Without `to`; `from` when the two are equal.
     int Range(int from, int to) {
         const std::int64_t span = std::int64_t{to} - from;

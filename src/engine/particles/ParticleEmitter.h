@@ -117,7 +117,7 @@ private:
     /// `trail` is the way the emitter came in this step, along which the particles are spread.
     void Spawn(int count, Vec2 trail);
     Particle NewParticle(const Affine& space);
-    float Pick(Vec2 range) { return m_random.Range(range.x, range.y); }
+    float Pick(Vec2 range) { return m_random.Range(range); }
 
     std::vector<Particle> m_particles;  ///< Oldest first.
     RandomStream m_random;

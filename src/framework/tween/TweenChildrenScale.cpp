@@ -18,15 +18,15 @@ void TweenChildrenScale::Describe(Schema<TweenChildrenScale>& schema) {
 void TweenChildrenScale::OnStart() {
     for (Transform* child : GetTransform().Children()) {
         const float target = PickTarget(child->LocalScale().x);
-        const float seconds = Random::Range(minMaxTweenTime.x, minMaxTweenTime.y);
-        const float delay = Random::Range(minMaxDelay.x, minMaxDelay.y);
+        const float seconds = Random::Range(minMaxTweenTime);
+        const float delay = Random::Range(minMaxDelay);
         Tweens::Scale(child, target, seconds).SetDelay(delay).SetPingPong().SetEase(Ease::InOutSine);
     }
     Destroy();
 }
 
 float TweenChildrenScale::PickTarget(float currentScale) const {
-    const float drawn = Random::Range(minMaxScale.x, minMaxScale.y);
+    const float drawn = Random::Range(minMaxScale);
     if (!substractToCurrentScale) return drawn;
     const bool grows = randomizeSubstractOrSum && Random::Range(0, 2) == 1;
     return grows ? currentScale + drawn : currentScale - drawn;

@@ -45,7 +45,7 @@ void SoapBubble::ResetToInitialState() {
 }
 
 void SoapBubble::DrawCleaningTime() {
-    m_maxTime = Random::Range(randomMinMaxTimeToClean.x, randomMinMaxTimeToClean.y);
+    m_maxTime = Random::Range(randomMinMaxTimeToClean);
 }
 
 bool SoapBubble::IsTouchingWater(float reach) const {

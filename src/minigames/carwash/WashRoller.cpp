@@ -27,7 +27,7 @@ constexpr float kScatterJitter = 0.5f;
 /// Never so short that a sweep would not end.
 float DrawStep(Vec2 range) {
     constexpr float kShortest = 0.05f;
-    return std::max(Random::Range(range.x, range.y), kShortest);
+    return std::max(Random::Range(range), kShortest);
 }
 
 }  // namespace

@@ -45,10 +45,6 @@ private:
     std::vector<int> m_left;
 };
 
-float Within(Vec2 range, RandomStream& random) {
-    return random.Range(range.x, range.y);
-}
-
 bool Touches(const std::vector<Vec2>& stretches, float left, float right) {
     return std::ranges::any_of(stretches, [=](Vec2 stretch) { return left < stretch.y && stretch.x < right; });
 }
@@ -66,7 +62,7 @@ void AddSway(Transform& plant, float degrees, RandomStream& random) {
     plant.GetObject().Add<WaveSineMovement>([&](WaveSineMovement& wave) {
         wave.movementVector = Vec2(0.0f);
         wave.rotationAmplitude = degrees;
-        wave.rotationFrequency = Within(kSwayFrequency, random);
+        wave.rotationFrequency = random.Range(kSwayFrequency);
         wave.GenerateCustomBounds();
         wave.bounds = {wave.bounds.min - kWakeMargin, wave.bounds.max + kWakeMargin};
     });
@@ -97,10 +93,10 @@ void Roadside::Strew(const SceneryRow& row, RandomStream& random) {
     if (count == 0) return;
 
     Deck deck(count);
-    float left = m_terrain->Left() + Within(row.gap, random) / 2.0f;
+    float left = m_terrain->Left() + random.Range(row.gap) / 2.0f;
     while (left < m_terrain->Right()) {
         const int index = deck.Deal(random);
-        const float scale = Within(row.scale, random);
+        const float scale = random.Range(row.scale);
         const float right = left + WidthOf(row, index) * scale;
         if (!HasRoom(row, left, right)) {
             left += kRetryStep;
@@ -110,12 +106,12 @@ void Roadside::Strew(const SceneryRow& row, RandomStream& random) {
         const float x = std::midpoint(left, right);
         const Vec2 slope(right - left, m_terrain->HeightAt(right) - m_terrain->HeightAt(left));
         Transform& thing = Create(row, index);
-        thing.SetLocalPosition2D({x, m_terrain->HeightAt(x) + Within(row.height, random)});
+        thing.SetLocalPosition2D({x, m_terrain->HeightAt(x) + random.Range(row.height)});
         thing.SetLocalScale(thing.LocalScale() * Vec3(scale, scale, 1.0f));
         if (row.stance == SceneryRow::Stance::Leaning) thing.SetLocalAngle(AngleOf(slope));
         if (row.sway != 0.0f) AddSway(thing, row.sway, random);
         if (row.makesClearings) keepClear.emplace_back(left, right);
-        left = std::max(right + Within(row.gap, random), left + kRetryStep);
+        left = std::max(right + random.Range(row.gap), left + kRetryStep);
     }
 }
 

@@ -39,10 +39,6 @@ float WidthOf(const Transform* piece) {
     return renderer ? renderer->WorldBounds().Size().x : 0.0f;
 }
 
-float Within(Vec2 range) {
-    return Random::Range(range.x, range.y);
-}
-
 }  // namespace
 
 void ParalaxLayer::Describe(Schema<ParalaxLayer>& schema) {
@@ -109,9 +105,9 @@ void ParalaxLayer::LineUp(Transform& piece) {
 }
 
 void ParalaxLayer::Scatter(Transform& cloud) {
-    m_nextX += Within(cloudDistanceRange);
-    cloud.Translate({0.0f, Within(cloudYRange), 0.0f});
-    cloud.SetLocalScale(Within(cloudScaleRange) * startScale);
+    m_nextX += Random::Range(cloudDistanceRange);
+    cloud.Translate({0.0f, Random::Range(cloudYRange), 0.0f});
+    cloud.SetLocalScale(Random::Range(cloudScaleRange) * startScale);
     if (auto* renderer = cloud.Get<PictureRenderer>()) renderer->SetAlpha(Random::Range(kFaintestCloud, 1.0f));
 }
 

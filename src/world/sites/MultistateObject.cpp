@@ -256,7 +256,7 @@ void MultistateObject::Shake() {
         .From(m_startScale)
         .SetEase(Ease::InOutCirc)
         .SetPingPong(kSwells);
-    const float degrees = Random::Range(colShakeRandomRange.x, colShakeRandomRange.y);
+    const float degrees = Random::Range(colShakeRandomRange);
     Wobble(std::abs(degrees) < kFaintWobble ? degrees * kFaintWobbleBoost : degrees, kWobbleTime, kWobbles);
 }
 
@@ -301,7 +301,7 @@ void MultistateObject::StartDestroy() {
     if (auto* outline = Get<Collider>()) outline->Destroy();
     if (!shakeRockWhenItExplodes) return;
     PW::Tween::LaunchScale(spriteToAnimate, m_startScale * explodeScaleFactor, kShrinkTime).SetEase(Ease::InOutCirc);
-    const float degrees = Random::Range(destroyShakeRandomRange.x, destroyShakeRandomRange.y);
+    const float degrees = Random::Range(destroyShakeRandomRange);
     Wobble(degrees, kLastWobbleTime, kLastWobbles, {this, &MultistateObject::FinalDestroy});
 }
 

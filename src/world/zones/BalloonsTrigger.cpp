@@ -33,8 +33,8 @@ void BalloonsTrigger::OnTriggerEnter(Collider& other) {
 Routine BalloonsTrigger::ReleaseCR() {
     for (const Ref<Transform>& balloon : balloons) {
         co_await Seconds(timeToMove);
-        const float drift = Random::Range(targetXSumMinMaxPos.x, targetXSumMinMaxPos.y);
-        const float height = Random::Range(targetYMinMaxPos.x, targetYMinMaxPos.y);
+        const float drift = Random::Range(targetXSumMinMaxPos);
+        const float height = Random::Range(targetYMinMaxPos);
         if (!balloon) continue;
         const Vec3 from = balloon->Position();
         PW::Tween::Launch(Tweens::Move(balloon, {from.x + drift, height, from.z}, tweenSpeed).SetEase(Ease::InSine));
