@@ -1,8 +1,8 @@
 #include "engine/math/Color.h"
 
+#include <algorithm>
 #include <charconv>
-
-#include "engine/math/Scalar.h"
+#include <cmath>
 
 namespace engine {
 
@@ -16,17 +16,9 @@ std::optional<Color> Color::Parse(std::string_view text) {
     return std::nullopt;
 }
 
-Color Color::FromHsv(float hue, float saturation, float value) {
-    const auto channel = [&](float offset) {
-        const float pure = Clamp01(std::abs(Repeat(hue + offset, 1.0f) * 6.0f - 3.0f) - 1.0f);
-        return value * Lerp(1.0f, pure, saturation);
-    };
-    return {channel(0.0f), channel(2.0f / 3.0f), channel(1.0f / 3.0f), 1.0f};
-}
-
 std::uint32_t Color::Packed() const {
     const auto byte = [](float channel) {
-        return channel > 0.0f ? static_cast<std::uint32_t>(std::min(channel, 1.0f) * 255.0f + 0.5f) : 0u;
+        return channel > 0.0f ? static_cast<std::uint32_t>(std::lround(std::min(channel, 1.0f) * 255.0f)) : 0u;
     };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }

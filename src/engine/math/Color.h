@@ -16,8 +16,6 @@ struct Color {
     }
     /// From RRGGBB or RRGGBBAA, with or without a leading '#'.
     static std::optional<Color> Parse(std::string_view text);
-    /// Hue, saturation and value in 0..1.
-    static Color FromHsv(float hue, float saturation, float value);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     /// Eight bits a channel, red in the lowest byte.
