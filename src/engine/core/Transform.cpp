@@ -46,12 +46,6 @@ void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(rotation);
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 Vec3 Transform::WorldScale() const {
     if (!m_parent) return m_localScale;
     const Mat4& m = Matrix();

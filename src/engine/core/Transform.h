@@ -55,13 +55,11 @@ public:
     void Translate(Vec3 offset) { SetPosition(Position() + offset); }
     /// About the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(m_localRotation * FromEuler(degrees)); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     Vec3 TransformPoint(Vec3 local) const { return Matrix() * Vec4(local, 1); }
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     /// An axis scaled to zero gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
-    Vec3 InverseTransformDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
 
     Transform* Parent() const { return m_parent; }
     Transform& Root() { return m_parent ? m_parent->Root() : *this; }

@@ -44,13 +44,6 @@ void SkeletonPlayer::Describe(Schema<SkeletonPlayer>& schema) {
         .Action("SetSkin", &SkeletonPlayer::SetSkin);
 }
 
-void SkeletonPlayer::SetSkeleton(AssetRef<Skeleton> skeleton) {
-    ClearTracks();
-    ResetSlotColors();
-    m_skinName.clear();
-    m_skeleton = std::move(skeleton);
-}
-
 std::vector<std::string> SkeletonPlayer::AnimationNames() const {
     return m_skeleton ? m_skeleton->AnimationNames() : std::vector<std::string>();
 }

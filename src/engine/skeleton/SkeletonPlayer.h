@@ -34,8 +34,6 @@ public:
 
     /// May be null.
     const AssetRef<Skeleton>& GetSkeleton() const { return m_skeleton; }
-    /// Clears the tracks, the skin and the slot colours.
-    void SetSkeleton(AssetRef<Skeleton> skeleton);
     bool HasAnimation(std::string_view name) const { return m_skeleton && m_skeleton->FindAnimation(name); }
     std::vector<std::string> AnimationNames() const;
     /// Seconds; 0 for an unknown name.
