@@ -26,7 +26,8 @@ constexpr char kRatedKey[] = "clicked_on_rate_us";
 constexpr float kSlideTime = 0.5f;
 
 bool IsMidFade(const CanvasGroup& group) {
-    return group.GetAlpha() > 0.05f && group.GetAlpha() < 0.95f;
+    constexpr float kSettled = 0.05f;  ///< How near to shown or hidden a fade counts as over.
+    return group.GetAlpha() > kSettled && group.GetAlpha() < 1.0f - kSettled;
 }
 
 bool IsShowing(const CanvasGroup* group) {

@@ -26,8 +26,11 @@ GateOperation MakeUpOperation() {
     return {first, static_cast<GateOperation::OperationType>(DataManager::GetRandomRange(0, 2)), second};
 }
 
+/// Each key sounds higher than the one before it, and 0 comes after 9.
 float PitchOf(int digit) {
-    return static_cast<float>(digit == 0 ? 10 : digit) * 0.05f + 0.1f;
+    constexpr float kLowestPitch = 0.1f;
+    constexpr float kPitchStep = 0.05f;
+    return kLowestPitch + kPitchStep * static_cast<float>(digit == 0 ? 10 : digit);
 }
 
 }  // namespace
