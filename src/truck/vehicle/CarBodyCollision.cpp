@@ -93,7 +93,9 @@ void CarBodyCollision::AssignLastFrameValues() {
 
 void CarBodyCollision::ReadContact() {
     const std::vector<WheelRig>& wheels = m_car->wheelRigs;
-    const int groundedEnds = (wheels.front().isGrounded ? 1 : 0) | (wheels.back().isGrounded ? 2 : 0);
+    const auto bit = [](bool isGrounded, WheelsCollisions wheel) { return isGrounded ? static_cast<int>(wheel) : 0; };
+    const int groundedEnds = bit(wheels.front().isGrounded, WheelsCollisions::BackWheel) |
+                             bit(wheels.back().isGrounded, WheelsCollisions::FrontWheel);
     m_contact.wheels = m_car->isDigging ? WheelsCollisions::NoWheels : static_cast<WheelsCollisions>(groundedEnds);
     m_contact.isLifted = m_car->isLifted;
     if (frontWheelCollisionsInfo && backWheelCollisionsInfo) {

@@ -16,6 +16,7 @@ class WheelJointCarMovement;
 /// the player's truck when it has sunk or fallen out of the world. It sits on the vehicle's "Body".
 class CarBodyCollision final : public engine::Component {
 public:
+    /// A bit for the first wheel of the list, the back one, and a bit for the last, the front one.
     enum class WheelsCollisions { NoWheels, BackWheel, FrontWheel, BothWheels };
 
     engine::Ref<WheelCollision> frontWheelCollisionsInfo;
