@@ -144,10 +144,12 @@ Bounds Shape::WorldBounds() const {
 }
 
 void Shape::IgnoreCollision(Shape& other, bool isIgnored) {
-    for (const auto& [shape, partner] : {std::pair(this, &other), std::pair(&other, this)}) {
-        std::erase_if(shape->m_ignored, [partner](const Shape* known) { return !known || known == partner; });
-        if (isIgnored) shape->m_ignored.emplace_back(partner);
-    }
+    const auto pair = [isIgnored](Shape& shape, Shape* partner) {
+        std::erase_if(shape.m_ignored, [partner](const Shape* known) { return !known || known == partner; });
+        if (isIgnored) shape.m_ignored.emplace_back(partner);
+    };
+    pair(*this, &other);
+    pair(other, this);
     Refilter();
 }
 

@@ -62,8 +62,7 @@ void Self::OnStart() {
     if (!col2D) col2D = PW::Functions::ComponentUtility::GetComponentInAll<Collider>(*this);
     if (col2D) BlockingCanvasStonelayManager::AddColToBlock(col2D);
     isInteractable = true;
-    if (resetMaterialColor && skeletonRenderer)
-        skeletonRenderer->Values().SetColor("_Color", Color(1.0f, 1.0f, 1.0f, 1.0f));
+    if (resetMaterialColor && skeletonRenderer) skeletonRenderer->Values().SetColor("_Color", kWhite);
     if (!playButtonUI) return;
     if (col2D) col2D->SetEnabled(false);
     playButtonUI->onClick.Add(this, &Self::OnPlayButtonUIClicked);
