@@ -185,8 +185,9 @@ void DynamicGroundMesh::EatGround(float x, float y, bool grow) {
     };
     const float level = heightAt(0) + (grow ? growForce : -eatForce * scaleFactor);
     const int radius = grow ? growRadius : eatRadius;
-    for (int offset = -radius / 2; offset < radius / 2; ++offset) {
-        const float across = static_cast<float>(offset + radius / 2) / static_cast<float>(radius);
+    const int halfRadius = radius / 2;  // Whole points on either side.
+    for (int offset = -halfRadius; offset < halfRadius; ++offset) {
+        const float across = static_cast<float>(offset + halfRadius) / static_cast<float>(radius);
         const float height = level - eatCurve.Evaluate(kEatCurveLength * across) * scaleFactor;
         heightAt(offset) = grow ? height : std::min(heightAt(offset), height);
     }

@@ -149,7 +149,9 @@ float MultistateObject::GetToolDistanceFromLastFrames() const {
     for (std::size_t i = 1; i < m_lastPositions.size(); ++i) {
         steps += RoundToInt(std::abs(m_lastPositions[i] - m_lastPositions[i - 1]));
     }
-    return static_cast<float>(steps * 100 / std::ssize(m_lastPositions));
+    // Hundredths of a unit for each sample, rounded down.
+    const auto hundredths = steps * 100 / std::ssize(m_lastPositions);
+    return static_cast<float>(hundredths);
 }
 
 bool MultistateObject::Touched() const {
