@@ -36,7 +36,7 @@ TEST_F(TripChoices, ListenersHearOnceOfTheVehicleOfTheirOwnScene) {
     SwitchTo(kEmptyScene);
     EXPECT_FALSE(DataStonelay::GetCar());
     told.clear();
-    data.carID = 3;
+    data.carID = DataStonelay::kCrane;
     DataStonelay::InstantiateCar(Listener(&data));
     Step();
     EXPECT_THAT(told, testing::ElementsAre("Grue(Clone)"));
