@@ -13,8 +13,6 @@ struct DateTime {
 
     static constexpr DateTime Max() { return {9999, 12, 31, 23, 59, 59}; }
 
-    /// Midnight of the same day.
-    constexpr DateTime Day() const { return {year, month, day}; }
     int DaysSince(const DateTime& earlier) const;
     bool IsValid() const;
     auto operator<=>(const DateTime&) const = default;
