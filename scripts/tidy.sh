@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs clang-tidy's bug-prone checks (see .clang-tidy) over the game and the engine.
+#
+#     scripts/tidy.sh [FILE_REGEX]
+#
+# The build uses GCC's precompiled headers and a few GCC-only warning flags, which clang cannot read, so the checks
+# run on a copy of the release build's compile commands without them.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+source scripts/prepare.sh
+
+install_packages clang-tidy
+build release >&2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+sed -E -e 's/ -include [^ ]*cmake_pch\.hxx//g' -e 's/ -Winvalid-pch| -Wno-restrict| -Wno-stringop-overflow//g' \
+    build/release/compile_commands.json >"$scratch/compile_commands.json"
+run-clang-tidy -quiet -p "$scratch" -j "$(nproc)" "${1:-$PWD/src/}"
