@@ -45,7 +45,8 @@ tour_figures() {
     local name value memory
     while read -r name value; do
         figure "$name" "$value" "${budgets[$name]:-}"
-    done < <(tr -d '{}":' <"$scratch/stats" | tr , '\n')
+    done < <(grep -o '"[a-z0-9_]*": [0-9.]\+' "$scratch/stats" | tr -d '":')
+    grep -o '"[a-z0-9_]*_at": "[^"]*"' "$scratch/stats" | sed 's/"\([a-z0-9_]*\)": "\(.*\)"/\1: \2/'
 
     mapfile -t memory < <(sed -n 's/.* s  the end of round .* with \(.*\) MB.*/\1/p' "$scratch/log")
     for round in "${!memory[@]}"; do figure "rss_mb_after_round_$((round + 1))" "${memory[round]}"; done

@@ -54,11 +54,22 @@ double FrameStats::MemoryMb() {
     return ProcessStatusMb("VmRSS:");
 }
 
-void FrameStats::Add(const Sample& sample) {
+void FrameStats::Add(const Sample& sample, const Where& where) {
     ++m_frames;
+    if (sample.frameMs > m_longestMs) {
+        m_longestMs = sample.frameMs;
+        m_longestAt = fmt::format("{:.1f} ms without drawing, in {}", sample.simMs, where());
+    }
     ++m_simTimes[std::lround(sample.simMs * kStepsPerMs)];
     ++m_frameTimes[std::lround(sample.frameMs * kStepsPerMs)];
     m_mostDrawCalls = std::max(m_mostDrawCalls, sample.drawCalls);
+}
+
+void FrameStats::WatchPeak(const Where& where) {
+    const double peakMb = PeakMemoryMb();
+    if (peakMb <= m_peakMb) return;
+    m_peakMb = peakMb;
+    m_peakAt = where();
 }
 
 double FrameStats::PercentileMs(const Histogram& histogram, double fraction) const {
@@ -73,9 +84,11 @@ double FrameStats::PercentileMs(const Histogram& histogram, double fraction) con
 std::string FrameStats::ToJson() const {
     return fmt::format(
         R"({{"frames": {}, "sim_ms_p50": {:.2f}, "sim_ms_p99": {:.2f}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, )"
-        R"("frame_ms_max": {:.2f}, "draw_calls_max": {}, "peak_rss_mb": {:.1f}}})",
+        R"("frame_ms_max": {:.2f}, "draw_calls_max": {}, "peak_rss_mb": {:.1f}, )"
+        R"("frame_ms_max_at": "{}", "peak_rss_at": "{}"}})",
         m_frames, PercentileMs(m_simTimes, 0.5), PercentileMs(m_simTimes, 0.99), PercentileMs(m_frameTimes, 0.5),
-        PercentileMs(m_frameTimes, 0.99), PercentileMs(m_frameTimes, 1.0), m_mostDrawCalls, PeakMemoryMb());
+        PercentileMs(m_frameTimes, 0.99), PercentileMs(m_frameTimes, 1.0), m_mostDrawCalls, PeakMemoryMb(), m_longestAt,
+        m_peakAt);
 }
 
 }  // namespace play

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -21,7 +22,12 @@ public:
     static double PeakMemoryMb();
     static double MemoryMb();
 
-    void Add(const Sample& sample);
+    /// `where` names the moment, and is asked only of the longest frame yet.
+    using Where = std::function<std::string()>;
+
+    void Add(const Sample& sample, const Where& where);
+    /// Notes where the peak of memory was reached, once a frame.
+    void WatchPeak(const Where& where);
     std::string ToJson() const;
 
 private:
@@ -34,6 +40,10 @@ private:
     Histogram m_frameTimes;
     int m_frames = 0;
     int m_mostDrawCalls = 0;
+    double m_longestMs = 0.0;
+    std::string m_longestAt;
+    double m_peakMb = 0.0;
+    std::string m_peakAt;
 };
 
 }  // namespace play

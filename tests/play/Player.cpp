@@ -87,7 +87,11 @@ void Player::Step(float seconds) {
 void Player::MeasureFrame() {
     const bool wasBehindOverlay = IsBehindOverlay();
     const FrameStats::Sample sample = FrameStats::Measure(*m_engine);
-    if (!wasBehindOverlay && !IsBehindOverlay()) m_stats.Add(sample);
+    const auto where = [&] {
+        return fmt::format("{} at {:.2f} s after {}", Scenes::Active().Name(), Seconds(), m_lastMoment);
+    };
+    if (!wasBehindOverlay && !IsBehindOverlay()) m_stats.Add(sample, where);
+    m_stats.WatchPeak(where);
 }
 
 void Player::Wait(float seconds) {
