@@ -1,6 +1,7 @@
 #include "engine/render/backend/Raster.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -31,6 +32,19 @@ void Premultiply(Pixels& image) {
     }
 }
 
+/// Moves the block's rows to the front, which never overtakes the rows still to be moved, and drops the rest.
+Pixels CropInPlace(Pixels image, const Block& block) {
+    Pixel* const front = image.data.data();
+    for (int y = 0; y < block.Height(); ++y) {
+        std::memmove(front + static_cast<std::size_t>(y) * block.Width(), &image.At(block.left, block.top + y),
+                     sizeof(Pixel) * block.Width());
+    }
+    image.width = block.Width();
+    image.height = block.Height();
+    image.data.resize(static_cast<std::size_t>(image.width) * image.height);
+    return image;
+}
+
 Block FindContent(const Pixels& image) {
     Block content{image.width, image.height, 0, 0};
     for (int y = 0; y < image.height; ++y) {
@@ -58,7 +72,7 @@ Raster Raster::Whole(Pixels image, const Area& frame) {
 
 Raster Raster::Trimmed(Pixels image, const Area& frame, bool mayCompact) {
     Raster raster = Whole(std::move(image), frame);
-    const Pixels whole = std::exchange(raster.pixels, {});
+    Pixels whole = std::exchange(raster.pixels, {});
     const Block content = FindContent(whole);
     if (content.Width() <= 0) return raster;
 
@@ -73,11 +87,9 @@ Raster Raster::Trimmed(Pixels image, const Area& frame, bool mayCompact) {
         raster.pixels = Compact(whole, raster.patches);
         return raster;
     }
-    raster.corner = raster.content.min - 1.0f;
-    raster.pixels = Pixels(content.Width() + 2, content.Height() + 2);
-    for (int y = 0; y < content.Height(); ++y) {
-        std::copy_n(&whole.At(content.left, content.top + y), content.Width(), &raster.pixels.At(1, y + 1));
-    }
+    raster.corner = raster.content.min;
+    raster.clearRing = 1;
+    raster.pixels = CropInPlace(std::move(whole), content);
     return raster;
 }
 

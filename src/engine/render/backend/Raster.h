@@ -13,6 +13,8 @@ struct Raster {
     Pixels pixels;
     /// The texel position of the first of the pixels.
     Vec2 corner{0.0f};
+    /// How many texels around the pixels the texture must keep clear, so that filtering fades their edge out.
+    int clearRing = 0;
     Vec2 fullSize{0.0f};
     /// The texels that show anything.
     Area content;
@@ -24,7 +26,7 @@ struct Raster {
 
     /// The image as it is, to be repeated as a texture. `frame` is the local rectangle that it covers.
     static Raster Whole(Pixels image, const Area& frame);
-    /// The image without its empty margins, in a clear border of one texel.
+    /// The image without its empty margins, in its own memory, to be kept in a clear ring of one texel.
     static Raster Trimmed(Pixels image, const Area& frame, bool mayCompact = false);
 };
 

@@ -223,24 +223,26 @@ RasterCache::Entry& RasterCache::Store(Family& family, Raster raster, float pixe
     const Pixels pixels = std::exchange(raster.pixels, {});
     entry.raster = std::move(raster);
     entry.pixelsPerUnit = pixelsPerUnit;
-    entry.size = {pixels.width, pixels.height};
+    const int ring = entry.raster.clearRing;
+    entry.size = glm::ivec2(pixels.width, pixels.height) + 2 * ring;
     entry.lastUsed = m_frame;
     if (pixels.IsEmpty()) return entry;
 
     const bool isSmall =
-        pixels.height <= kMaxPagedHeight && pixels.width <= kPageSide && pixels.width * pixels.height <= kMaxPagedArea;
+        entry.size.y <= kMaxPagedHeight && entry.size.x <= kPageSide && entry.size.x * entry.size.y <= kMaxPagedArea;
     if (isSmall && !family.repeats) PlaceOnPage(entry);
     if (!entry.page) {
         EvictUnusedFor(kStaleAge, [](const Entry& candidate) { return !candidate.page; });
         entry.ownTexture =
             std::make_unique<Texture>(family.repeats ? entry.size : Texture::OwnSizeFor(entry.size), family.repeats);
-        m_ownTexels += pixels.data.size();
+        m_ownTexels += static_cast<std::size_t>(entry.size.x) * entry.size.y;
     }
     Texture& texture = entry.page ? entry.page->texture : *entry.ownTexture;
-    texture.Write(entry.position, pixels);
+    texture.Write(entry.position + ring, pixels);
+    if (ring > 0) texture.ClearRing(entry.position, entry.size);
     entry.texture = &texture;
-    entry.texelToUv =
-        Affine::Scaling(1.0f / Vec2(texture.Size())) * Affine::Translation(Vec2(entry.position) - entry.raster.corner);
+    entry.texelToUv = Affine::Scaling(1.0f / Vec2(texture.Size())) *
+                      Affine::Translation(Vec2(entry.position + ring) - entry.raster.corner);
     return entry;
 }
 

@@ -32,6 +32,16 @@ void Texture::Write(glm::ivec2 position, const Pixels& pixels) {
                     pixels.data.data());
 }
 
+void Texture::ClearRing(glm::ivec2 position, glm::ivec2 size) {
+    const Pixels row(size.x, 1);
+    Write(position, row);
+    Write({position.x, position.y + size.y - 1}, row);
+    if (size.y <= 2) return;
+    const Pixels column(1, size.y - 2);
+    Write({position.x, position.y + 1}, column);
+    Write({position.x + size.x - 1, position.y + 1}, column);
+}
+
 RenderTarget::RenderTarget(glm::ivec2 size) : m_texture(size, false) {
     glGenFramebuffers(1, &m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);

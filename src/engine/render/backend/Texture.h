@@ -20,6 +20,8 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     void Write(glm::ivec2 position, const Pixels& pixels);
+    /// Clears the outermost texels of a rectangle, a ring one texel wide.
+    void ClearRing(glm::ivec2 position, glm::ivec2 size);
 
     unsigned Name() const { return m_name; }
     glm::ivec2 Size() const { return m_size; }
