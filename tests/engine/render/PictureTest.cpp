@@ -51,7 +51,7 @@ TEST_F(TextLayouts, WrapAtSpacesAlignAndShrinkToFit) {
 }
 
 TEST(ShelfPackers, GiveFreedSpaceToRectanglesOfAnyHeight) {
-    ShelfPacker packer(64);
+    ShelfPacker packer({64, 64});
     std::vector<glm::ivec2> places;
     while (const auto place = packer.Allocate({16, 16})) places.push_back(*place);
     ASSERT_EQ(places.size(), 16u);

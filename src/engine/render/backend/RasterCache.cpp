@@ -31,8 +31,10 @@ constexpr int kPlainWidth = 64;
 constexpr int kMinPlainHeight = 400;
 constexpr int kProbeShrink = 4;
 
-/// A page takes 16 MB. What finds no room on them gets a texture of its own.
-constexpr std::size_t kMaxPages = 2;
+/// Software GL clears a texture as it makes it, so a page takes all its memory at once: the first holds 16 MB, and
+/// those after it half as much. What finds no room on them gets a texture of its own.
+constexpr glm::ivec2 kExtraPageSize{RasterCache::kPageSide, RasterCache::kPageSide / 2};
+constexpr std::size_t kMaxPages = 3;
 constexpr int kMaxPagedHeight = 400;
 constexpr int kMaxPagedArea = 400 * 400;
 constexpr float kOwnTextureBudget = 3.0f;  ///< In screens.
@@ -264,7 +266,7 @@ void RasterCache::PlaceOnPage(Entry& entry) {
         if (tryPages()) return;
     }
     if (m_pages.size() == kMaxPages) return;
-    Page& page = m_pages.emplace_back();
+    Page& page = m_pages.emplace_back(m_pages.empty() ? glm::ivec2(kPageSide) : kExtraPageSize);
     const Pixels white(4, 4, {255, 255, 255, 255});
     page.texture.Write(*page.packer.Allocate({white.width, white.height}), white);
     tryPages();

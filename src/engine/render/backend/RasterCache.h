@@ -22,12 +22,15 @@ public:
     static constexpr int kPageSide = 2048;
     /// What is near the view is asked for at least once in this many frames.
     static constexpr int kPrefetchInterval = 6;
-    /// Every page is white here, so that plain shapes can be drawn in one go with pictures.
+    /// Every page is white in its first four texels each way, which this falls within on a short page too, so that
+    /// plain shapes can be drawn in one go with pictures.
     static constexpr Vec2 kWhiteUv{2.0f / kPageSide};
 
     struct Page {
-        Texture texture{glm::ivec2(kPageSide), false};
-        ShelfPacker packer{kPageSide};
+        explicit Page(glm::ivec2 size) : texture(size, false), packer(size) {}
+
+        Texture texture;
+        ShelfPacker packer;
         int users = 0;
     };
 

@@ -15,7 +15,7 @@ int ShelfHeightFor(int height) {
 }  // namespace
 
 std::optional<glm::ivec2> ShelfPacker::Allocate(glm::ivec2 size) {
-    if (size.x > m_side) return std::nullopt;
+    if (size.x > m_size.x) return std::nullopt;
     const int height = ShelfHeightFor(size.y);
     const auto tryShelvesUpTo = [&](int tallest) -> std::optional<glm::ivec2> {
         for (Shelf& shelf : m_shelves) {
@@ -27,7 +27,7 @@ std::optional<glm::ivec2> ShelfPacker::Allocate(glm::ivec2 size) {
     if (const std::optional<glm::ivec2> place = tryShelvesUpTo(height)) return place;
     const std::optional<int> top = Take(m_freeRows, height);
     if (!top) return tryShelvesUpTo(2 * height);
-    m_shelves.push_back({*top, height, {{0, m_side}}});
+    m_shelves.push_back({*top, height, {{0, m_size.x}}});
     return glm::ivec2(*Take(m_shelves.back().gaps, size.x), *top);
 }
 
@@ -35,7 +35,7 @@ void ShelfPacker::Free(glm::ivec2 position, int width) {
     const auto shelf = std::ranges::find(m_shelves, position.y, &Shelf::top);
     if (shelf == m_shelves.end()) return;
     Return(shelf->gaps, {position.x, width});
-    if (shelf->gaps.front().length < m_side) return;
+    if (shelf->gaps.front().length < m_size.x) return;
     Return(m_freeRows, {shelf->top, shelf->height});
     m_shelves.erase(shelf);
 }

@@ -6,10 +6,10 @@
 
 namespace engine {
 
-/// Hands out and takes back rectangles of a square, on shelves of a few standard heights.
+/// Hands out and takes back rectangles of a rectangle, on shelves of a few standard heights.
 class ShelfPacker {
 public:
-    explicit ShelfPacker(int side) : m_side(side) {}
+    explicit ShelfPacker(glm::ivec2 size) : m_size(size) {}
 
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
     void Free(glm::ivec2 position, int width);
@@ -29,9 +29,9 @@ private:
     static std::optional<int> Take(std::vector<Gap>& gaps, int length);
     static void Return(std::vector<Gap>& gaps, Gap gap);
 
-    int m_side;
+    glm::ivec2 m_size;
     std::vector<Shelf> m_shelves;
-    std::vector<Gap> m_freeRows{{0, m_side}};
+    std::vector<Gap> m_freeRows{{0, m_size.y}};
 };
 
 }  // namespace engine
