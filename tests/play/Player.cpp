@@ -73,6 +73,18 @@ void Player::Draw() {
     if (m_window) Graphics::DrawFrame();
 }
 
+Alarm::Alarm(Player& player, float seconds) : m_player(player), m_before(player.afterStep) {
+    const float moment = player.Seconds() + seconds;
+    player.afterStep = [&player, moment, before = m_before] {
+        if (before) before();
+        if (player.Seconds() >= moment) throw Rang();
+    };
+}
+
+Alarm::~Alarm() {
+    m_player.afterStep = m_before;
+}
+
 void Player::Step(float seconds) {
     Expect(!HasQuit(), "the program to be running");
     m_frames += FramesIn(seconds);

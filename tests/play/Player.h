@@ -129,6 +129,22 @@ private:
     int m_shotCount = 0;
 };
 
+/// While it lives, ends whatever is being played by throwing `Rang` after every step from its moment on, after the
+/// hook that was there before.
+class Alarm {
+public:
+    struct Rang {};
+
+    Alarm(Player& player, float seconds);
+    ~Alarm();
+    Alarm(const Alarm&) = delete;
+    Alarm& operator=(const Alarm&) = delete;
+
+private:
+    Player& m_player;
+    std::function<void()> m_before;
+};
+
 /// Declared at namespace scope: `const Scenario kBoot("boot", "the splash, then the main menu", &PlayBoot);`
 struct Scenario {
     Scenario(std::string name, std::string summary, std::function<void(Player&)> play);

@@ -11,26 +11,6 @@ namespace {
 constexpr int kSpareFinger = 3;
 constexpr float kMostHiddenTime = 20.0f;
 
-/// Ends a round at the moment chosen for leaving.
-struct LeavingNow {};
-
-/// Goes off after every step from its moment on, for as long as it lives, after any hook that was there before.
-class Alarm {
-public:
-    Alarm(Player& player, float seconds) : m_player(player), m_before(player.afterStep) {
-        const float moment = player.Seconds() + seconds;
-        player.afterStep = [&player, moment, before = m_before] {
-            if (before) before();
-            if (player.Seconds() >= moment) throw LeavingNow();
-        };
-    }
-    ~Alarm() { m_player.afterStep = m_before; }
-
-private:
-    Player& m_player;
-    std::function<void()> m_before;
-};
-
 bool IsUsable(Player& player, const Ref<SceneObject>& backButton) {
     if (!backButton || !backButton->IsActive()) return false;
     const auto* button = backButton->Get<Button>();
@@ -49,7 +29,7 @@ void LeaveMidRound(Player& player, float returnX, float mostSeconds) {
     try {
         const Alarm alarm(player, player.Hand().Range(0.0f, mostSeconds));
         minigame->playRound(player);
-    } catch (const LeavingNow&) {
+    } catch (const Alarm::Rang&) {
     }
     player.Reach("the moment to leave");
 

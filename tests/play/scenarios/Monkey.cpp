@@ -17,7 +17,6 @@ namespace play {
 namespace {
 
 constexpr float kDefaultMinutes = 6.0f;
-constexpr float kNever = std::numeric_limits<float>::infinity();
 
 // Seconds.
 constexpr float kLongestBout = 20.0f;
@@ -39,10 +38,7 @@ class Monkey {
 public:
     explicit Monkey(Player& player) : m_player(player), m_watchdog(player) {
         m_player.OpenWindow();
-        m_player.afterStep = [this] {
-            m_watchdog.Check();
-            if (m_player.Seconds() >= m_grabTime) throw Grabbed();
-        };
+        m_player.afterStep = [this] { m_watchdog.Check(); };
     }
     ~Monkey() { m_player.afterStep = nullptr; }
 
@@ -65,16 +61,13 @@ public:
     }
 
 private:
-    struct Grabbed {};
-
     /// Plays until done, or until the toddler grabs the tablet at some time within `seconds`.
     void PlayUntilGrabbed(float seconds, const std::function<void(Player&)>& play) {
-        m_grabTime = m_player.Seconds() + m_player.Hand().Range(0.0f, seconds);
         try {
+            const Alarm grab(m_player, m_player.Hand().Range(0.0f, seconds));
             play(m_player);
-        } catch (const Grabbed&) {
+        } catch (const Alarm::Rang&) {
         }
-        m_grabTime = kNever;
     }
 
     void PlayMinigameIfAny() {
@@ -151,7 +144,6 @@ private:
     Player& m_player;
     Watchdog m_watchdog;
     const std::vector<Outing> m_trips = Trips();
-    float m_grabTime = kNever;
     int m_bouts = 0;
     float m_mashedSeconds = 0.0f;
 };
