@@ -125,6 +125,17 @@ TEST_F(ScreenAdaptersTest, ThingsFollowTheCameraAndTheWindow) {
     EXPECT_THAT(backdrop.LocalScale(), IsAbout(15, 2.5f));
 }
 
+TEST_F(ScreenAdaptersTest, AScaleThatIsDueBetweenScenesWaitsForTheNextCamera) {
+    Restart();
+    Screen::Resize(1024, 768);
+    const Transform& scaled = Settled("ScaleObjectDependingOnRatio: {scaleInSmallRatio: 3, scaleInBigRatio: 2}");
+    EXPECT_EQ(scaled.LocalScale().y, 1.0f);
+
+    Spawn<Camera>("{tag: MainCamera, components: [Camera: {size: 5}]}");
+    Step();
+    EXPECT_EQ(scaled.LocalScale().y, 3.0f);
+}
+
 TEST_F(ScreenAdaptersTest, TheCameraSizeIsChosenOrBlended) {
     const std::tuple<int, std::string, float> cases[] = {
         {1333, "", 8},

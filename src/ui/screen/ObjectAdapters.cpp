@@ -29,6 +29,8 @@ void ScaleObjectDependingOnRatio::Describe(Schema<ScaleObjectDependingOnRatio>& 
 }
 
 void ScaleObjectDependingOnRatio::OnUpdate() {
+    // Between two scenes there is no camera to measure the screen through, and the scale waits for the next one.
+    if (!PW::Constants::Cam::Main()) return;
     if (std::exchange(m_isDue, false) || updateValuesInGame) SetScale();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
-/// Scales its object for the screen's shape on its first frame.
+/// Scales its object for the screen's shape on its first frame with a camera.
 class ScaleObjectDependingOnRatio : public engine::Component {
 public:
     float scaleInSmallRatio = 1.0f;
