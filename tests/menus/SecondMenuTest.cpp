@@ -53,9 +53,16 @@ TEST_F(SecondMenu, TheTelevisionsStayInViewWhenTheWindowNarrows) {
     Choose("CraneSign/Panel", 1.5f);
     Screen::Resize(800, 720);
     Run(3.0f);
-    const Vec2 place = Camera::Main()->WorldToViewportPoint(Place("QuarryTelevision").Position2D());
+    const Transform& television = Place("QuarryTelevision");
+    const Vec2 place = Camera::Main()->WorldToViewportPoint(television.Position2D());
     EXPECT_NEAR(place.x, 0.173f, 0.01f);
     EXPECT_LT(place.y, 0.9f);
+
+    // Breathing, it spans up to its share of a narrow screen's width.
+    const Bounds bounds = television.Get<SpriteRenderer>()->WorldBounds();
+    const float share =
+        Camera::Main()->WorldToViewportPoint(bounds.max).x - Camera::Main()->WorldToViewportPoint(bounds.min).x;
+    EXPECT_THAT(share, testing::AllOf(testing::Gt(0.315f * 0.85f), testing::Lt(0.315f * 1.01f)));
 }
 
 TEST_F(SecondMenu, RecordsTheTripAndLoadsItAfterTheTransformation) {

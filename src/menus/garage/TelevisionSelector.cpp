@@ -51,10 +51,24 @@ void TelevisionSelector::SwitchOn(int carID) {
     if (!television) return;
 
     // Breathing on from wherever the last breath had got to would shrink it at each visit.
-    Transform& transform = television->GetTransform();
-    m_restingScale = m_restingScale.value_or(transform.LocalScale());
-    transform.SetLocalScale(*m_restingScale);
-    PW::Tween::LaunchScale(television, kBreathScale, kBreathSeconds).SetEase(Ease::InOutSine).SetPingPong();
+    m_restingScale = m_restingScale.value_or(television->GetTransform().LocalScale());
+    Breathe();
+}
+
+void TelevisionSelector::Resize(Vec3 restingScale) {
+    if (!television) return;
+    m_restingScale = restingScale;
+    if (m_breath.IsAlive()) {
+        Breathe();
+    } else if (!PW::Tween::HasTweenOfType(television, TweenKind::Scale)) {
+        television->GetTransform().SetLocalScale(restingScale);
+    }
+}
+
+void TelevisionSelector::Breathe() {
+    PW::Tween::CancelTween(television, m_breath.Serial());
+    television->GetTransform().SetLocalScale(*m_restingScale);
+    m_breath = PW::Tween::LaunchScale(television, kBreathScale, kBreathSeconds).SetEase(Ease::InOutSine).SetPingPong();
 }
 
 TweenHandle TelevisionSelector::Press() const {

@@ -41,6 +41,8 @@ struct TelevisionSelector {
     void ShiftTo(float x);
     /// Shows that vehicle at the destination, and starts to breathe.
     void SwitchOn(int carID);
+    /// Rests at another size from now on, as a window of another shape asks.
+    void Resize(engine::Vec3 restingScale);
     /// Stops whatever it was doing, and dips once.
     engine::TweenHandle Press() const;
     engine::TweenHandle Move(bool insideScreen, float seconds) const;
@@ -48,7 +50,10 @@ struct TelevisionSelector {
     std::string AnalyticsName(int carID) const;
 
 private:
+    void Breathe();
+
     std::optional<engine::Vec3> m_restingScale;
+    engine::TweenHandle m_breath;
 };
 
 }  // namespace SL
