@@ -109,10 +109,13 @@ void Burrow(Player& player) {
     const Ref companion = Companion(player);
     const float entrance = TruckX(player);
     const auto isThrough = [&] { return !truck->isDigging && truck->GetTransform().Position().x > entrance + 20.0f; };
-    // The drill may be backing into a tunnel that both have been through.
+    // Only a drill that drives into the hill leads the companion in. One that backs into a tunnel that both have
+    // been through, or is dropped into one, leaves the companion where it stands.
+    constexpr float kCreep = 1.0f;
+    const bool drivesIn = truck->carRigidbody2D->Velocity().x > kCreep;
     const bool isCompanionThrough =
         !companion->GetObject().IsActive() || companion->GetTransform().Position().x > entrance;
-    bool hasCompanionDug = companion->isDigging || isCompanionThrough;
+    bool hasCompanionDug = companion->isDigging || isCompanionThrough || !drivesIn;
     int strokes = 0;
     player.Reach("tunnel-start");
 
