@@ -57,9 +57,10 @@ void Animationtouch::OnDisable() {
     ReleaseTruck();
 }
 
+/// A truck that may not drive anyway, such as one on show in a minigame, is not this touch's to hold or let go.
 void Animationtouch::HoldTruck() {
     const WheelJointCarMovement* car = Managers::DataStonelay::GetCar();
-    if (!car || !car->carMove) return;
+    if (!car || !car->carMove || !car->carMove->allowCarMovement) return;
     car->carMove->allowCarMovement = false;
     m_isHoldingTruck = true;
 }

@@ -54,6 +54,16 @@ TEST_F(TouchableScenery, LetsTheTruckGoWhenItGoesWhileHoldingIt) {
     Release();
 }
 
+TEST_F(TouchableScenery, NeverLetsATruckDriveThatWasNotAllowedTo) {
+    SL::Animationtouch& cow = AddCow();
+    car->carMove->allowCarMovement = false;
+    Press(PointOn(cow));
+    ASSERT_TRUE(RunUntil([&] { return !cow.IsAnimBlocked(); }));
+    Release();
+    Step(2);
+    EXPECT_FALSE(car->carMove->allowCarMovement);
+}
+
 TEST_F(TouchableScenery, LeavesAFingerAtTheEdgeToDrive) {
     SL::Animationtouch& cow = AddCow();
     PlaceAt(cow, 0.9f);
