@@ -39,6 +39,8 @@ public:
     void AutoFinishEvent(engine::Callback<> callback);
     void FinishEvent();
     bool IsFinished() const { return m_isFinished; }
+    /// The child took too long.
+    bool IsFillingItself() const { return m_isFillingItself; }
 
 private:
     void OnStart() override;

@@ -91,7 +91,9 @@ void PushLumps(Player& player, bool isHole) {
     DriveUntil(player, "the site to be full", [&] { return goal->IsFinished(); });
     player.Wait(0.4f);
     player.Reach(name + "-done");
-    player.Expect(!wasUntouched || countLumps() < lumpsAtStart / 2, "most lumps over the brink");
+    // A toddler may have started the site long before, and then it does not wait for the lumps.
+    const bool hasWaited = wasUntouched && !goal->IsFillingItself();
+    player.Expect(!hasWaited || countLumps() < lumpsAtStart / 2, "most lumps over the brink");
 
     DriveUntil(player, "the way across", [&] { return TruckX(player) > brink + 10.0f; });
     player.Reach(name + "-crossing");
