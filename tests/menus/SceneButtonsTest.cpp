@@ -7,6 +7,7 @@
 #include "menus/buttons/SceneButtons.h"
 #include "truck/RoadFixture.h"
 #include "truck/touch/BlockingCanvasStonelayManager.h"
+#include "truck/touch/TouchManagerSL.h"
 #include "truck/vehicle/MoveCarInput.h"
 
 using namespace engine;
@@ -74,6 +75,16 @@ TEST_F(RoadsideSign, APanelThatOpensDuringThePressGivesTheDriveBack) {
     SL::Managers::BlockingCanvasStonelayManager::AddPanel(&Spawn<CanvasGroup>());
     Release();
     ExpectPressUndone();
+}
+
+TEST_F(RoadsideSign, APressThatTheTouchLayerDropsGivesTheDriveBack) {
+    PressSign();
+    auto& touches = *FindFirst<SL::Managers::TouchManagerSL>();
+    touches.allowTouch = false;
+    Step(2);
+    EXPECT_TRUE(car->carMove->allowCarMovement);
+    touches.allowTouch = true;
+    Release();
 }
 
 TEST_F(RoadsideSign, ASignThatGoesDuringThePressGivesTheDriveBack) {

@@ -68,13 +68,15 @@ void Self::OnStart() {
     playButtonUI->onClick.Add(this, &Self::OnPlayButtonUIClicked);
 }
 
+void Self::OnUpdate() {
+    // The touch layer drops a press without ending it when it stops listening, as when a panel opens.
+    if (m_isHoldingTruck && !BVTouchInfo::GetCurrentInfo(this)) GiveDriveBack();
+}
+
 void Self::OnDestroy() {
     if (col2D) BlockingCanvasStonelayManager::RemoveColToBlock(col2D);
-    const TouchInfoPtr touch = BVTouchInfo::GetCurrentInfo(this);
-    if (!touch) return;
-    touch->ForceTouchEnd(false);
-    // A press that can no longer count must not hold the truck for good.
-    if (m_firstClick) AllowCarMovement(true);
+    if (const TouchInfoPtr touch = BVTouchInfo::GetCurrentInfo(this)) touch->ForceTouchEnd(false);
+    GiveDriveBack();
 }
 
 void Self::OnPlayButtonUIClicked() {
@@ -96,6 +98,8 @@ void Self::OnTouchBegan() {
     }
     if (touch) touch->isUsingTouch = true;
     AllowCarMovement(false);
+    // After the press that counted, the scene is on its way out and the truck stays where it is.
+    m_isHoldingTruck = m_firstClick;
     if (beepScale) beepScale->theTween.Pause();
 }
 
@@ -103,7 +107,9 @@ void Self::OnTouchEnded() {
     if (!isInteractable) return;
     if (!PressCounts()) return CancelPress();
     PW::SoundManager::PlaySound(loadSceneSound);
-    if (std::exchange(m_firstClick, false)) AcceptPress();
+    if (!std::exchange(m_firstClick, false)) return;
+    m_isHoldingTruck = false;
+    AcceptPress();
 }
 
 bool Self::PressCounts() const {
@@ -112,9 +118,12 @@ bool Self::PressCounts() const {
 }
 
 void Self::CancelPress() {
-    if (!m_firstClick) return;
-    if (beepScale) beepScale->theTween.Play();
-    AllowCarMovement(true);
+    if (m_firstClick && beepScale) beepScale->theTween.Play();
+    GiveDriveBack();
+}
+
+void Self::GiveDriveBack() {
+    if (std::exchange(m_isHoldingTruck, false)) AllowCarMovement(true);
 }
 
 void Self::AcceptPress() {

@@ -54,17 +54,21 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
     bool IsBlocked() const;
     bool PressCounts() const;
     void CancelPress();
+    /// Undoes what a press that led nowhere did to the truck.
+    void GiveDriveBack();
     void AcceptPress();
     void LoadScene();
     /// False when the sign names no place.
     bool StoreReturnPosition(const FollowCameraSL& camera) const;
 
     bool m_firstClick = true;
+    bool m_isHoldingTruck = false;
 };
 
 }  // namespace SL
