@@ -73,6 +73,8 @@ void Animationtouch::ReleaseTruck() {
 }
 
 void Animationtouch::OnUpdate() {
+    // The touch layer drops a touch without ending it when it stops listening, as when a panel opens.
+    if (m_isHoldingTruck && !Interfaces::BVTouchInfo::GetCurrentInfo(this)) ReleaseTruck();
     if (!skeleton) return;
     m_idleAnimTimer -= Time::Delta();
     if (m_idleAnimTimer < 0.0f) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "truck/RoadFixture.h"
+#include "truck/touch/TouchManagerSL.h"
 #include "truck/vehicle/MoveCarInput.h"
 
 using namespace engine;
@@ -44,14 +45,23 @@ TEST_F(TouchableScenery, HoldsTheTruckUntilItHasPerformedUnlessTheTripIsEnding) 
     }
 }
 
-TEST_F(TouchableScenery, LetsTheTruckGoWhenItGoesWhileHoldingIt) {
-    SL::Animationtouch& cow = AddCow("touchLooping: true");
-    Press(PointOn(cow));
-    ASSERT_FALSE(car->carMove->allowCarMovement);
-    cow.GetObject().Destroy();
-    Step(2);
-    EXPECT_TRUE(car->carMove->allowCarMovement);
-    Release();
+TEST_F(TouchableScenery, LetsTheTruckGoWhenItLosesTheTouchWhileHoldingIt) {
+    auto& touches = *FindFirst<SL::Managers::TouchManagerSL>();
+    const std::function<void(SL::Animationtouch&)> losses[] = {
+        [](SL::Animationtouch& cow) { cow.GetObject().Destroy(); },
+        [&](SL::Animationtouch&) { touches.allowTouch = false; },
+    };
+    for (const auto& lose : losses) {
+        SL::Animationtouch& cow = AddCow("touchLooping: true");
+        Press(PointOn(cow));
+        ASSERT_FALSE(car->carMove->allowCarMovement);
+        lose(cow);
+        Step(2);
+        EXPECT_TRUE(car->carMove->allowCarMovement);
+        touches.allowTouch = true;
+        Release();
+        Step(2);
+    }
 }
 
 TEST_F(TouchableScenery, NeverLetsATruckDriveThatWasNotAllowedTo) {
