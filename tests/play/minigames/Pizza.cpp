@@ -91,9 +91,13 @@ void FinishAnyPizza(Player& player) {
     KeepTrying(
         player, "finish the pizza", isEaten,
         [&] {
+            // A window that changed shape may have left a tray beyond its edge.
+            const auto& trays = kitchen->ingredientSpawners;
+            const auto tray = std::ranges::find_if(
+                trays, [&](const auto& each) { return player.IsOnScreen(player.PointOf(each.Get())); });
             for (const SceneMember* next : std::initializer_list<const SceneMember*>{
-                     kitchen->ingredientSpawners.front().Get(), kitchen->endMinigameButton.Get()}) {
-                if (player.IsOnScreen(player.PointOf(next))) player.Tap(next);
+                     tray != trays.end() ? tray->Get() : nullptr, kitchen->endMinigameButton.Get()}) {
+                if (next && player.IsOnScreen(player.PointOf(next))) player.Tap(next);
                 if (player.WaitUpTo(1.5f, isEaten)) return;
             }
         },

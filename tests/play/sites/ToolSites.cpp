@@ -29,11 +29,13 @@ void MendGutter(Player& player) {
     WaitForRelease(player, site);
 }
 
-/// Reports the last cracks and the burst.
+/// Reports the last cracks and the burst. A rock that is gone has burst.
 void Break(Player& player, Ref<MultistateObject> rock,
            const std::function<void(const std::function<bool()>&)>& attempt) {
-    const std::function<bool()> isCracked = [&] { return rock->currentState + 1 >= std::ssize(rock->spritesArray); };
-    const std::function<bool()> isBroken = [&] { return rock->IsBroken(); };
+    const std::function<bool()> isCracked = [&] {
+        return !rock || rock->currentState + 1 >= std::ssize(rock->spritesArray);
+    };
+    const std::function<bool()> isBroken = [&] { return !rock || rock->IsBroken(); };
     KeepTrying(player, "crack it", isCracked, [&] { attempt(isCracked); });
     player.Reach("cracked");
     KeepTrying(player, "break it", isBroken, [&] { attempt(isBroken); });
