@@ -96,6 +96,16 @@ TEST_F(TruckTest, ALiftEndsWithTheFingerOrWhenItIsForbidden) {
     EXPECT_FALSE(car->isLifted);
 }
 
+TEST_F(TruckTest, AFingerBeyondTheWindowCarriesTheTruckOnlyToItsEdge) {
+    Press(PointOf(TruckPosition() + Vec2(0, 2)));
+    ASSERT_TRUE(car->isLifted);
+    Move(At(0.5f, 4.0f));
+    Run(3.0f);
+    EXPECT_TRUE(car->isLifted);
+    EXPECT_LT(TruckPosition().y, camera->mainCam->ViewportToWorldPoint(Vec2(0.5f, 1.0f)).y + 1.0f);
+    Input::Release(0);
+}
+
 TEST_F(TruckTest, ItGetsBackOnItsWheelsFromAnyPose) {
     for (const float y : {8.0f, -1.0f, -60.0f}) {
         for (float angle = 0.0f; angle < 360.0f; angle += 30.0f) {
