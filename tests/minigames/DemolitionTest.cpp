@@ -5,6 +5,7 @@
 #include "minigames/demolition/DestroyerSceneController.h"
 #include "minigames/demolition/DynamitePooler.h"
 #include "minigames/demolition/DynamiteSpawned.h"
+#include "minigames/shared/InteractableObjectSpawner.h"
 #include "ui/screen/PlaceObjectInScreenSpace.h"
 
 using namespace engine;
@@ -39,6 +40,12 @@ TEST_F(Demolition, AChargeThatPlacedItselfCanBeTakenOffAgain) {
     Run(0.3f);
     EXPECT_TRUE(charge) << "It falls through the view first";
     EXPECT_TRUE(RunUntil([&] { return !charge; }));
+}
+
+TEST_F(Demolition, ATrayThatHasNoTouchOfItsOwnHandsOutNothing) {
+    FindObject("Trays/Rocket")->Get<SL::InteractableObjectSpawner>()->OnTouchBegan();
+    Run(3.0f);
+    EXPECT_TRUE(FindAll<SL::DynamiteSpawned>().empty());
 }
 
 TEST_F(Demolition, TheDetonatorComesWithTheSecondChargeAndStaysAwayAfterAHastyPress) {

@@ -47,8 +47,12 @@ void InteractableObjectSpawner::OnStart() {
 
 void InteractableObjectSpawner::OnTouchBegan() {
     if (!isInteractable || !allowSpawner || (pizzaController && pizzaController->IsFull())) return;
+    // A second finger on a tray that has handed its first one on finds no touch to give: it would leave a prop
+    // hanging where nobody holds it.
+    const TouchInfoPtr touch = BVTouchInfo::GetCurrentInfo(this);
+    if (!touch) return;
     isTouchingTool = true;
-    SceneObject* prop = Instantiate(spawnedObject, {.position = BVTouchInfo::GetCurrentTouchPosition(this)});
+    SceneObject* prop = Instantiate(spawnedObject, {.position = touch->touchPos});
     if (!prop) return Log::Error("{} has nothing to hand out", Name());
 
     Announce();
