@@ -65,8 +65,8 @@ void TelevisionSelector::Resize(Vec3 restingScale) {
     }
 }
 
+/// A launch ends the breath before it, which leaves the scale where it is.
 void TelevisionSelector::Breathe() {
-    PW::Tween::CancelTween(television, m_breath.Serial());
     television->GetTransform().SetLocalScale(*m_restingScale);
     m_breath = PW::Tween::LaunchScale(television, kBreathScale, kBreathSeconds).SetEase(Ease::InOutSine).SetPingPong();
 }
