@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/data/DataStonelay.h"
 #include "truck/RoadFixture.h"
+#include "truck/looks/TelescopicArm.h"
 #include "truck/vehicle/CarDisguise.h"
 #include "truck/vehicle/DigginWheel.h"
 #include "truck/vehicle/MoveCarInput.h"
@@ -249,6 +250,28 @@ TEST_F(TruckTest, ACostumeChangesSpritesPaletteAndSeasonalHat) {
     EXPECT_EQ(std::get<2>(firefighter), Color::Hex(0xF04A3E).Packed());
     EXPECT_EQ(dress(6), firefighter);
     EXPECT_TRUE(log.Contains("disguise not found"));
+}
+
+TEST_F(RoadFixture, TheExcavatorsArmHoldsTogetherWhereverTheShovelGoes) {
+    AddGround();
+    AddTruck("Pelleteuse");
+    const Transform& truck = car->GetTransform();
+    const auto& arm = *truck.Find("Arm")->Get<SL::TelescopicArm>();
+    constexpr float kRamLength = 6.25f;  // its picture's, from the joint it ends at
+    // Does the ram, from the joint it ends at, reach back into its piece?
+    const auto meets = [](const Transform& piece, const Transform& ram, float pieceLength, float ramLength) {
+        const Vec3 innerEnd = ram.TransformPoint(Vec3(-ramLength, 0.0f, 0.0f));
+        const float along = piece.InverseTransformPoint(innerEnd).x;
+        return along < pieceLength;
+    };
+    // From the rest to the farthest reach and the top of the screen.
+    for (const Vec2& shovel : {Vec2(7.25f, 2.25f), Vec2(1, -2), Vec2(20, -2), Vec2(20, 5), Vec2(20, 17), Vec2(7, 22)}) {
+        truck.Find("Pelle")->SetLocalPosition2D(shovel);
+        Step();
+        EXPECT_TRUE(meets(*arm.boom, *arm.boomRam, arm.boomLength, kRamLength)) << shovel.x << ", " << shovel.y;
+        EXPECT_TRUE(meets(*arm.stick, *arm.stickRam, arm.stickLength, kRamLength)) << shovel.x << ", " << shovel.y;
+        EXPECT_NEAR(glm::distance(arm.stickRam->Position2D(), truck.Find("Pelle")->Position2D()), 0.0f, 1e-3f);
+    }
 }
 
 TEST_F(RoadFixture, TheCameraHoldsAStoredViewAndStoresNoneWithoutATruck) {

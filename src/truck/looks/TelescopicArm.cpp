@@ -10,11 +10,20 @@ namespace SL {
 namespace {
 
 constexpr float kShortestReach = 1.0f;
+/// How far a ram stays inside the piece it slides out of.
+constexpr float kRamTuck = 1.0f;
 
 void Lay(Transform* piece, Vec2 position, float angle) {
     if (!piece) return;
     piece->SetLocalPosition2D(position);
     piece->SetLocalAngle(angle);
+}
+
+/// A ram grows once even its whole length would leave a gap between its piece and the joint it ends at.
+void Extend(Transform* ram, float span, float pieceLength, float ramLength) {
+    if (!ram || ramLength <= 0.0f) return;
+    const float scale = std::max(1.0f, (span - pieceLength + kRamTuck) / ramLength);
+    ram->SetLocalScale(Vec3(scale, 1.0f, 1.0f));
 }
 
 }  // namespace
@@ -27,7 +36,8 @@ void TelescopicArm::Describe(Schema<TelescopicArm>& schema) {
         .Field("stickRam", &TelescopicArm::stickRam)
         .Field("boomLength", &TelescopicArm::boomLength)
         .Field("stickLength", &TelescopicArm::stickLength)
-        .Field("retractedReach", &TelescopicArm::retractedReach);
+        .Field("retractedReach", &TelescopicArm::retractedReach)
+        .Field("ramLength", &TelescopicArm::ramLength);
 }
 
 void TelescopicArm::OnLateUpdate() {
@@ -48,6 +58,8 @@ void TelescopicArm::OnLateUpdate() {
     Lay(boomRam, elbow, boomAngle);
     Lay(stick, elbow, stickAngle);
     Lay(stickRam, end, stickAngle);
+    Extend(boomRam, upper, boomLength, ramLength);
+    Extend(stickRam, lower, stickLength, ramLength);
 }
 
 }  // namespace SL

@@ -5,7 +5,8 @@
 namespace SL {
 
 /// The excavator's arm: it reaches from this object to the wrist with its elbow up, and slides its rams out when the
-/// wrist is far. Its four pieces are its children, each lying along its own x axis.
+/// wrist is far, stretching them when it is farther still. Its four pieces are its children, each lying along its own x
+/// axis.
 class TelescopicArm final : public engine::Component {
 public:
     engine::Ref<engine::Transform> wrist;
@@ -16,6 +17,7 @@ public:
     float boomLength = 6.5f;
     float stickLength = 6.0f;
     float retractedReach = 11.0f;  ///< Beyond it both halves grow alike.
+    float ramLength = 6.25f;       ///< Each ram's, from the joint it ends at.
 
     static void Describe(engine::Schema<TelescopicArm>& schema);
 

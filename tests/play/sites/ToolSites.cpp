@@ -16,13 +16,25 @@ Vec2 PlaceOf(const SceneMember* member) {
     return member->GetTransform().Position2D();
 }
 
+/// A shovel that went over the fallen gutter lies between it and the wall.
+bool IsBehindGutter(const Transform& gutter, Vec2 shovel) {
+    return SignedAngle(gutter.Up(), shovel - gutter.Position2D()) < 0.0f;
+}
+
 void MendGutter(Player& player) {
     const Ref site = WaitForTool(player);
     player.Reach("a fallen gutter");
     const auto isDone = [&] { return site->isFinished; };
     KeepTrying(player, "push the gutter upright", isDone, [&] {
         const Vec2 foot = PlaceOf(site->goutiere2);
-        Stroke(player, {foot + Vec2(-12.0f, 3.0f), foot + Vec2(0.0f, 7.0f)}, isDone);
+        std::vector<Vec2> path{foot + Vec2(-12.0f, 3.0f), foot + Vec2(0.0f, 7.0f)};
+        const Vec2 shovel = PlaceOf(site->pelle);
+        if (IsBehindGutter(*site->goutiere2, shovel)) {
+            // Up and back over its top first.
+            const float clear = foot.y + 14.0f;
+            path.insert(path.begin(), {Vec2(shovel.x, clear), Vec2(foot.x - 12.0f, clear)});
+        }
+        Stroke(player, path, isDone);
     });
     player.Wait(2.0f);
     player.Reach("the gutter mended");
