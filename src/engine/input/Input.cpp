@@ -4,10 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Service.h"
 
 namespace engine::Input {
 namespace {
+
+/// A finger never leaves the glass, though a held mouse goes on beyond the window, and a window may shrink under it.
+Vec2 OnScreen(Vec2 position) {
+    return glm::clamp(position, Vec2(0.0f), glm::max(Screen::Size() - 1.0f, Vec2(0.0f)));
+}
 
 /// A finger as the device reports it, which may be ahead of what the frames have shown.
 struct Contact {
@@ -41,7 +47,8 @@ private:
         std::erase_if(contacts, [](const Contact& contact) { return contact.shown && contact.shown->IsOver(); });
         touches.clear();
         for (Contact& contact : contacts) {
-            contact.shown = contact.shown ? Continued(contact) : Touch{FreeId(), TouchPhase::Began, contact.landing};
+            contact.shown =
+                contact.shown ? Continued(contact) : Touch{FreeId(), TouchPhase::Began, OnScreen(contact.landing)};
             touches.push_back(*contact.shown);
         }
         isBackHeld = std::exchange(hasBackGoneDown, false) || isBackDown;
@@ -49,9 +56,10 @@ private:
     }
 
     static Touch Continued(const Contact& contact) {
-        const Vec2 delta = contact.position - contact.shown->position;
+        const Vec2 position = OnScreen(contact.position);
+        const Vec2 delta = position - contact.shown->position;
         const TouchPhase held = delta == Vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
-        return {contact.shown->id, contact.ending.value_or(held), contact.position, delta};
+        return {contact.shown->id, contact.ending.value_or(held), position, delta};
     }
 
     int FreeId() const {

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Screen.h"
+
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -41,6 +43,20 @@ TEST_F(Touches, ComeInLandingOrderWithTheLowestFreeId) {
     EXPECT_EQ(NextFrame(), "1 Stationary,0 Began");
     Input::CancelAll();
     EXPECT_EQ(NextFrame(), "1 Cancelled,0 Cancelled");
+}
+
+TEST_F(Touches, StayOnTheScreenThoughAHeldMouseGoesOnBeyondIt) {
+    Screen::Resize(800, 600);
+    Input::Press(1, {-30, 700});
+    Step();
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(0, 599));
+    Input::Move(1, {2000, -5});
+    Step();
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(799, 0));
+    EXPECT_EQ(Input::Touches()[0].delta, Vec2(799, -599));
+    Screen::Resize(400, 300);
+    EXPECT_EQ(NextFrame(), "0 Moved") << "to the edge of the smaller window";
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(399, 0));
 }
 
 }  // namespace
