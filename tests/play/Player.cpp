@@ -18,6 +18,8 @@ namespace play {
 namespace {
 
 constexpr float kTapSeconds = 0.08f;
+/// Pictures are drawn in the bottom left of the surface, so that it has room for the window's later sizes.
+constexpr int kRoomiestShot = 1600;
 constexpr float kFingertip = 0.035f;  ///< Its radius, in screen heights.
 
 int FramesIn(float seconds) {
@@ -66,7 +68,9 @@ bool Player::HasQuit() const {
 }
 
 void Player::OpenWindow() {
-    if (!m_window) m_window = OpenOffscreenWindow(m_options.size.x, m_options.size.y);
+    if (m_window) return;
+    const glm::ivec2 surface = m_options.shotsFolder.empty() ? m_options.size : glm::max(m_options.size, kRoomiestShot);
+    m_window = OpenOffscreenWindow(surface.x, surface.y);
 }
 
 void Player::Draw() {
