@@ -2,7 +2,6 @@
 
 #include "engine/core/Core.h"
 #include "framework/constants/Layers.h"
-#include "framework/functions/ScreenInfo.h"
 #include "sound/SoundManager.h"
 #include "truck/touch/BVTouchInfo.h"
 #include "truck/vehicle/WheelJointCarMovement.h"
@@ -112,10 +111,7 @@ void WheelJointCarMovement::Carry() {
     const Vec3 finger = liftedInfo->touchPos;
     if (m_lastLiftedPosition != Vec3(0.0f) && finger.y < m_lastLiftedPosition.y - kLoweringDistance)
         PlayLoweringSound();
-    // A mouse goes on beyond the window, and the camera would follow the truck up and away after it.
-    PW::Functions::ScreenInfo::Calculate();
-    const Area& view = PW::Functions::ScreenInfo::View();
-    m_spring->SetTarget(WithZ(glm::clamp(Vec2(finger), view.min, view.max), finger.z));
+    m_spring->SetTarget(finger);
     m_lastLiftedPosition = GetCurrentTouchPosition(this);
 }
 
