@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/data/DataStonelay.h"
 #include "truck/RoadFixture.h"
@@ -250,6 +251,20 @@ TEST_F(TruckTest, ACostumeChangesSpritesPaletteAndSeasonalHat) {
     EXPECT_EQ(std::get<2>(firefighter), Color::Hex(0xF04A3E).Packed());
     EXPECT_EQ(dress(6), firefighter);
     EXPECT_TRUE(log.Contains("disguise not found"));
+}
+
+TEST_F(RoadFixture, ABulldozerDroppedWithItsBladeOnAHeapTipsBackOntoItsWheels) {
+    AddGround();
+    AddTruck("Bulldozer");
+    const Bounds blade = car->toolTransform->Get<Collider>()->WorldBounds();
+    // A block that will not budge, just under where the blade will come down.
+    Spawn(fmt::format("{{layer: Mud, position: [{}, 0.9], components: [BoxCollider: {{size: [1.6, 1.8]}}]}}",
+                      blade.max.x - 0.5f));
+    car->carRigidbody2D->SetPosition(TruckPosition() + Vec2(0.0f, 2.5f));
+    car->StopDead();
+    Run(1.0f);
+    ASSERT_FALSE(car->isGrounded) << "it came down on the block";
+    EXPECT_TRUE(RunUntil([&] { return car->wheelRigs.front().isGrounded; }, 5.0f));
 }
 
 TEST_F(RoadFixture, TheExcavatorsArmHoldsTogetherWhereverTheShovelGoes) {

@@ -34,6 +34,10 @@ constexpr float kAfterDigTimePerDegree = 0.025f;
 constexpr float kLiftedTimePerDegree = 0.005f;
 constexpr float kLeastDegreesOff = 0.1f;
 constexpr float kNearlyFullTurn = 350.0f;
+/// Off its wheels and no farther than this from where it was this long ago, the truck rests on something: it is not
+/// flying.
+constexpr float kPerchedTime = 0.5f;
+constexpr float kPerchedRange = 0.5f;
 
 constexpr float kRescuePeriod = 2.456f;
 constexpr float kWorldFloor = -40.0f;
@@ -73,6 +77,7 @@ void CarBodyCollision::OnPhysicsStep() {
     if (!m_car || m_car->wheelRigs.size() < 2) return;
     ReadContact();
     if (m_contact != m_lastContact) OnContactChanged();
+    TimePerch();
 
     if (IsOutsideAngle()) {
         m_targetVector = m_car->GetTransform().LocalEuler();
@@ -84,6 +89,16 @@ void CarBodyCollision::OnPhysicsStep() {
     if (m_contact.wheels == WheelsCollisions::BackWheel) HandleBackWheel();
     if (m_contact.wheels == WheelsCollisions::FrontWheel) HandleFrontWheel();
     AssignLastFrameValues();
+}
+
+void CarBodyCollision::TimePerch() {
+    const Vec2 position = CarBody().Position();
+    const bool isOffWheels = m_contact.wheels == WheelsCollisions::NoWheels && !m_car->isLifted && !m_car->isDigging;
+    if (!isOffWheels || glm::distance(position, m_perch) > kPerchedRange) {
+        m_perch = position;
+        m_perchedTime = 0.0f;
+    }
+    m_perchedTime += Time::Delta();
 }
 
 void CarBodyCollision::AssignLastFrameValues() {
@@ -163,6 +178,9 @@ void CarBodyCollision::HandleNoWheels() {
         if (isDriven) CarBody().AddImpulse(m_car->GetTransform().Right() * kStrandedImpulse);
     } else if (m_contact.bodyColliding) {
         Tilt(groundedAngleRepositionSpeed);
+    } else if (m_perchedTime > kPerchedTime) {
+        // Held level, a truck resting on its tool or its nose would hang there for good.
+        CarBody().SetRotationFrozen(false);
     } else if (IsOutsideAngle()) {
         CorrectAngleInAir();
     }

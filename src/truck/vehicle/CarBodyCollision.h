@@ -65,6 +65,7 @@ private:
     engine::Body& CarBody() const;
     void NoteBodyContact(const engine::Collision& collision, bool isTouching);
     void ReadContact();
+    void TimePerch();
     void OnContactChanged();
     void RestoreWheels();
 
@@ -81,6 +82,8 @@ private:
     Contact m_contact;
     Contact m_lastContact;
     bool m_lastCarIsGrounded = false;
+    engine::Vec2 m_perch{0.0f};  ///< Where it has stayed since it last moved or stood on its wheels,
+    float m_perchedTime = 0.0f;  ///< for so long.
     bool m_isFirstGrounded = true;
     bool m_waitToReposition = false;
     bool m_returnToStartingGravity = false;
