@@ -33,11 +33,14 @@ Vec2 EdgePoint(Player& player, Heading heading) {
     return IsOnSign(point) ? player.At(x, kUnderground) : point;
 }
 
+/// The finger drives nothing: it is where the truck does not hear it, or on a sign or an animal, which hold the truck.
 bool IsFingerAstray() {
     const SL::WheelJointCarMovement* truck = DataStonelay::GetCar();
-    if (!truck || !truck->carMove || truck->isDigging) return false;
-    const bool isListening = truck->carMove->allowCarMovement && !truck->autoMove && !truck->isUsingTool;
-    return isListening && truck->moveDir == 0.0f;
+    if (!truck || !truck->carMove || truck->isDigging || truck->autoMove || truck->isUsingTool) return false;
+    // A site, the ending and a landing after a dig give the drive back by themselves.
+    const bool isHeldByTheGame = truck->currentEvent || truck->carMove->isInEnding || !truck->groundedAfterDigging;
+    if (!truck->carMove->allowCarMovement) return !isHeldByTheGame;
+    return truck->moveDir == 0.0f;
 }
 
 }  // namespace
