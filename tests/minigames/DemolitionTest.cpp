@@ -1,4 +1,7 @@
+#include "engine/core/Screen.h"
 #include "engine/physics/Physics3D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiRect.h"
 #include "minigames/TrayGameFixture.h"
 #include "minigames/demolition/DestroyerPlatformRandomSelector.h"
 #include "minigames/demolition/DestroyerPlatforms.h"
@@ -24,6 +27,16 @@ protected:
     static Vec2 Tray() { return At(FindObject("Trays/Rocket")); }
     void PlaceCharges(int count) {
         for (int i = 0; i < count; ++i) Carry(Tray(), At(Vec2(i - 4, -4)));
+    }
+
+    /// The box of pixels that its picture covers.
+    static Area OnScreen(const Renderer& renderer) {
+        const Bounds bounds = renderer.WorldBounds();
+        return {At(Vec2(bounds.min)), At(Vec2(bounds.max))};
+    }
+    static Area OnScreen(const UiRect& rect) {
+        const Area area = rect.LocalArea();
+        return {rect.LocalToScreen(area.min), rect.LocalToScreen(area.max)};
     }
 
     Ref<SL::DestroyerSceneController> yard;
@@ -88,6 +101,25 @@ TEST_F(Demolition, TheTraysLeaveAndComeBackInTurn) {
         EXPECT_FALSE(haveArrived);
         ASSERT_TRUE(RunUntil([&] { return haveArrived; }));
         EXPECT_EQ(Vec2(tray.GetXPosition(), tray.GetYPosition()), toOutside ? Vec2(home.x + 10.0f, 150.0f) : home);
+    }
+}
+
+TEST_F(Demolition, TheTraysFlyOutClearOfTheBackButtonOnEveryScreen) {
+    const UiRect& backButton = *FindObject("BackButton")->Get<UiRect>();
+    const std::vector trays = FindAll<SL::InteractableObjectSpawner>();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1560, 720}}) {
+        Screen::Resize(width, height);
+        Run(0.5f);
+        yard->TweenFireworks(/*toOutside=*/true, 0.2f, 135.0f, 20.0f);
+        for (float time = 0.0f; time < 1.8f; time += Time::kPhysicsStep) {
+            Step();
+            for (const auto* tray : trays) {
+                ASSERT_FALSE(OnScreen(*tray->Get<SpriteRenderer>()).Overlaps(OnScreen(backButton)))
+                    << tray->Name() << " at " << width << "x" << height << ", " << time << " s into the flight";
+            }
+        }
+        yard->TweenFireworks(/*toOutside=*/false, 0.0f, 135.0f, 20.0f);
+        Run(1.2f);
     }
 }
 

@@ -236,9 +236,11 @@ void DestroyerSceneController::TweenFireworks(bool toOutside, float delaySumTime
     last.OnComplete(std::move(callback));
 }
 
+// Along a curve that drifts right before it rises: a straight way up would take the top tray through the corner of
+// the back button.
 TweenHandle DestroyerSceneController::FlyAway(PlaceObjectInScreenSpace& tray, Vec2 from, Vec2 to, float delay) {
-    TweenObjectPosition(&tray, /*verticalMovement=*/false, from.x, to.x, kTrayTime, delay);
-    return TweenObjectPosition(&tray, /*verticalMovement=*/true, from.y, to.y, kTrayTime, delay);
+    TweenObjectPosition(&tray, /*verticalMovement=*/false, from.x, to.x, kTrayTime, delay).SetEase(Ease::OutSine);
+    return TweenObjectPosition(&tray, /*verticalMovement=*/true, from.y, to.y, kTrayTime, delay).SetEase(Ease::InSine);
 }
 
 TweenHandle DestroyerSceneController::FadeInAt(PlaceObjectInScreenSpace& tray, Vec2 home, float delay) {
