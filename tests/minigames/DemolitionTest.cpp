@@ -2,6 +2,7 @@
 #include "engine/physics/Physics3D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiRect.h"
+#include "menus/road/TutorialPlaceSpawnedObject.h"
 #include "minigames/TrayGameFixture.h"
 #include "minigames/demolition/DestroyerPlatformRandomSelector.h"
 #include "minigames/demolition/DestroyerPlatforms.h"
@@ -9,6 +10,7 @@
 #include "minigames/demolition/DynamitePooler.h"
 #include "minigames/demolition/DynamiteSpawned.h"
 #include "minigames/shared/InteractableObjectSpawner.h"
+#include "ui/hints/TutorialControllerBase.h"
 #include "ui/screen/PlaceObjectInScreenSpace.h"
 
 using namespace engine;
@@ -76,6 +78,31 @@ TEST_F(Demolition, TheDetonatorComesWithTheSecondChargeAndStaysAwayAfterAHastyPr
     ASSERT_TRUE(RunUntil([&] { return yard->destroyerState == State::noDynamiteInScene; }));
     EXPECT_GT(detonator.GetXPosition(), 100.0f);
     EXPECT_TRUE(FindAll<SL::DynamiteSpawned>().empty());
+}
+
+TEST_F(Demolition, OnceTheDetonatorHasComeTheHandPointsAtItUntilItIsPressed) {
+    const auto& dragHint = *FindFirst<SL::TutorialPlaceSpawnedObject>();
+    const TutorialControllerBase& tapHint = Named<TutorialControllerBase>("DetonatorHint");
+    const Transform& detonator = yard->explosionButtonPlacer->GetTransform();
+    PlaceCharges(2);
+    ASSERT_TRUE(RunUntil([&] { return yard->destroyerState == State::placingDynamite; }));
+    EXPECT_FALSE(dragHint.animate);
+    ASSERT_TRUE(RunUntil([&] { return tapHint.fingerRenderer->GetAlpha() > 0.9f; }, 4.0f));
+    EXPECT_FALSE(dragHint.objectToMove->Get<SpriteRenderer>()->GetAlpha() > 0.0f) << "One hand at a time";
+    EXPECT_NEAR(glm::distance(Vec2(tapHint.fromPos), detonator.Position2D()), 0.0f, 0.01f);
+
+    PlaceCharges(6);  // The detonator moves to the middle, and the hand with it.
+    ASSERT_TRUE(RunUntil([&] { return std::abs(yard->explosionButtonPlacer->GetXPosition() - 50.0f) < 0.1f; }));
+    Step();
+    EXPECT_NEAR(glm::distance(Vec2(tapHint.fromPos), detonator.Position2D()), 0.0f, 1.0f);
+
+    Tap(At(&detonator));
+    Step();
+    EXPECT_FALSE(tapHint.updating);
+    ASSERT_TRUE(RunUntil([&] { return yard->destroyerState == State::noDynamiteInScene; }));
+    PlaceCharges(2);
+    Run(3.0f);
+    EXPECT_FALSE(tapHint.updating) << "Only the first turn is taught";
 }
 
 TEST_F(Demolition, TheFlagSetsTheChargesOffInTheirOrder) {
