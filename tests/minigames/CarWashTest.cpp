@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "engine/core/Screen.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/data/DataStonelay.h"
@@ -7,12 +10,14 @@
 #include "minigames/carwash/Rain.h"
 #include "minigames/carwash/Rollcleaner.h"
 #include "minigames/carwash/ShowerController.h"
+#include "minigames/carwash/ShowerHint.h"
 #include "minigames/carwash/SoapBubble.h"
 #include "minigames/carwash2/LavamaticMinigameControllerV2.h"
 #include "minigames/carwash2/LavamaticObjectToCleanV2.h"
 #include "minigames/carwash2/LavamaticRollcleanerV2.h"
 #include "support/Fingers.h"
 #include "support/GameFixture.h"
+#include "ui/hints/TutorialControllerBase.h"
 
 using namespace engine;
 using SL::Managers::DataStonelay;
@@ -140,6 +145,42 @@ TEST_F(CarWash, TheHeadStaysOnItsChainAndRainsOnlyUnderAFinger) {
     Lift();
     Run(2.0f);
     EXPECT_TRUE(std::ranges::none_of(shower.rainMaker->rainDrops, isFalling));
+}
+
+TEST_F(CarWash, AHandSweepsOverTheTopOfTheDryFoamWhileTheShowerWaitsForAFinger) {
+    Open();
+    SoapAll();
+    const TutorialControllerBase& hint = *FindFirst<TutorialControllerBase>();
+    const float shortest = FindFirst<SL::ShowerHint>()->shortestSweep;
+    const auto isShown = [&] { return hint.updating && hint.fingerRenderer->GetAlpha() > 0.5f; };
+    const auto expectOverDryFoam = [&] {
+        std::optional<Area> foam;
+        for (const auto& bubble : roller->visibleBubbles) {
+            if (bubble->Cleaning()) continue;
+            const Vec2 point = bubble->GetTransform().Position2D();
+            if (!foam) foam = Area{point, point};
+            foam->Include(point);
+        }
+        ASSERT_TRUE(foam);
+        EXPECT_NEAR(hint.fromPos.x, std::min(foam->min.x, foam->Center().x - shortest / 2.0f), 0.01f);
+        const float fading = hint.minMaxDistForAlphaColor.y;
+        EXPECT_NEAR(hint.toPos.x, std::max(foam->max.x, foam->Center().x + shortest / 2.0f) + fading, 0.01f);
+        EXPECT_EQ(hint.fromPos.y, foam->max.y);
+        EXPECT_EQ(hint.toPos.y, foam->max.y);
+    };
+    ASSERT_TRUE(RunUntil(isShown, 1.5f)) << "The first sweep comes at once";
+    expectOverDryFoam();
+
+    const Vec2 middle = At(0.5f, 0.5f);
+    Hold({middle, middle + Vec2(200.0f, 0.0f)});
+    EXPECT_FALSE(hint.updating) << "A held shower needs no hand";
+    Lift();
+    ASSERT_TRUE(RunUntil(isShown, 6.0f));
+    expectOverDryFoam();
+
+    for (const auto& bubble : roller->visibleBubbles) bubble->SetCleaning(true);
+    Step();
+    EXPECT_FALSE(hint.updating) << "Nothing is left to show";
 }
 
 class SecondCarWash : public Fingers<GameFixture> {
