@@ -30,20 +30,20 @@ void PlayTrip(Player& player, Vehicle vehicle, Place place) {
     WatchEnding(player);
 }
 
-void VisitMinigame(Player& player, SceneId minigame) {
+}  // namespace
+
+void VisitMinigame(Player& player, SceneId minigame, const std::function<void(Player&)>& play) {
     StartCity(player);
     const float returnX = EnterMinigame(player, minigame);
-    MinigamePlayer::All().at(minigame).playRound(player);
+    play(player);
     if (Scenes::Active().Name() == GetSceneString(minigame) && !IsBehindOverlay()) {
-        LeaveMinigame(player, returnX);
+        LeaveByBackButton(player, returnX);
     } else {
         ExpectReturnTo(player, returnX);
     }
     player.Tap(player.Find("CityGarageButton"));
     player.WaitForScene(SL::Constants::Scenes::Garage);
 }
-
-}  // namespace
 
 std::vector<Outing> Trips() {
     std::vector<Outing> trips;
@@ -61,8 +61,9 @@ std::vector<Outing> MinigameVisits() {
     std::vector<Outing> visits;
     for (const auto& entry : MinigamePlayer::All()) {
         const SceneId minigame = entry.first;
-        visits.push_back({GetSceneString(minigame), "a round of the minigame",
-                          [=](Player& player) { VisitMinigame(player, minigame); }});
+        visits.push_back({GetSceneString(minigame), "a round of the minigame", [=](Player& player) {
+                              VisitMinigame(player, minigame, MinigamePlayer::All().at(minigame).playRound);
+                          }});
     }
     return visits;
 }

@@ -15,5 +15,8 @@ struct Outing {
 std::vector<Outing> Trips();
 /// A round of each minigame, by way of the city.
 std::vector<Outing> MinigameVisits();
+/// From the second menu by way of the city into the minigame, where `play` starts, and back to the second menu.
+/// `play` may leave the minigame or return in it.
+void VisitMinigame(Player& player, SceneId minigame, const std::function<void(Player&)>& play);
 
 }  // namespace play

@@ -32,7 +32,10 @@ void LeaveMidRound(Player& player, float returnX, float mostSeconds) {
     } catch (const Alarm::Rang&) {
     }
     player.Reach("the moment to leave");
+    LeaveByBackButton(player, returnX);
+}
 
+void LeaveByBackButton(Player& player, float returnX) {
     const Ref<SceneObject> backButton = player.Find("BackButton");
     player.WaitFor(
         "the back button", [&] { return IsUsable(player, backButton); }, kMostHiddenTime);

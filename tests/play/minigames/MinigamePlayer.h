@@ -39,5 +39,7 @@ struct MinigamePlayer {
 /// button with a spare finger while the others stay where they are. The button is hidden during a finishing action,
 /// and is then tapped as soon as it is back. Expects the return to `returnX`.
 void LeaveMidRound(Player& player, float returnX, float mostSeconds);
+/// Taps the back button with a spare finger as soon as it is in view and works, and expects the return to `returnX`.
+void LeaveByBackButton(Player& player, float returnX);
 
 }  // namespace play
