@@ -1,11 +1,16 @@
 #include "engine/platform/Files.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 
 namespace engine::Files {
@@ -16,12 +21,51 @@ namespace fs = std::filesystem;
 constexpr size_t kMaxNameLength = 200;  ///< Leaves room for the suffix below within the usual limit of 255.
 constexpr const char* kUnfinishedSuffix = ".part";
 
+constexpr const char* kAsideSuffix = ".unreadable";
+constexpr int kMostAsides = 100;  ///< Beyond that, something is wrong that setting aside will not mend.
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// A file, a folder, or a link, even one that leads nowhere.
+bool IsPresent(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// Why what is at the path cannot be read; nothing when it can, or when nothing is there.
+std::optional<std::string> WhyUnreadable(const std::string& path) {
+    if (!IsPresent(path)) return std::nullopt;
+    std::error_code failure;
+    const fs::file_status status = fs::status(path, failure);
+    if (failure) return failure.message();
+    if (fs::is_directory(status)) return "it is a folder";
+    if (!fs::is_regular_file(status)) return "it is not a file";
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return LastError().message();
+    close(file);
+    return std::nullopt;
+}
+
 std::error_code WriteInPlace(const std::string& path, std::string_view bytes) {
     errno = 0;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
     return file ? std::error_code() : std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+}
+
+/// Sets aside what stands at the path and cannot be read, since replacing it would destroy it unseen.
+bool MakeWay(const std::string& path, std::string* error) {
+    const std::optional<std::string> reason = WhyUnreadable(path);
+    if (!reason) return true;
+    if (const std::optional<std::string> aside = SetAside(path)) {
+        Log::Warning("{} cannot be read ({}), so it is kept as {} and a new one is written", path, *reason, *aside);
+        return true;
+    }
+    if (error) *error = fmt::format("what is there cannot be read ({}), nor be set aside", *reason);
+    return false;
 }
 
 fs::path Normalised(const std::string& path) {
@@ -36,17 +80,29 @@ bool Exists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> Read(const std::string& path) {
+std::optional<std::string> Read(const std::string& path, std::string* error) {
+    if (const std::optional<std::string> reason = WhyUnreadable(path)) {
+        Log::Warning("{} cannot be read: {}", path, *reason);
+        if (error) *error = *reason;
+        return std::nullopt;
+    }
     if (!Exists(path)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
     std::ostringstream bytes;
     bytes << file.rdbuf();
+    if (file.bad()) {
+        Log::Warning("{} cannot be read: the read broke off", path);
+        if (error) *error = "the read broke off";
+        return std::nullopt;
+    }
     return std::move(bytes).str();
 }
 
 bool Write(const std::string& path, std::string_view bytes, std::string* error) {
-    MakeFolder(fs::path(path).parent_path());
+    const fs::path folder = fs::path(path).parent_path();
+    MakeFolder(folder);
+    if (!MakeWay(path, error)) return false;
+
     const std::string unfinished = path + kUnfinishedSuffix;
     std::error_code failure = WriteInPlace(unfinished, bytes);
     if (!failure) fs::rename(unfinished, path, failure);
@@ -55,6 +111,16 @@ bool Write(const std::string& path, std::string_view bytes, std::string* error) 
     if (error) *error = failure.message();
     fs::remove(unfinished, failure);
     return false;
+}
+
+std::optional<std::string> SetAside(const std::string& path) {
+    for (int number = 1; number <= kMostAsides; ++number) {
+        const std::string aside = number == 1 ? path + kAsideSuffix : fmt::format("{}{}{}", path, kAsideSuffix, number);
+        if (IsPresent(aside)) continue;
+        if (rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
 }
 
 bool MakeFolder(const std::string& path) {

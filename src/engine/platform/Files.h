@@ -10,12 +10,17 @@ namespace engine::Files {
 /// True for a regular file.
 bool Exists(const std::string& path);
 
-/// The bytes of a regular file; nothing when it is missing or unreadable.
-std::optional<std::string> Read(const std::string& path);
+/// The bytes of a regular file; nothing when it is missing or unreadable. Something that is there but cannot be read
+/// (a folder, a file without permission) is reported in the log with its path, and `error` gets the reason.
+std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
 
 /// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.
-/// On failure `error` gets the reason.
+/// What stands in the way and cannot be read is never written over: it is set aside,
+/// with a log line, or the write fails. On failure `error` gets the reason.
 bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+/// Moves what is at the path to a free name beside it, which it returns; nothing when that fails.
+std::optional<std::string> SetAside(const std::string& path);
 
 /// Makes the folder and those above it. True when it exists afterwards.
 bool MakeFolder(const std::string& path);

@@ -46,7 +46,9 @@ private:
     void OnPause(bool) override { Save(); }
 
     void Load() {
-        const std::optional<std::string> text = Files::Read(m_path);
+        std::string unreadable;
+        const std::optional<std::string> text = Files::Read(m_path, &unreadable);
+        if (!unreadable.empty()) Log::Warning("The preferences in {} cannot be read, so the defaults apply", m_path);
         if (!text) return;
         std::string error = "not an object";
         if (std::optional<Json> values = Json::Parse(*text, &error); values && values->IsObject()) {

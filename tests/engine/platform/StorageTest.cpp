@@ -1,8 +1,15 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
 
 using StorageTest = EngineFixture;
 
@@ -56,7 +63,54 @@ TEST_F(StorageTest, NamesAndRemovalsStayInTheirFolder) {
 
     const TempFolder elsewhere;
     const std::string outside = elsewhere.Write("keep", "me");
-    EXPECT_FALSE(Files::Remove(DataFolder() / std::filesystem::relative(outside, DataFolder())));
+    EXPECT_FALSE(Files::Remove(DataFolder() / fs::relative(outside, DataFolder())));
     EXPECT_FALSE(Files::Remove(DataFolder()));
     EXPECT_TRUE(Files::Exists(outside));
 }
+
+/// Puts in the place of a file something that is there but cannot be read, and tells whether it is still whole.
+struct Obstacle {
+    const char* name;
+    void (*make)(const fs::path& path);
+    bool (*isWhole)(const fs::path& path);
+    bool needsUser = false;  ///< The administrator reads any file, whatever its permissions.
+};
+
+// clang-format off
+const Obstacle kObstacles[] = {
+    {"Folder",
+     [](auto& path) { fs::create_directories(path); std::ofstream(path / "keep") << "mine"; },
+     [](auto& path) { return Files::Read(path / "keep") == "mine"; }},
+    {"LinkInALoop",
+     [](auto& path) { fs::create_symlink(path.filename(), path); },
+     [](auto& path) { return fs::is_symlink(path); }},
+    {"NoPermission",
+     [](auto& path) { std::ofstream(path) << R"({"age": 5})"; fs::permissions(path, fs::perms::none); },
+     [](auto& path) {
+         fs::permissions(path, fs::perms::owner_read);
+         return Files::Read(path) == R"({"age": 5})"; },
+     true},
+};
+// clang-format on
+
+TEST_F(StorageTest, UnreadablePreferencesAreNamedAndKept) {
+    for (const Obstacle& obstacle : kObstacles) {
+        if (obstacle.needsUser && geteuid() == 0) continue;
+        SCOPED_TRACE(obstacle.name);
+        const fs::path path = Preferences::FilePath();
+        fs::remove_all(path);
+        obstacle.make(path);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("age", -1), -1);
+        EXPECT_TRUE(log.Contains(path.string() + " cannot be read"));
+
+        Preferences::SetInt("age", 3);
+        Preferences::Save();
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("age", -1), 3);
+        EXPECT_TRUE(obstacle.isWhole(path.string() + ".unreadable"));
+        fs::remove_all(path.string() + ".unreadable");
+    }
+}
+
+}  // namespace
