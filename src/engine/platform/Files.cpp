@@ -22,7 +22,8 @@ constexpr size_t kMaxNameLength = 200;  ///< Leaves room for the suffix below wi
 constexpr const char* kUnfinishedSuffix = ".part";
 
 constexpr const char* kAsideSuffix = ".unreadable";
-constexpr int kMostAsides = 100;  ///< Beyond that, something is wrong that setting aside will not mend.
+constexpr int kMostAsides = 100;    ///< Beyond that, something is wrong that setting aside will not mend.
+constexpr mode_t kFileMode = 0666;  ///< Narrowed by the umask, as any program's files are.
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -48,12 +49,31 @@ std::optional<std::string> WhyUnreadable(const std::string& path) {
     return std::nullopt;
 }
 
-std::error_code WriteInPlace(const std::string& path, std::string_view bytes) {
-    errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return file ? std::error_code() : std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+/// Makes a rename in the folder survive a power cut. Some file systems cannot sync a folder; the file itself is on
+/// the disk by then, so that is no reason to fail.
+void SyncFolder(const fs::path& folder) {
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
+/// Writes the file and waits until its bytes are on the disk.
+std::error_code WriteDurably(const std::string& path, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    if (file < 0) return LastError();
+    std::error_code failure;
+    for (std::size_t done = 0; done < bytes.size() && !failure;) {
+        const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
+        if (written >= 0) {
+            done += static_cast<std::size_t>(written);
+        } else if (errno != EINTR) {
+            failure = LastError();
+        }
+    }
+    if (!failure && fsync(file) != 0) failure = LastError();
+    if (close(file) != 0 && !failure) failure = LastError();
+    return failure;
 }
 
 /// Sets aside what stands at the path and cannot be read, since replacing it would destroy it unseen.
@@ -104,9 +124,12 @@ bool Write(const std::string& path, std::string_view bytes, std::string* error) 
     if (!MakeWay(path, error)) return false;
 
     const std::string unfinished = path + kUnfinishedSuffix;
-    std::error_code failure = WriteInPlace(unfinished, bytes);
-    if (!failure) fs::rename(unfinished, path, failure);
-    if (!failure) return true;
+    std::error_code failure = WriteDurably(unfinished, bytes);
+    if (!failure && rename(unfinished.c_str(), path.c_str()) != 0) failure = LastError();
+    if (!failure) {
+        SyncFolder(folder);
+        return true;
+    }
 
     if (error) *error = failure.message();
     fs::remove(unfinished, failure);
@@ -118,6 +141,7 @@ std::optional<std::string> SetAside(const std::string& path) {
         const std::string aside = number == 1 ? path + kAsideSuffix : fmt::format("{}{}{}", path, kAsideSuffix, number);
         if (IsPresent(aside)) continue;
         if (rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+        SyncFolder(fs::path(path).parent_path());
         return aside;
     }
     return std::nullopt;

@@ -15,7 +15,8 @@ bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
 
 /// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.
-/// What stands in the way and cannot be read is never written over: it is set aside,
+/// The new bytes are on the disk before the old ones give way, and the step itself is on the disk when this returns,
+/// so a power cut loses neither. What stands in the way and cannot be read is never written over: it is set aside,
 /// with a log line, or the write fails. On failure `error` gets the reason.
 bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 

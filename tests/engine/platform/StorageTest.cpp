@@ -1,5 +1,7 @@
+#include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "engine/platform/Files.h"
@@ -8,6 +10,31 @@
 
 using namespace engine;
 namespace fs = std::filesystem;
+
+namespace {
+
+/// What was asked of the disk, in order, while a test listens.
+std::vector<std::string>* g_diskSteps = nullptr;
+
+std::string PathOf(int handle) {
+    std::error_code ignored;
+    return fs::read_symlink(fmt::format("/proc/self/fd/{}", handle), ignored).string();
+}
+
+}  // namespace
+
+// These stand in for the C library's own, so that a test can see when the disk is asked to keep what it was given.
+extern "C" int fsync(int handle) {
+    static const auto keep = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (g_diskSteps) g_diskSteps->push_back("sync " + PathOf(handle));
+    return keep(handle);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto move = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    if (g_diskSteps) g_diskSteps->push_back(fmt::format("rename {} {}", from, to));
+    return move(from, to);
+}
 
 namespace {
 
@@ -110,6 +137,30 @@ TEST_F(StorageTest, UnreadablePreferencesAreNamedAndKept) {
         EXPECT_EQ(Preferences::GetInt("age", -1), 3);
         EXPECT_TRUE(obstacle.isWhole(path.string() + ".unreadable"));
         fs::remove_all(path.string() + ".unreadable");
+    }
+}
+
+TEST_F(StorageTest, ASaveIsOnTheDiskBeforeAndAfterItsRename) {
+    const std::string cache = DataFolder() / "Data" / "News" / "news.data";
+    const std::pair<std::string, std::function<void()>> saves[] = {
+        {Preferences::FilePath(),
+         [] {
+             Preferences::SetInt("age", 3);
+             Preferences::Save();
+         }},
+        {cache, [&] { Files::Write(cache, "3,7"); }},
+    };
+    for (const auto& [path, save] : saves) {
+        SCOPED_TRACE(path);
+        Files::MakeFolder(fs::path(path).parent_path());
+        std::vector<std::string> steps;
+        g_diskSteps = &steps;
+        save();
+        g_diskSteps = nullptr;
+        const std::string unfinished = path + ".part";
+        EXPECT_THAT(steps, testing::ElementsAre("sync " + fs::weakly_canonical(unfinished).string(),
+                                                fmt::format("rename {} {}", unfinished, path),
+                                                "sync " + fs::canonical(fs::path(path).parent_path()).string()));
     }
 }
 
