@@ -1,5 +1,7 @@
 #include "assets/web/WWWUtility.h"
 
+#include <unistd.h>
+
 #include "assets/web/NetworkMonitor.h"
 #include "assets/web/RetrieveTextureTest.h"
 #include "engine/content/Settings.h"
@@ -114,9 +116,24 @@ TEST_F(WWWUtilityTest, AFailedDownloadLeavesNothingInTheCache) {
         EXPECT_FALSE(Files::Exists(cache + "icon.png"));
     }
 
+    Files::MakeFolder(cache + "taken.png.part/inside");
+    EXPECT_EQ(Cached(server.Url("/picture"), "taken", "png"), "failed");
+    EXPECT_TRUE(log.TakeError("Error writing file to disk") && log.TakeError("taken.png: "));
+}
+
+TEST_F(WWWUtilityTest, WhatCannotBeReadInTheCacheIsSetAsideForTheDownload) {
     Files::MakeFolder(cache + "taken.txt/inside");
-    EXPECT_EQ(Cached(server.Url("/text"), "taken", "txt"), "failed");
-    EXPECT_TRUE(log.TakeError("Error writing file") && log.TakeError("some error"));
+    EXPECT_EQ(Cached(server.Url("/text"), "taken", "txt"), "hello");
+    EXPECT_TRUE(std::filesystem::is_directory(cache + "taken.txt.unreadable/inside"));
+
+    if (geteuid() == 0) return;  // The administrator reads any file, whatever its permissions.
+    Files::Write(cache + "icon.png", "mine");
+    std::filesystem::permissions(cache + "icon.png", std::filesystem::perms::none);
+    EXPECT_EQ(Cached(server.Url("/picture"), "icon", "png"), "failed");
+    EXPECT_TRUE(log.TakeError("icon.png: "));
+    EXPECT_EQ(Cached(server.Url("/picture"), "icon", "png"), "picture");
+    std::filesystem::permissions(cache + "icon.png.unreadable", std::filesystem::perms::owner_read);
+    EXPECT_EQ(Files::Read(cache + "icon.png.unreadable"), "mine");
 }
 
 TEST_F(WWWUtilityTest, ADamagedCacheFileFailsOnceAndIsFetchedAnew) {

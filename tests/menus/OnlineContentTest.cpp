@@ -117,6 +117,57 @@ TEST_F(NewsFeed, RetriesFiveTimesAndRecoversWithTextsAndPictures) {
     EXPECT_FALSE(Cards()[0]->rawImage->Texture());
 }
 
+TEST_F(NewsFeed, CachesThatCannotBeReadAreNamedAndKept) {
+    const std::string kCaches[] = {"News/news_v2.json", "News/news_localization.data", "News/news.data",
+                                   "News/th_1.png", "popups.data"};
+    const auto path = [this](const std::string& cache) { return (DataFolder() / "Data" / cache).string(); };
+    for (const std::string& cache : kCaches) {
+        std::filesystem::remove_all(path(cache));
+        Files::Write(path(cache) + "/keep", "mine");
+    }
+    const std::string description = MakerServer::Path("news_v2.json");
+    server.Serve(description, "", 503);
+    ServeMessages(R"({"uniqueId": 4, "pages": [{}]})");
+    Relaunch();
+    for (const char* read : {"News/news_v2.json", "News/news.data", "popups.data"}) {
+        EXPECT_TRUE(log.Contains(path(read) + " cannot be read")) << read;
+    }
+
+    server.Serve(description, MakerServer::Sample("news_v2.json"));
+    Relaunch();
+    OpenArea();
+    auto& messages = *PW::MessageNotificationsManager::Instance();
+    ASSERT_TRUE(messages.ShowNextNotificationIfFound());
+    ASSERT_TRUE(RunUntil([&] { return messages.WithDownloadedContent(); }));
+    PW::UIManager::PopupTools()->ClosePopup();
+    Run(1.0f);
+    for (const std::string& cache : kCaches) {
+        EXPECT_EQ(Files::Read(path(cache) + ".unreadable/keep"), "mine") << cache;
+        EXPECT_NE(Cached(cache), "no file") << cache;
+    }
+}
+
+TEST_F(NewsFeed, DamagedCachesAreNamed) {
+    const auto path = [this](const std::string& cache) { return (DataFolder() / "Data" / cache).string(); };
+    Relaunch();
+    OpenArea();
+    server.Serve(MakerServer::Path("news_v2.json"), "", 503);
+    const std::pair<const char*, const char*> kDamages[] = {
+        {"News/th_1.png", ": The answer is not a picture"},
+        {"News/news.data", " is damaged"},
+        {"News/news_localization.data", " is damaged"},
+        {"News/news_v2.json", " is damaged"},
+    };
+    for (const auto& [cache, report] : kDamages) {
+        SCOPED_TRACE(cache);
+        Files::Write(path(cache), "3,x");
+        Relaunch();
+        OpenArea();
+        EXPECT_TRUE(log.Contains(path(cache) + report));
+    }
+    EXPECT_TRUE(log.TakeError(path("News/th_1.png")));
+}
+
 TEST_F(NewsFeed, ANewIconReplacesTheOldOneAndMayOutliveTheBar) {
     for (const std::string icon : {"news_city", "news_touch"}) {
         ServeNews(R"({"info": {"iconNameWithoutExtension": ")" + icon + R"("}})");

@@ -62,11 +62,18 @@ struct CacheFile {
         std::string bytes = download.Body();
         const bool needsEncoding = isImage && !(isPng && bytes.starts_with(kPngSignature));
         if (needsEncoding) bytes = isPng ? download.GetPicture()->EncodePng() : download.GetPicture()->EncodeJpg();
+        if (needsEncoding && bytes.empty()) {
+            return Fail(fmt::format("transforming file to {}", isPng ? "png" : "jpg"), download.Address(),
+                        "the picture could not be encoded");
+        }
 
-        std::string error = "the picture could not be encoded";
-        if ((!isImage || !bytes.empty()) && Files::Write(path, bytes, &error)) return true;
-        Log::Error("File Request: Error {}. Url: {}", isImage ? "transforming file to jpg" : "writing file to disk",
-                   download.Address());
+        std::string error;
+        if (Files::Write(path, bytes, &error)) return true;
+        return Fail("writing file to disk", download.Address(), fmt::format("{}: {}", path, error));
+    }
+
+    static bool Fail(std::string_view step, const std::string& url, std::string_view error) {
+        Log::Error("File Request: Error {}. Url: {}", step, url);
         Log::Error("some error while getting file: {}", error);
         return false;
     }
@@ -77,8 +84,14 @@ Routine ReadCachedCR(CacheFile file, FileAction onSucceed, Action onError) {
     co_await request.Send();
     if (request.Succeeded()) co_return onSucceed(file.path, request);
 
-    Log::Error("ERROL: {}", request.Error());
-    Files::Remove(file.path);  // Or it would stand in the way of every later download.
+    Log::Error("ERROL: {}: {}", file.path, request.Error());
+    // Either would stand in the way of every later download. A damaged copy is worth nothing, but one that could not
+    // be read may be whole.
+    if (request.Result() == WebRequest::Outcome::BadData) {
+        Files::Remove(file.path);
+    } else if (const std::optional<std::string> aside = Files::SetAside(file.path)) {
+        Log::Warning("{} is kept as {}", file.path, *aside);
+    }
     onError();
 }
 

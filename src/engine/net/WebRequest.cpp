@@ -138,8 +138,10 @@ private:
         if (std::filesystem::file_size(path, missing) > WebRequest::kMaxBodySize && !missing) {
             return request.Fail(Outcome::BadData, "The file is too large");
         }
-        std::optional<std::string> bytes = Files::Read(path);
-        if (!bytes) return request.Fail(Outcome::NoAnswer, "Cannot read the file");
+        std::string unreadable;
+        std::optional<std::string> bytes = Files::Read(path, &unreadable);
+        const char* failure = unreadable.empty() ? "No such file" : "Cannot read the file";
+        if (!bytes) return request.Fail(Outcome::NoAnswer, failure);
         request.Complete(kStatusOk, std::move(*bytes));
     }
 

@@ -34,13 +34,21 @@ std::string CacheFolder() {
     return Constants::LocalUrls::PersistentDataPath() + NewsManager::kFolder;
 }
 
+std::string CachePath(const std::string& file) {
+    return CacheFolder() + "/" + file;
+}
+
 std::string CacheAddress(const std::string& file) {
-    return WWWUtility::GetLocalFilePath(CacheFolder() + "/" + file);
+    return WWWUtility::GetLocalFilePath(CachePath(file));
 }
 
 void WriteToCache(const std::string& file, std::string_view text) {
     std::string error;
-    if (!Files::Write(CacheFolder() + "/" + file, text, &error)) Log::Warning("Could not cache {}: {}", file, error);
+    if (!Files::Write(CachePath(file), text, &error)) Log::Warning("Could not cache {}: {}", CachePath(file), error);
+}
+
+void ReportDamaged(const std::string& file) {
+    Log::Warning("{} is damaged, so it is not used", CachePath(file));
 }
 
 Routine ThumbnailCR(const NewsElement& item, NewsManager::FileAction onComplete = {}, Callback<> onFailed = {}) {
@@ -131,7 +139,7 @@ Routine NewsManager::FetchCR() {
 
     FailedRemote = true;
     const auto cached = co_await ContentServer::Fetch(CacheAddress(kDescriptionFile));
-    if (cached) OnJsonDeserialized(*cached, Source::Cache);
+    if (cached && !OnJsonDeserialized(*cached, Source::Cache)) ReportDamaged(kDescriptionFile);
     OnJsonRead(Source::Cache);
 }
 
@@ -166,7 +174,11 @@ Routine NewsManager::ImportTextsCR(Source source) {
     const std::string address =
         source == Source::Server ? RemoteUrls::Bundles() + kRemoteTextsFile : CacheAddress(kCachedTextsFile);
     const auto table = co_await ContentServer::Fetch(address);
-    if (!table || ParseTextTable(*table).empty()) co_return;
+    if (!table) co_return;
+    if (ParseTextTable(*table).empty()) {
+        if (source == Source::Cache) ReportDamaged(kCachedTextsFile);
+        co_return;
+    }
 
     Localization::Import(*table);
     if (source == Source::Server) WriteToCache(kCachedTextsFile, *table);

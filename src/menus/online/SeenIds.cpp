@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <sstream>
 
 #include "engine/core/Core.h"
@@ -11,13 +12,31 @@
 using namespace engine;
 
 namespace PW {
+namespace {
+
+/// As the ids are written: a whole number in decimal.
+bool IsId(std::string_view text) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
 
 bool SeenIds::Load() {
     const std::optional<std::string> text = Files::Read(Path());
     if (!text) return false;
     m_ids.clear();
     std::istringstream ids(*text);
-    for (std::string id; std::getline(ids, id, ',');) m_ids.push_back(id);
+    bool isDamaged = false;
+    for (std::string id; std::getline(ids, id, ',');) {
+        if (IsId(id)) {
+            m_ids.push_back(id);
+        } else {
+            isDamaged = true;
+        }
+    }
+    if (isDamaged) Log::Warning("{} is damaged: what is no id in it is left out", Path());
     return true;
 }
 
