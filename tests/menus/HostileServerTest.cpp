@@ -25,6 +25,14 @@ std::string Repeated(const std::string& text, int count) {
     return result;
 }
 
+// Records whose fields are of the wrong kinds or beyond the values that their readers know.
+constexpr char kWrongRecords[] = R"({
+    "NewsList": [{"code": 5, "uniqueId": "a", "info": [1], "mainButton": "x"},
+                 {"uniqueId": 1e308, "info": {"panelType": 99999999999, "titleKey": null}},
+                 {"uniqueId": -1, "info": {"panelType": -5}}],
+    "Elements": [{"uniqueId": 2.5, "pages": [{}]}, {"pages": [{"pageType": 2}]}, {"pages": [{"imageUrl": [], "pageType": 0}]}]})";
+constexpr char kWrongItems[] = R"([{"id": 7, "name": "skyvale"}, {"id": "skyvale", "checkItems": [{"name": null}]}])";
+
 /// A way to answer any request badly.
 struct Reply {
     const char* name;
@@ -44,6 +52,7 @@ const Reply kReplies[] = {
     {"BrokenPicture", [](auto& server, auto& path) { server.Serve(path, MakerServer::Sample("News-Thumbnails/news_city.png").substr(0, 300)); }},
     {"EnormousPicture", [](auto& server, auto& path) { static const std::string kPng = Pixels(4096, 1100).EncodePng(); server.Serve(path, kPng); }},
     {"EchoedToken", [](auto& server, auto& path) { server.Serve(path, std::string("\"") + MakerServer::kToken + MakerServer::kKey); }},
+    {"WrongKinds", [](auto& server, auto& path) { server.Serve(path, path == MakerServer::kLists ? kWrongItems : kWrongRecords); }},
     {"ServerError", [](auto& server, auto& path) { server.Serve(path, R"({"NewsList": []})", 500); }},
     {"Stall", [](auto& server, auto& path) { server.Ignore(path); }},
     {"RedirectToFile", [](auto& server, auto& path) { server.Redirect(path, "file:///etc/passwd"); }},
@@ -101,15 +110,29 @@ INSTANTIATE_TEST_SUITE_P(Server, HostileReply, testing::ValuesIn(kReplies), [](a
 
 using HostileContent = OnlineFixture;
 
-TEST_F(HostileContent, FieldsOfTheWrongTypeKeepTheirDefaults) {
-    ServeNews(R"({"code": [], "uniqueId": 1e99, "info": 4, "mainButton": "x", "checker": {"languages": {}}})");
-    ServeMessages(R"({"uniqueId": "x", "pages": [{"pageType": 77, "imageUrl": 3, "localizedImageUrls": [null]}]})");
+TEST_F(HostileContent, RecordsWithFieldsOfTheWrongKindAreLeftOut) {
+    ServeNews(R"({"code": [], "uniqueId": 1e99}, {"uniqueId": 2, "info": {"panelType": 4}},
+                 {"uniqueId": 3, "checker": {"languages": {}}}, {"uniqueId": 4, "mainButton": {"buttonAction": 3}},
+                 {"uniqueId": 5, "info": {"titleKey": "NEWS-CITY-TITLE"}, "checker": {"appCodes": [999]}})");
+    ServeMessages(R"({"uniqueId": "x", "pages": [{}]}, {"pages": [{"pageType": 77}]},
+                     {"pages": [{"localizedImageUrls": [null]}]}, {"pages": [{"imageUrl": 3}]})");
+    server.AddApp("skyvale");
+    server.Serve(MakerServer::kLists, R"([{"id": "skyvale"}, {"id": 7}])");
     Relaunch();
     OpenArea();
     ASSERT_EQ(Cards().size(), 1u);
-    EXPECT_EQ(Cards()[0]->bigButtonText->Text(), "Get it now");
-    EXPECT_TRUE(PW::MessageNotificationsManager::Instance()->ShowNextNotificationIfFound());
-    Run(1.0f);
+    EXPECT_EQ(Cards()[0]->titleText->Text(), "A day in town");
+    EXPECT_EQ(Cached("News/news_v2.json"),
+              R"({"NewsList":[{"uniqueId":5,"info":{"titleKey":"NEWS-CITY-TITLE"},"checker":{"appCodes":[999]}}]})");
+    EXPECT_EQ(log.Count("of NewsList is left out"), 4);
+    EXPECT_TRUE(log.Contains("The record at 1 of NewsList is left out: info.panelType: expected one of 0, 1"));
+
+    EXPECT_FALSE(PW::MessageNotificationsManager::Instance()->HasNotifications());
+    EXPECT_EQ(log.Count("of Elements is left out"), 4);
+    EXPECT_TRUE(log.Contains("pages[0].localizedImageUrls: expected a list of records"));
+
+    EXPECT_EQ(LoadTiles().size(), 1u);
+    EXPECT_TRUE(log.Contains("The record at 1 of itemArray is left out: id: expected a text"));
 }
 
 TEST_F(HostileContent, NamesLeadNeitherOutOfTheCacheNorOutOfTheServersFolder) {

@@ -132,6 +132,12 @@ float Json::AsFloat(float fallback) const {
     return number && std::abs(*number) <= std::numeric_limits<float>::max() ? static_cast<float>(*number) : fallback;
 }
 
+double Json::AsDouble(double fallback) const {
+    if (IsInteger()) return static_cast<double>(std::get<std::int64_t>(m_value));
+    const double* number = std::get_if<double>(&m_value);
+    return number ? *number : fallback;
+}
+
 std::string Json::AsString(std::string_view fallback) const {
     return IsString() ? std::get<std::string>(m_value) : std::string(fallback);
 }

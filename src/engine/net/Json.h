@@ -45,6 +45,7 @@ public:
     bool AsBool(bool fallback = false) const;
     int AsInt(int fallback = 0) const;  ///< A number that no int can hold gives the fallback too.
     float AsFloat(float fallback = 0.0f) const;
+    double AsDouble(double fallback = 0.0) const;
     std::string AsString(std::string_view fallback = {}) const;
     const Array& Items() const;     ///< Empty unless this is an array.
     const Members& Fields() const;  ///< Empty unless this is an object.

@@ -5,6 +5,7 @@
 #include "engine/net/Json.h"
 #include "framework/constants/Apps.h"
 #include "framework/functions/Date.h"
+#include "menus/online/ContentServer.h"
 
 using namespace engine;
 namespace Apps = PW::Constants::Apps;
@@ -48,6 +49,19 @@ ConditionsElementChecker ConditionsElementChecker::FromJson(const Json& json) {
         .appCodes = Numbers(json["appCodes"]),
         .appCodesString = std::move(appNames),
     };
+}
+
+void ConditionsElementChecker::CheckFields(PW::ContentServer::RecordCheck& record) {
+    record.Flag("inEditorOnly")
+        .Flag("checkDates")
+        .Text("startDate")
+        .Text("endDate")
+        .Flag("checkLanguages")
+        .Numbers("languages")
+        .Flag("checkAppCode")
+        .Flag("dontIncludeInTheseApps")
+        .Numbers("appCodes")
+        .Texts("appCodesString");
 }
 
 bool ConditionsElementChecker::IsInRange() const {

@@ -8,7 +8,10 @@ class Json;
 }
 namespace PW {
 struct DateTime;
+namespace ContentServer {
+class RecordCheck;
 }
+}  // namespace PW
 
 /// When, in which languages and in which of the maker's apps a news item or a message may show.
 struct ConditionsElementChecker {
@@ -27,6 +30,9 @@ struct ConditionsElementChecker {
     std::vector<std::string> appCodesString;  ///< Only counts when there are `appCodes` too.
 
     static ConditionsElementChecker FromJson(const engine::Json& json);
+    /// The kinds of the fields that `FromJson` reads. Numbers of languages and apps that this game does not know are
+    /// no fault: the maker's other apps share the description and may know more.
+    static void CheckFields(PW::ContentServer::RecordCheck& record);
 
     bool IsInRange() const;
     bool IsInRange(const PW::DateTime& now) const;

@@ -1,5 +1,11 @@
 #include "menus/online/ContentServer.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "assets/web/WWWUtility.h"
 #include "engine/core/Core.h"
 #include "engine/net/Url.h"
@@ -19,17 +25,120 @@ Task<std::optional<std::string>> Fetch(std::string address) {
     co_return text;
 }
 
-std::optional<Json::Array> Records(const Json& list) {
+namespace {
+
+bool IsText(const Json& value) {
+    return value.IsString();
+}
+
+bool IsFlag(const Json& value) {
+    return value.IsBool();
+}
+
+bool IsRecord(const Json& value) {
+    return value.IsObject();
+}
+
+bool IsWholeNumber(const Json& value) {
+    const double number = value.AsDouble(0.5);
+    return value.IsNumber() && number == std::floor(number) && number >= std::numeric_limits<int>::min() &&
+           number <= std::numeric_limits<int>::max();
+}
+
+template <bool (*IsItemRight)(const Json&)>
+bool IsListOf(const Json& value) {
+    return value.IsArray() && std::ranges::all_of(value.Items(), IsItemRight);
+}
+
+}  // namespace
+
+RecordCheck::RecordCheck(const Json& record, std::string prefix) : m_record(record), m_prefix(std::move(prefix)) {}
+
+RecordCheck& RecordCheck::Text(std::string_view key) {
+    return Expect(key, IsText, "a text");
+}
+
+RecordCheck& RecordCheck::Flag(std::string_view key) {
+    return Expect(key, IsFlag, "true or false");
+}
+
+RecordCheck& RecordCheck::Number(std::string_view key) {
+    return Expect(key, IsWholeNumber, "a whole number");
+}
+
+RecordCheck& RecordCheck::Choice(std::string_view key, std::initializer_list<int> values) {
+    const Json* value = Find(key);
+    if (value && !(IsWholeNumber(*value) && std::ranges::count(values, value->AsInt()) > 0)) {
+        Report(key, fmt::format("one of {}", fmt::join(values, ", ")));
+    }
+    return *this;
+}
+
+RecordCheck& RecordCheck::Texts(std::string_view key) {
+    return Expect(key, IsListOf<IsText>, "a list of texts");
+}
+
+RecordCheck& RecordCheck::Numbers(std::string_view key) {
+    return Expect(key, IsListOf<IsWholeNumber>, "a list of whole numbers");
+}
+
+RecordCheck& RecordCheck::Record(std::string_view key, Fields fields) {
+    const Json* value = Expect(key, IsRecord, "a record").Find(key);
+    if (value && m_fault.empty()) CheckNested(key, *value, fields);
+    return *this;
+}
+
+RecordCheck& RecordCheck::Records(std::string_view key, Fields fields) {
+    const Json* value = Expect(key, IsListOf<IsRecord>, "a list of records").Find(key);
+    for (std::size_t index = 0; value && m_fault.empty() && index < value->Items().size(); ++index) {
+        CheckNested(fmt::format("{}[{}]", key, index), value->Items()[index], fields);
+    }
+    return *this;
+}
+
+const Json* RecordCheck::Find(std::string_view key) const {
+    const Json::Members& members = m_record.Fields();
+    const auto found = std::ranges::find(members, key, &std::pair<std::string, Json>::first);
+    return found == members.end() ? nullptr : &found->second;
+}
+
+RecordCheck& RecordCheck::Expect(std::string_view key, bool (*isRight)(const Json& value), std::string_view what) {
+    const Json* value = Find(key);
+    if (value && !isRight(*value)) Report(key, what);
+    return *this;
+}
+
+void RecordCheck::Report(std::string_view key, std::string_view what) {
+    if (m_fault.empty()) m_fault = fmt::format("{}{}: expected {}", m_prefix, key, what);
+}
+
+void RecordCheck::CheckNested(std::string_view key, const Json& record, Fields fields) {
+    RecordCheck nested(record, fmt::format("{}{}.", m_prefix, key));
+    fields(nested);
+    m_fault = nested.Fault();
+}
+
+std::optional<Json::Array> Records(const Json& list, RecordCheck::Fields fields, std::string_view name) {
     if (!list.IsArray() || list.Items().size() > kMaxListLength) return std::nullopt;
     Json::Array records;
-    std::ranges::copy_if(list.Items(), std::back_inserter(records), &Json::IsObject);
+    for (std::size_t index = 0; index < list.Items().size(); ++index) {
+        const Json& record = list.Items()[index];
+        RecordCheck check(record);
+        if (fields && record.IsObject()) fields(check);
+        const std::string fault = record.IsObject() ? check.Fault() : "expected a record";
+        if (fault.empty()) {
+            records.push_back(record);
+        } else {
+            Log::Warning("The record at {} of {} is left out: {}", index, name, fault);
+        }
+    }
     if (records.empty() && !list.Items().empty()) return std::nullopt;
     return records;
 }
 
-std::optional<Json::Array> Records(std::string_view text, std::string_view key) {
+std::optional<Json::Array> Records(std::string_view text, std::string_view key, RecordCheck::Fields fields) {
     const std::optional<Json> document = text.size() <= kMaxTextSize ? Json::Parse(text) : std::nullopt;
-    return document ? Records((*document)[key]) : std::nullopt;
+    return document ? Records((*document)[key], fields, key) : std::nullopt;
 }
 
 std::optional<std::string> PathSegment(std::string_view name) {

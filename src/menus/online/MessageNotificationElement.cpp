@@ -25,12 +25,39 @@ Page ReadPage(const Json& json) {
     return page;
 }
 
+void CheckLocalizedPicture(PW::ContentServer::RecordCheck& picture) {
+    picture.Number("language").Text("localizedThumbnail");
+}
+
+void CheckPage(PW::ContentServer::RecordCheck& page) {
+    using enum Page::PageType;
+    page.Text("imageUrl")
+        .Records("localizedImageUrls", CheckLocalizedPicture)
+        .Choice("pageType",
+                {static_cast<int>(CloseButton), static_cast<int>(CheckLinkButtonAndCloseButton),
+                 static_cast<int>(LoadSceneButtonAndCloseButton), static_cast<int>(CheckPlanetButtonAndCloseButtonBVL)})
+        .Text("outsideLink")
+        .Text("sceneToLoadName")
+        .Text("appBundlePlanetToGoToInBVL")
+        .Text("topButtonLocKey")
+        .Text("closeButtonLocKey")
+        .Text("checkButtonLocKey");
+}
+
 }  // namespace
 
 const std::string& Page::PictureName() const {
     const int selected = static_cast<int>(Localization::Selected());
     const auto localized = std::ranges::find(localizedImageUrls, selected, &LanguagePlusLocalizedThumbnail::language);
     return localized == localizedImageUrls.end() ? imageUrl : localized->localizedThumbnail;
+}
+
+void MessageNotificationElement::CheckFields(PW::ContentServer::RecordCheck& record) {
+    record.Text("code")
+        .Number("uniqueId")
+        .Flag("isTest")
+        .Records("pages", CheckPage)
+        .Record("checker", ConditionsElementChecker::CheckFields);
 }
 
 MessageNotificationElement MessageNotificationElement::FromJson(const Json& json) {

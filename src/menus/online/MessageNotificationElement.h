@@ -9,6 +9,9 @@
 namespace engine {
 class Picture;
 }  // namespace engine
+namespace PW::ContentServer {
+class RecordCheck;
+}  // namespace PW::ContentServer
 
 /// A popup message from the content server.
 struct MessageNotificationElement {
@@ -46,5 +49,7 @@ struct MessageNotificationElement {
     ConditionsElementChecker checker;
 
     static MessageNotificationElement FromJson(const engine::Json& json);
+    /// The kinds and values of the fields that `FromJson` reads.
+    static void CheckFields(PW::ContentServer::RecordCheck& record);
     bool IsInRange() const { return !isTest && checker.IsInRange(); }
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "framework/constants/Store.h"
 #include "framework/functions/Store.h"
+#include "menus/online/ContentServer.h"
 #include "ui/UIManager.h"
 #include "ui/UiTools.h"
 #include "ui/gate/VerificationPanelTools.h"
@@ -41,6 +42,26 @@ NewsButton ReadButton(const Json& json, bool showsByDefault) {
     };
 }
 
+void CheckInfo(PW::ContentServer::RecordCheck& info) {
+    info.Choice("panelType", {0, 1})
+        .Text("titleKey")
+        .Text("subtitleKey")
+        .Text("thumbnailKey")
+        .Text("videoTrailerKey")
+        .Text("iconNameWithoutExtension");
+}
+
+void CheckButton(PW::ContentServer::RecordCheck& button) {
+    button.Flag("hasButton")
+        .Text("localizationKey")
+        .Choice("buttonAction", {0, 1, 2})
+        .Text("androidLink")
+        .Text("amazonLink")
+        .Text("iosLink")
+        .Number("appToOpenBVL")
+        .Flag("useUtmLink");
+}
+
 }  // namespace
 
 NewsElement NewsElement::FromJson(const Json& json) {
@@ -54,6 +75,16 @@ NewsElement NewsElement::FromJson(const Json& json) {
         .checker = ConditionsElementChecker::FromJson(json["checker"]),
         .source = json,
     };
+}
+
+void NewsElement::CheckFields(PW::ContentServer::RecordCheck& record) {
+    record.Text("code")
+        .Number("uniqueId")
+        .Flag("isTest")
+        .Record("info", CheckInfo)
+        .Record("mainButton", CheckButton)
+        .Record("secondaryButton", CheckButton)
+        .Record("checker", ConditionsElementChecker::CheckFields);
 }
 
 bool NewsElement::IsInRange() const {

@@ -10,6 +10,9 @@ namespace engine {
 class Button;
 class Label;
 }  // namespace engine
+namespace PW::ContentServer {
+class RecordCheck;
+}  // namespace PW::ContentServer
 
 /// One item of the maker's news.
 struct NewsElement {
@@ -64,5 +67,7 @@ struct NewsElement {
     engine::Json source;
 
     static NewsElement FromJson(const engine::Json& json);
+    /// The kinds and values of the fields that `FromJson` reads.
+    static void CheckFields(PW::ContentServer::RecordCheck& record);
     bool IsInRange() const;
 };

@@ -144,7 +144,7 @@ Routine NewsManager::FetchCR() {
 }
 
 bool NewsManager::OnJsonDeserialized(std::string_view text, Source source) {
-    const std::optional<Json::Array> records = ContentServer::Records(text, kListKey);
+    const std::optional<Json::Array> records = ContentServer::Records(text, kListKey, NewsElement::CheckFields);
     if (!records) return false;
     NewsList.clear();
     std::ranges::transform(*records, std::back_inserter(NewsList), &NewsElement::FromJson);

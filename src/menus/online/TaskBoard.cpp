@@ -24,6 +24,10 @@ std::vector<Item> ReadItems(const Json::Array& records) {
     return items;
 }
 
+void CheckItem(ContentServer::RecordCheck& item) {
+    item.Text("id").Text("url").Text("name").Records("checkItems", CheckItem);
+}
+
 /// Makes an object of the service's bare list.
 std::string FormatJson(const std::string& reply) {
     return R"({"itemArray":)" + reply + "}";
@@ -43,7 +47,8 @@ Task<Reply> SendRequest(std::string kind, std::string id, std::string wanted) {
     co_await request.Send();
     if (!request.Succeeded()) co_return Refuse(request.Error());
 
-    const std::optional<Json::Array> records = ContentServer::Records(FormatJson(request.Body()), "itemArray");
+    const std::optional<Json::Array> records =
+        ContentServer::Records(FormatJson(request.Body()), "itemArray", CheckItem);
     if (!records) co_return Refuse("The reply is not a list");
     co_return ReadItems(*records);
 }
