@@ -78,13 +78,18 @@ private:
 };
 
 Node Node::Load(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        Log::Error("{}: cannot be read, since it is a folder", file.string());
+        return {};
+    }
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    std::ostringstream text;
+    if (stream) text << stream.rdbuf();
+    if (!stream || stream.bad()) {
         Log::Error("{}: cannot be read", file.string());
         return {};
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
     return Parse(text.str(), file.string());
 }
 
@@ -146,9 +151,12 @@ void Node::ExpectKeys(std::initializer_list<std::string_view> keys) const {
     }
 }
 
+std::string Node::Where() const {
+    return fmt::format("{}:{}", m_file ? *m_file : "<unknown>", m_line);
+}
+
 void Node::Report(fmt::string_view format, fmt::format_args args) const {
-    Log::Error("{}:{}: {}{}{}", m_file ? *m_file : "<unknown>", m_line, m_key, m_key.empty() ? "" : ": ",
-               fmt::vformat(format, args));
+    Log::Error("{}: {}{}{}", Where(), m_key, m_key.empty() ? "" : ": ", fmt::vformat(format, args));
 }
 
 }  // namespace engine

@@ -48,6 +48,9 @@ public:
     /// Reports the entries of a map that have none of these keys.
     void ExpectKeys(std::initializer_list<std::string_view> keys) const;
 
+    /// "file:line", for a message about this node.
+    std::string Where() const;
+
     /// Logs "file:line: field: message" as an error.
     template <class... Args>
     void Error(fmt::format_string<Args...> format, Args&&... args) const {

@@ -1,8 +1,10 @@
 #include "engine/content/Settings.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/content/Node.h"
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 
 namespace engine::Settings {
@@ -17,6 +19,73 @@ const Node& Find(std::string_view key) {
     const auto& values = Service<Table>().values;
     const auto found = values.find(key);
     return found == values.end() ? kUnset : found->second;
+}
+
+/// Numbers that the engine cannot work with, whatever a user's file says.
+struct Limit {
+    std::string_view key;
+    double least;
+    double most;
+};
+
+constexpr Limit kLimits[] = {
+    {"device.dpi", 50, 1000},   // Phones and tablets lie between about 120 and 650.
+    {"web.timeout", 0.1, 600},  // Seconds for a whole transfer.
+};
+
+/// Groups whose keys no default lists, since they stand for what a server would send.
+constexpr std::string_view kOpenGroups[] = {"remote."};
+
+bool IsInOpenGroup(std::string_view key) {
+    return std::ranges::any_of(kOpenGroups, [key](std::string_view group) { return key.starts_with(group); });
+}
+
+bool IsFlag(const Node& node) {
+    return node.IsScalar() && (node.Text() == "true" || node.Text() == "false");
+}
+
+/// True when some default lies below the key, as "device.dpi" lies below "device".
+bool HasGroup(std::string_view key) {
+    const auto& values = Service<Table>().values;
+    const std::string group = std::string(key) + ".";
+    const auto next = values.lower_bound(group);
+    return next != values.end() && next->first.starts_with(group);
+}
+
+/// What is wrong with a user's value for a key that has a default; empty when nothing is.
+std::string Fault(const std::string& key, const Node& value, const Node& fallback) {
+    if (!value.IsScalar() && fallback.IsScalar()) return "expected a single value";
+    if (fallback.IsNumber() && !value.IsNumber()) return "expected a number";
+    if (IsFlag(fallback) && !IsFlag(value)) return "expected true or false";
+    const auto limit = std::ranges::find(kLimits, key, &Limit::key);
+    if (limit == std::end(kLimits)) return {};
+    const double number = value.Double();
+    if (number >= limit->least && number <= limit->most) return {};
+    return fmt::format("expected a number from {} to {}", limit->least, limit->most);
+}
+
+void OverrideMap(const Node& map, const std::string& prefix) {
+    for (const Node& entry : map) {
+        const std::string key = prefix + entry.Key();
+        const Node& fallback = Find(key);
+        if (entry.IsMap() && !fallback) {
+            OverrideMap(entry, key + ".");  // Names each unknown key of an unknown group.
+            continue;
+        }
+        std::string fault;
+        if (!fallback && IsInOpenGroup(key)) {
+            fault = entry.IsScalar() ? "" : "expected a single value";
+        } else if (!fallback) {
+            fault = HasGroup(key) ? "expected named settings" : "no such setting";
+        } else {
+            fault = Fault(key, entry, fallback);
+        }
+        if (fault.empty()) {
+            Service<Table>().values[key] = entry;
+        } else {
+            Log::Warning("{}: {}: {}, so the default stays", entry.Where(), key, fault);
+        }
+    }
 }
 
 void MergeMap(const Node& map, const std::string& prefix) {
@@ -55,6 +124,12 @@ void Merge(const std::filesystem::path& file) {
     const Node document = Node::Load(file);
     if (document && !document.IsMap()) return document.Error("expected named settings");
     MergeMap(document, {});
+}
+
+void Override(const std::filesystem::path& file) {
+    const Node document = Node::Load(file);
+    if (document && !document.IsMap()) return document.Error("expected named settings");
+    OverrideMap(document, {});
 }
 
 }  // namespace engine::Settings

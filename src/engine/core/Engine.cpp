@@ -37,7 +37,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
         Layers::Load(Node::Load(m_options.contentFolder / "layers.yaml"));
         Settings::Merge(m_options.contentFolder / "settings.yaml");
     }
-    if (!m_options.settingsFile.empty()) Settings::Merge(m_options.settingsFile);
+    if (!m_options.settingsFile.empty()) Settings::Override(m_options.settingsFile);
 }
 
 Engine::~Engine() {

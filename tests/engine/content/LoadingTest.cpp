@@ -129,11 +129,52 @@ TEST_F(Loading, AnAddressIsNeverAPath) {
 TEST_F(Loading, BadSettingsAreReportedAndLeaveTheDefaults) {
     const TempFolder folder;
     Settings::Merge(folder.Write("broken.yaml", "app: {version: 2"));
-    Settings::Merge(folder.Write("typo.yaml", "device:\n  dpi: lots"));
+    Settings::Override(folder.Write("typo.yaml", "device:\n  dpi: lots"));
     EXPECT_TRUE(log.TakeError("broken.yaml:1"));
     EXPECT_TRUE(Settings::Has("app.version"));
     EXPECT_EQ(Settings::Float("device.dpi", 160), 160);
-    EXPECT_TRUE(log.TakeError("typo.yaml:2: dpi"));
+    EXPECT_TRUE(log.Contains("typo.yaml:2: device.dpi: expected a number"));
+
+    Settings::Override(folder.Write("mine.yaml", R"(device:
+  dpi: -160
+  model: [1, 2]
+web:
+  timeout: [1, 2]
+bogus:
+  key: 1
+)"));
+    for (const char* warning :
+         {"mine.yaml:2: device.dpi: expected a number from 50 to 1000",
+          "mine.yaml:3: device.model: expected a single value", "mine.yaml:5: web.timeout: expected a single value",
+          "mine.yaml:7: bogus.key: no such setting"}) {
+        EXPECT_TRUE(log.Contains(warning)) << warning;
+    }
+    EXPECT_EQ(log.Count("mine.yaml"), 4);
+    EXPECT_EQ(Settings::Float("device.dpi"), 160);
+    EXPECT_EQ(Settings::String("device.model"), "Stonelay desktop");
+    EXPECT_EQ(Settings::Float("web.timeout"), 30);
+
+    Settings::Override(folder.Write("more.yaml", R"(device: {dpi: 5000, operatingSystem: Linux}
+web: {timeout: 0}
+analytics: {enabled: maybe}
+urls: 3
+remote: {top_menu_path: Menu.template}
+debug: {logPools: true}
+)"));
+    for (const char* warning :
+         {"more.yaml:1: device.dpi: expected a number from 50 to 1000",
+          "more.yaml:2: web.timeout: expected a number from 0.1 to 600",
+          "more.yaml:3: analytics.enabled: expected true or false", "more.yaml:4: urls: expected named settings"}) {
+        EXPECT_TRUE(log.Contains(warning)) << warning;
+    }
+    EXPECT_EQ(log.Count("more.yaml"), 4);
+    EXPECT_EQ(Settings::String("device.operatingSystem"), "Linux");
+    EXPECT_EQ(Settings::String("remote.top_menu_path"), "Menu.template");
+    EXPECT_TRUE(Settings::Bool("debug.logPools"));
+    EXPECT_TRUE(Settings::Bool("analytics.enabled"));
+
+    Settings::Override(folder.Path());
+    EXPECT_TRUE(log.TakeError(folder.Path().string() + ": cannot be read, since it is a folder"));
 }
 
 }  // namespace
