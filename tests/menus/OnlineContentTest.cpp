@@ -230,6 +230,44 @@ TEST_F(OtherGames, OnlySuitableAppsGetATileAndTheFirstOfThemGivesTheIcon) {
                                                                  MakerServer::kKey, MakerServer::kToken)));
 }
 
+class OtherGamesIcon : public OtherGames {
+protected:
+    // Cards are read in the order of their names, and this one comes before "languages" and "package".
+    static constexpr char kIconCard[] = "cornerIcon";
+
+    void AddAppWithIcon(const std::string& name, const std::string& icon, MakerServer::Cards cards = {}) {
+        cards[kIconCard] = {server.Url(Picture(icon))};
+        server.AddApp(name, std::move(cards));
+    }
+    /// The tiles, once a panel whose manager reads that card for the icon has walked the board.
+    std::vector<Transform*> LoadTilesWithIconCard() {
+        Settings::Set("device.dpi", "1000");  // A phone, which shows only the tiles.
+        SceneObject& panel = Spawn("template: OtherGames.template");
+        panel.Get<PW::OtherGameManagerBasic>()->LabelForIcon = kIconCard;
+        return WaitForTiles(panel);
+    }
+    bool IsAsked(const std::string& icon) { return server.RequestCount(Picture(icon)) > 0; }
+    static std::string Picture(const std::string& name) { return MakerServer::Path("News-Thumbnails/" + name); }
+};
+
+TEST_F(OtherGamesIcon, AListForAnotherLanguageGivesBackTheIconItTook) {
+    AddAppWithIcon("polish", "wrong.png", {{"languages", {"http://x/Polish"}}});
+    AddAppWithIcon("skyvale", "news_stonelay_icon.png");
+    Relaunch();
+    EXPECT_EQ(LoadTilesWithIconCard().size(), 1u);
+    EXPECT_TRUE(IsAsked("news_stonelay_icon.png"));
+    EXPECT_FALSE(IsAsked("wrong.png"));
+}
+
+TEST_F(OtherGamesIcon, AListLeftOutForAMissingPictureKeepsTheIconFromTheLaterOnes) {
+    AddAppWithIcon("faceless", "wrong.png", {{"thumbnail", {}}});
+    AddAppWithIcon("skyvale", "news_stonelay_icon.png");
+    Relaunch();
+    EXPECT_EQ(LoadTilesWithIconCard().size(), 1u);
+    EXPECT_FALSE(IsAsked("news_stonelay_icon.png") || IsAsked("wrong.png"));
+    EXPECT_TRUE(FindFirst<PW::OtherGameContainerBasic>()->otherGamesIcon->Texture()->IsVector());
+}
+
 TEST_F(OtherGames, ATabletFeaturesTheFirstAppWithItsText) {
     server.AddApp("skyvale", {{"featuredAppTitle", {"French::Non", "English::Sky"}},
                               {"featuredAppDescription", {"English::a[NEWLINE]b[NEXTLINE]c"}}});

@@ -48,7 +48,10 @@ protected:
     /// Walks the board, and gives the cells of the panel's list as a phone has them.
     std::vector<engine::Transform*> LoadTiles(int dpi = 1000) {
         engine::Settings::Set("device.dpi", std::to_string(dpi));
-        engine::SceneObject& panel = Spawn("template: OtherGames.template");
+        return WaitForTiles(Spawn("template: OtherGames.template"));
+    }
+    /// The tiles of a panel that was just made, once the board has been read.
+    std::vector<engine::Transform*> WaitForTiles(engine::SceneObject& panel) {
         Step(2);
         EXPECT_TRUE(RunUntil([] { return !PW::OtherGameManagerBasic::Instance()->IsDownloading(); }));
         Run(2.0f);

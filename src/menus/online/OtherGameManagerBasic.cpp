@@ -113,14 +113,13 @@ Routine Manager::Download() {
     const TaskBoard::Reply lists = co_await TaskBoard::Lists();
     if (!lists) co_return;
 
-    m_hasIcon = false;
+    m_isIconTaken = false;
     for (const Item& list : *lists) {
         std::optional<App> app = co_await ReadApp(list);
         if (!app || !m_container) co_return;
         if (app->storeLink.empty() || app->isIncomplete || app->isUnsuitable) continue;
 
         if (!app->icon.empty()) {
-            m_hasIcon = true;
             if (!m_container->otherGamesIcon) Log::Info("Network", "The icon image is not set");
             Start(DownloadTextureAndSet(app->icon, m_container->otherGamesIcon));
         }
@@ -140,7 +139,12 @@ Task<std::optional<Manager::App>> Manager::ReadApp(Item list) {
         const TaskBoard::Reply attachments = co_await TaskBoard::Attachments(card);
         if (!attachments) co_return std::nullopt;
         ReadAttachments(app, card.name, *attachments);
-        if (app.isUnsuitable) break;
+        if (app.isUnsuitable) {
+            // Only these rules give back the icon: a list left out for a missing picture keeps it, and the button
+            // then keeps its own picture.
+            if (app.tookIcon) m_isIconTaken = false;
+            break;
+        }
 
         if (std::string* text = FeaturedTextOf(app, card.name)) {
             const TaskBoard::Reply checklists = co_await TaskBoard::Checklists(card);
@@ -151,7 +155,7 @@ Task<std::optional<Manager::App>> Manager::ReadApp(Item list) {
     co_return app;
 }
 
-void Manager::ReadAttachments(App& app, const std::string& label, const std::vector<Item>& attachments) const {
+void Manager::ReadAttachments(App& app, const std::string& label, const std::vector<Item>& attachments) {
     const std::string first = attachments.empty() ? "" : attachments.front().url;
     const auto require = [&](std::string& property, const std::string& value) {
         property = value;
@@ -159,8 +163,8 @@ void Manager::ReadAttachments(App& app, const std::string& label, const std::vec
     };
 
     if (label == LabelForPackage) {
-        require(app.package, first);
-        app.isUnsuitable = Contains(first, Device::PackageId());
+        app.package = first;
+        app.isUnsuitable = attachments.empty() || Contains(first, Device::PackageId());
     } else if (label == LabelForLanguages) {
         app.isUnsuitable = DetectCorrectLanguage(attachments, &Item::url).empty();
     } else if (label == LabelForName) {
@@ -169,8 +173,9 @@ void Manager::ReadAttachments(App& app, const std::string& label, const std::vec
         require(app.titleImage, DetectCorrectLanguage(attachments, &Item::url));
     } else if (label == LabelForThumbnail) {
         require(app.thumbnail, first);
-    } else if (label == LabelForIcon && !m_hasIcon) {
+    } else if (label == LabelForIcon && !m_isIconTaken) {
         require(app.icon, first);
+        m_isIconTaken = app.tookIcon = true;
     } else if (label == LabelForNew && m_container) {
         SetActive(m_container->newGroup, true);
     }

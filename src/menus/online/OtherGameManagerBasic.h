@@ -66,12 +66,14 @@ private:
         std::string featuredTitle;
         std::string featuredText;
         bool isIncomplete = false;  ///< A card lacks its attachment.
-        bool isUnsuitable = false;  ///< It is this game, or does not speak the language.
+        /// It is this game, names no package, or does not speak the language: its other cards are not read.
+        bool isUnsuitable = false;
+        bool tookIcon = false;  ///< Its icon card came while the icon was still free.
     };
 
     /// Nothing when a reply was unusable.
     engine::Task<std::optional<App>> ReadApp(TaskBoard::Item list);
-    void ReadAttachments(App& app, const std::string& label, const std::vector<TaskBoard::Item>& attachments) const;
+    void ReadAttachments(App& app, const std::string& label, const std::vector<TaskBoard::Item>& attachments);
     std::string FindStoreLink(const std::vector<TaskBoard::Item>& attachments) const;
     /// Null unless the card holds a featured text that is still wanted.
     std::string* FeaturedTextOf(App& app, const std::string& label) const;
@@ -86,7 +88,8 @@ private:
 
     engine::RoutineHandle m_download;
     bool m_isFirstIteration = true;
-    bool m_hasIcon = false;  ///< An app of this walk has given the opening button its icon.
+    /// The first list of this walk with an icon card takes the icon for the opening button.
+    bool m_isIconTaken = false;
     std::string m_titleDescription;
     std::string m_textDescription;
 };
