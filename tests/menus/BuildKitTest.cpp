@@ -62,6 +62,14 @@ TEST_F(BuildKit, ChoosingACategoryGrowsItsCellAndListsOnlyItsItems) {
     EXPECT_EQ(FindAll<ItemUIModel>().size(), shelf->itemModels.size());
 }
 
+TEST_F(BuildKit, AnItemTakenFromACellIsUnderTheFingerInTheWorld) {
+    Hold({FirstCell(), AboveShelf(3.0f), AboveShelf(5.0f)});
+    const Ref item = FindFirst<PhysicItem>();
+    ASSERT_TRUE(item);
+    EXPECT_LT(glm::distance(PointOf(*item), AboveShelf(5.0f)), 2.0f);
+    Lift();
+}
+
 TEST_F(BuildKit, AnItemMustClearTheShelfByTheGap) {
     Drag(FirstCell(), AboveShelf(0.9f));
     EXPECT_EQ(FindFirst<PhysicItem>(), nullptr);

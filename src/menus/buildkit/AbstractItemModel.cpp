@@ -8,6 +8,8 @@ using namespace engine;
 
 namespace SL {
 
+// The items live in the world: a pointer's pixels, taken as a position unchanged, would put an item far beyond the
+// screen, and no item would ever be dropped back on the panel, whose edge is a world height.
 Vec3 ItemPointAt(Vec2 screenPoint) {
     const Camera* camera = PW::Constants::Cam::Main();
     return WithZ(camera ? camera->ScreenToWorldPoint(screenPoint) : screenPoint, 0.0f);
