@@ -83,4 +83,16 @@ TEST_F(Pool, PlainObjectsAreReusedAndLeaksReported) {
     EXPECT_TRUE(log.TakeError("not released back to ObjectPool"));
 }
 
+TEST_F(Pool, ClearingAPlainPoolStillCountsTheObjectsThatAreOut) {
+    auto& capped = ObjectPool<int>::Shared();
+    capped.useCap = true;
+    capped.capAmount = 2;
+    const auto first = capped.Get();
+    capped.Get();
+    capped.Clear();
+    EXPECT_EQ(capped.Get(), nullptr) << "the two that are out still fill it";
+    capped.Release(first);
+    EXPECT_EQ(capped.Get(), first);
+}
+
 }  // namespace

@@ -57,6 +57,7 @@ public:
         const Item item = std::move(m_pooled.back());
         m_pooled.pop_back();
         if (useCap) m_live.push_back(item);
+        ++m_inUse;
         return Tell(item, &IPoolable::OnPoolGet);
     }
 
@@ -65,6 +66,7 @@ public:
         CheckForLeaks();
         m_pooled.push_back(item);
         std::erase(m_live, m_pooled.back());
+        --m_inUse;
         Tell(m_pooled.back(), &IPoolable::OnPoolRelease);
     }
     template <class Range>
@@ -90,6 +92,7 @@ public:
         }
     }
 
+    /// Forgets the objects it holds. Those that are out still count until they come back.
     void Clear() {
         m_watched.clear();
         m_live.clear();
@@ -113,7 +116,7 @@ private:
         return item;
     }
 
-    bool IsFull() const { return useCap && std::ssize(m_pooled) + std::ssize(m_live) >= capAmount; }
+    bool IsFull() const { return useCap && AmountInPool() + m_inUse >= capAmount; }
 
     Item ReuseOldest() {
         if (m_live.empty()) return nullptr;
@@ -124,6 +127,7 @@ private:
     std::vector<Item> m_pooled;
     std::vector<Item> m_live;  ///< Oldest first; kept only with a cap.
     std::vector<std::weak_ptr<T>> m_watched;
+    int m_inUse = 0;  ///< Handed out and not released; a reused object is counted once.
 };
 
 }  // namespace ObjectPooler
