@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Joints.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
@@ -40,8 +41,10 @@ struct Toy : Component, ITouchDraggable {
     bool passes = true;
     float flingX = 0.0f;
 
-    bool AllowDrag() const override { return true; }
-    void SetAllowDrag(bool) override {}
+    bool isAllowed = true;
+
+    bool AllowDrag() const override { return isAllowed; }
+    void SetAllowDrag(bool value) override { isAllowed = value; }
     bool MoveDrag() const override { return true; }
     void SetMoveDrag(bool) override {}
     bool AllowLongTouchToPass() const override { return passes; }
@@ -118,6 +121,28 @@ TEST_F(TouchManagerTest, EachKindOfDragRunsToItsEndWithoutAnyListener) {
         toy.GetObject().Destroy();
         Step();
     }
+}
+
+TEST_F(TouchManagerTest, ADragThatIsNoLongerAllowedEndsAtTheNextMoveAndLeavesItsJoint) {
+    Toy& toy = Touchable<Toy>(0.0f);
+    toy.type = DragType::targetJoint;
+    toy.GetObject().Add<Body>().SetGravityScale(0.0f);
+    Hold({At(0.0f), At(1.0f), At(2.0f)});
+    toy.isAllowed = false;
+    SlideTo(3.0f);
+    EXPECT_EQ(toy.heard, "BUUE");
+    EXPECT_GT(toy.flingX, 0.0f);
+    SlideTo(6.0f);
+    Lift();
+    EXPECT_EQ(toy.heard, "BUUE");
+    EXPECT_TRUE(toy.Get<TargetJoint>()->IsEnabled()) << "it still pulls towards where the drag ended";
+
+    toy.isAllowed = true;
+    toy.GetTransform().SetPosition2D({0.0f, 0.0f});
+    Hold({At(0.0f), At(-2.0f)});
+    Lift();
+    EXPECT_EQ(toy.heard, "BUUEBUE");
+    EXPECT_FALSE(toy.Get<TargetJoint>()->IsEnabled());
 }
 
 TEST_F(TouchManagerTest, AListenerThatRefusesIsEndedAndWaitsForALaterPress) {

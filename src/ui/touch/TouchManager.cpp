@@ -229,9 +229,12 @@ void TouchManager::MoveDraggedObject() {
     if (m_currentTargetJoint) m_currentTargetJoint->SetTarget(m_currentTouchPos);
 }
 
+/// Its joint, if it has one, is left as it is: a drag that is no longer allowed keeps pulling to where it ended.
 void TouchManager::EndDrag() {
     const Vec2 velocity = m_longPressGesture.Velocity();
     std::exchange(m_draggingObject, nullptr)->OnDragEnded(velocity.x, velocity.y);
+    m_currentMovingBody = nullptr;
+    m_currentTargetJoint = nullptr;
 }
 
 }  // namespace PW
