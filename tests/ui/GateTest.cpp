@@ -57,6 +57,26 @@ TEST_F(ParentsGate, OnlyTheCrossCountsAsCancelling) {
     EXPECT_EQ(std::pair(closes, cancels), std::pair(1, 1));
 }
 
+TEST_F(ParentsGate, ACloseDuringTheOpeningFadeClosesItOnceItHasShown) {
+    int closes = 0;
+    int cancels = 0;
+    for (const bool isCross : {true, false}) {
+        Gate().SetOnCloseCalculatorAction(Count(closes));
+        Gate().SetOnCanceledCalculatorAction(Count(cancels));
+        Gate().OpenCalculator(Count(passes), Count(misses), false);
+        Step(4);
+        const float alpha = Manager().ParentsVerificator->CanvasGroup()->GetAlpha();
+        ASSERT_TRUE(alpha > 0.05f && alpha < 0.95f) << alpha;
+        const int closesBefore = closes;
+        isCross ? Tap("CloseGate") : PressBack();
+        EXPECT_EQ(closes, closesBefore) << "nobody hears of a close while the gate still shows";
+        Run(1.0f);
+        EXPECT_FALSE(GateIsUp()) << isCross;
+        EXPECT_EQ(closes, closesBefore + 1);
+    }
+    EXPECT_EQ(std::pair(closes, cancels), std::pair(2, 1));
+}
+
 TEST_F(ParentsGate, IsSkippedForEightSecondsAfterAGoodAnswerIfAsked) {
     Open(true);
     PassGate();

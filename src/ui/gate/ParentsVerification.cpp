@@ -30,6 +30,9 @@ CanvasGroup* ParentsVerification::CanvasGroup() const {
 
 void ParentsVerification::Close() {
     m_isClosing |= UIManager::Instance() && UIManager::Instance()->HidePanel(CanvasGroup());
+    // A fade is never turned back halfway, so a close while the gate fades in waits for it to end: nobody hears of a
+    // close while the gate still shows, and the parent's press is not lost.
+    m_isClosePostponed = !m_isClosing && UIManager::Instance();
     if (!m_isClosing) return;
     GAManager::LogReturnEvent("calculator", true, true);
     std::exchange(OnClose, nullptr)();
@@ -37,6 +40,7 @@ void ParentsVerification::Close() {
 
 void ParentsVerification::Cancel() {
     Close();
+    m_isCancelPostponed = m_isClosePostponed;
     if (m_isClosing) std::exchange(OnCanceled, nullptr)();
 }
 
@@ -49,10 +53,11 @@ void ParentsVerification::OnDisable() {
     m_tweens.KillAll();
     EndRejection();
     UiTools::SetScale(m_pulsedLine, 1.0f);
-    m_isClosing = false;
+    m_isClosing = m_isClosePostponed = m_isCancelPostponed = false;
 }
 
 void ParentsVerification::OnUpdate() {
+    if (m_isClosePostponed) std::exchange(m_isCancelPostponed, false) ? Cancel() : Close();
     if (!Input::IsBackHeld()) return;
     UIManager::TakeBackKey();
     Close();

@@ -28,7 +28,7 @@ public:
 
     engine::CanvasGroup* CanvasGroup() const;
     virtual bool IsGoodAnswer(int result) const = 0;
-    /// Both are refused while the gate is fading in.
+    /// While the gate fades in, both wait for the fade to end.
     void Close();
     void Cancel();
 
@@ -41,8 +41,8 @@ protected:
     void OnDisable() override;
 
     void BecomeLiveGate();
-    /// False while the gate reacts to an answer, and once it is closing.
-    bool TakesAnswers() const { return !m_isReacting && !m_isClosing; }
+    /// False while the gate reacts to an answer, and once it is closing or waits to close.
+    bool TakesAnswers() const { return !m_isReacting && !m_isClosing && !m_isClosePostponed; }
     /// Lets the parent through once the mascot has cheered.
     void Accept(engine::Label* line, engine::Color color, PopupPibboAnimation* mascot, int retries,
                 PW::AppAnalyticsManager::TestType testType);
@@ -65,4 +65,6 @@ private:
     engine::Ref<engine::Transform> m_pulsedLine;
     bool m_isReacting = false;
     bool m_isClosing = false;
+    bool m_isClosePostponed = false;
+    bool m_isCancelPostponed = false;
 };
