@@ -1,4 +1,5 @@
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Slider.h"
 #include "framework/scenes/ScenesManager.h"
 #include "ui/ModalFixture.h"
 #include "ui/mascots/PopupPibboAnimation.h"
@@ -81,6 +82,20 @@ TEST_F(Popup, TheTimerSnapsToStepsAndToOff) {
     for (const auto& [value, minutes] :
          {std::pair(10.0f, 0), {12.5f, 0}, {12.6f, 15}, {14.0f, 15}, {17.5f, 20}, {22.5f, 20}}) {
         EXPECT_EQ(Panel().timerPanel.Minutes(value), minutes) << value;
+    }
+}
+
+TEST_F(Popup, TheTimerSaysOffOnlyWhereValidatingTurnsItOff) {
+    PopupParts::TimerPanel& timer = Panel().timerPanel;
+    for (const auto& [value, label, minutes] : {std::tuple(10.0f, "Off", 0), {15.0f, "15 minutes", 15}}) {
+        timer.slider->SetValueSilently(value);
+        int validated = -1;
+        Popups().OpenTimerPanel({kNoOwner, [&](int given) { validated = given; }});
+        Run(1.0f);
+        EXPECT_EQ(timer.timeCounterText->Text(), label);
+        Tap(timer.validationButton->Get<UiRect>()->ScreenCenter());
+        EXPECT_EQ(validated, minutes);
+        Run(1.0f);
     }
 }
 

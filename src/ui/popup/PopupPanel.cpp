@@ -150,6 +150,8 @@ void PopupPanel::SetTimerPanel(Callback<int> onValidate) {
     };
     slider->onValueChanged.Add(this, snap);
     snap(slider->Value());
+    // "Off" only where validating turns the timer off: at the least number of minutes the label shows them, as
+    // validating there sets them.
     if (timerPanel.Minutes(slider->Value()) == 0) SetKey(timerPanel.timeCounterText, "CAT-OFF");
 
     const auto validate = [this, onValidate] {
