@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "framework/constants/Layers.h"
@@ -90,6 +91,11 @@ TEST_F(Startup, ALanguageCodeIsTheStartOfItsNameUnlessListed) {
         Localization::Select(language);
         EXPECT_EQ(DataManager::ThreeCharLanguage(), code);
     }
+}
+
+TEST_F(StartedGame, KeepsTheScreenAwakeAtSixtyFramesASecond) {
+    EXPECT_FALSE(Device::ScreenMaySleep());
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
 }
 
 TEST_F(StartedGame, HasItsSettingsAndASymmetricCollisionMatrix) {

@@ -17,6 +17,7 @@ struct Clock {
     float unscaledDelta = 0.0f;
     float scale = 1.0f;
     int frame = 0;
+    int targetFrameRate = 0;
     bool isInPhysicsStep = false;
     std::optional<std::int64_t> wallClockAtLaunch;
 };

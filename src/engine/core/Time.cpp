@@ -61,6 +61,13 @@ void Time::SetScale(float scale) {
     TheClock().scale = std::max(0.0f, scale);
 }
 
+int Time::TargetFrameRate() {
+    return TheClock().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    TheClock().targetFrameRate = std::max(0, framesPerSecond);
+}
+
 std::int64_t Time::WallClock() {
     using namespace std::chrono;
     const detail::Clock& clock = TheClock();

@@ -19,6 +19,10 @@ int Frame();
 float Scale();
 void SetScale(float scale);
 
+/// Frames a second that the host aims at. 0, until someone asks, leaves the pace to the display.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
 /// Microseconds since 1970 in UTC: the device's clock, or the one the run was given.
 std::int64_t WallClock();
 

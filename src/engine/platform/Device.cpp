@@ -4,6 +4,7 @@
 
 #include "engine/content/Settings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Service.h"
 
 namespace engine::Device {
 namespace {
@@ -13,6 +14,10 @@ std::filesystem::path TakePath(char* text) {
     SDL_free(text);
     return path;
 }
+
+struct Display {
+    bool maySleep = true;
+};
 
 }  // namespace
 
@@ -39,6 +44,17 @@ std::string PackageId() {
 }
 std::string AppVersion() {
     return Settings::String("app.version");
+}
+
+bool ScreenMaySleep() {
+    return Service<Display>().maySleep;
+}
+
+void SetScreenMaySleep(bool maySleep) {
+    Service<Display>().maySleep = maySleep;
+    // Without a window there is no screen to keep awake.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
 std::filesystem::path DefaultDataFolder(const std::string& appName) {

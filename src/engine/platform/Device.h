@@ -21,6 +21,10 @@ std::string InstallerName();
 std::string PackageId();
 std::string AppVersion();
 
+/// Whether the screen may dim and lock while nobody touches it, as the system decides. It may until told otherwise.
+bool ScreenMaySleep();
+void SetScreenMaySleep(bool maySleep);
+
 /// The desktop's place for this program's saves.
 std::filesystem::path DefaultDataFolder(const std::string& appName);
 /// The content that was built or installed with this program, whatever the working folder.

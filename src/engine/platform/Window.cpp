@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Memory.h"
 
@@ -25,6 +26,8 @@ bool StartVideo(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The system's idle rule holds, as on a tablet, until the game asks to keep the screen awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -80,6 +83,13 @@ void HandleEvent(SDL_Window* window, const SDL_Event& event) {
     }
 }
 
+/// A little under a frame at the rate the game asked for, so that a display of that rate sets the pace itself.
+std::chrono::microseconds ShortestFrame() {
+    constexpr std::chrono::microseconds kShortestAtSixty(16'400);
+    const int rate = Time::TargetFrameRate();
+    return rate > 0 ? kShortestAtSixty * 60 / rate : std::chrono::microseconds(0);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -123,12 +133,9 @@ void Window::PollEvents() {
 
 void Window::Run(const std::function<void()>& draw) {
     using Clock = std::chrono::steady_clock;
-    // A little under a step, so that a 60 Hz display's own rhythm sets the pace.
-    constexpr std::chrono::microseconds kShortestFrame(16'400);
-
     Engine& engine = Engine::Current();
     for (auto last = Clock::now(); !engine.WantsToQuit();) {
-        std::this_thread::sleep_until(last + kShortestFrame);
+        std::this_thread::sleep_until(last + ShortestFrame());
         const auto now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
         PollEvents();

@@ -26,7 +26,8 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// Runs the current engine in real time, at most 60 frames a second, until it quits or the window is closed.
+    /// Runs the current engine in real time, at most at the frame rate it asked for, until it quits or the window is
+    /// closed.
     void Run(const std::function<void()>& draw);
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/content/Settings.h"
 #include "engine/content/Template.h"
 #include "engine/core/Core.h"
+#include "engine/platform/Device.h"
 #include "framework/constants/Scenes.h"
 #include "framework/data/DataManager.h"
 #include "framework/debug/DebugManager.h"
@@ -26,6 +27,10 @@ void GameManager::SetLocalApp(Constants::Apps::CurrentAppName app) {
 }
 
 void GameManager::OnAwake() {
+    // A child watches as much as it touches: left to itself, a tablet would dim and lock the screen, and draw only
+    // 30 frames a second.
+    Device::SetScreenMaySleep(false);
+    Time::SetTargetFrameRate(kFramesPerSecond);
     InitManagers();
     LoadGameManager();
 }

@@ -25,6 +25,8 @@ public:
     void OnSplashScreenFinished();
 
 private:
+    static constexpr int kFramesPerSecond = 60;
+
     void OnAwake() override;
     void InitManagers();
     void LoadGameManager();
