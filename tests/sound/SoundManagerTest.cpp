@@ -107,6 +107,13 @@ TEST_F(SoundManagerTest, ALoopStartsWithoutAClickGlidesAndFadesOut) {
     EXPECT_EQ(Manager().GetTransform().ChildCount(), 0);
 }
 
+TEST_F(SoundManagerTest, ALoopGlidesByCriticallyDampedSteps) {
+    const SMLoopSoundPtr loop = SoundManager::PlayLoopSound("Beep");
+    loop->SetTargetVolume(1.0f);
+    Step();
+    EXPECT_NEAR(loop->GetVolume(), 0.0020610f, 1e-6f);
+}
+
 TEST_F(SoundManagerTest, LeavingASceneEndsAllButPersistentLoops) {
     SoundManager::PlayLoopSound("Hum", 1.0f);
     SoundManager::SetLoopSoundPersistenBetweenScenes(SoundManager::PlayLoopSound("Beep", 1.0f, 2.0f));

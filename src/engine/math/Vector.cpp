@@ -9,13 +9,23 @@ float ToPositiveDegrees(float radians) {
     return degrees < -kNoise ? degrees + 360.0f : std::max(degrees, 0.0f);
 }
 
+/// What is left of a critically damped motion after `x` = stiffness × time: the published cubic approximation of e^-x,
+/// with which the game's glides and camera moves were tuned.
+float DampingDecay(float x) {
+    return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+}
+
 }  // namespace
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     if (deltaTime <= 0.0f) return current;
-    smoothTime = std::max(smoothTime, 1e-4f);
+    if (smoothTime <= 0.0f) {  // No time to smooth over: the value is there at once.
+        velocity = Vec3(0.0f);
+        return target;
+    }
+    smoothTime = std::max(smoothTime, 1e-4f);  // Keeps the cubic below infinity.
     const float stiffness = 2.0f / smoothTime;
-    const float decay = std::exp(-stiffness * deltaTime);
+    const float decay = DampingDecay(stiffness * deltaTime);
     const Vec3 offset = ClampLength(current - target, maxSpeed * smoothTime);
     const Vec3 drift = (velocity + stiffness * offset) * deltaTime;
     const Vec3 next = current - offset + (offset + drift) * decay;

@@ -21,6 +21,22 @@ TEST(Math, DegenerateInputsGiveNumbers) {
     EXPECT_EQ(RoundToInt(2.5f) + RoundToInt(3.5f), 6);
 }
 
+TEST(Math, SmoothDampingFollowsThePublishedApproximation) {
+    struct Case {
+        float current, target, smoothTime, deltaTime, result, velocity;
+    };
+    const Case kCases[] = {
+        {0.0f, 1.0f, 0.5f, 1.0f / 60.0f, 0.0020610f, 0.2494847f},
+        {0.0f, 1.0f, 0.5f, 0.1f, 0.0615616f, 1.0725011f},
+        {2.0f, 1.0f, 0.2f, 0.05f, 1.9094354f, -3.0314513f},
+    };
+    for (const Case& c : kCases) {
+        float velocity = 0.0f;
+        EXPECT_NEAR(SmoothDamp(c.current, c.target, velocity, c.smoothTime, c.deltaTime), c.result, 1e-6f);
+        EXPECT_NEAR(velocity, c.velocity, 1e-5f);
+    }
+}
+
 TEST(Math, CurvesClampAtTheirEnds) {
     const Curve line = Curve::Linear(1, 3);
     EXPECT_EQ(line.Evaluate(-5), 1);
