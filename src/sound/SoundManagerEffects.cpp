@@ -214,6 +214,9 @@ void SoundManager::Stop(const SMSoundPtr& sound, bool fadeOut, float fadeTime) {
     if (sound->IsLoading()) {
         sound->m_loadingRoutine.Stop();
         EndLoading(*sound);
+        // A loop goes at once, as a playing one would: left listed without its clip, it would stay silent until
+        // someone stopped it again, which nobody does, and count against its sound's cap, so that a tool pressed a
+        // few times in quick succession would go quiet for the rest of the scene, and a persistent one for the run.
         RemoveSoundInternal(sound);
     } else if (fadeOut && sound->Source()) {
         Start(FadeOutCR(sound, fadeTime));

@@ -152,6 +152,8 @@ TEST_F(SoundManagerTest, LoadsTakeTurnsAndSurviveStopsAndSweeps) {
     EXPECT_TRUE(stopped->IsLoading());
     stopped->Stop();
     EXPECT_TRUE(Manager().LoopSounds().empty());
+    for (int i = 0; i < 8; ++i) SoundManager::PlayLoopSound("Beep")->Stop();
+    EXPECT_TRUE(Manager().LoopSounds().empty()) << "loops stopped before they sound leave nothing behind";
 
     Manager().tickTime = 0.0f;
     Step();
