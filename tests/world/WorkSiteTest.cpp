@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "truck/RoadFixture.h"
 #include "truck/vehicle/MoveCarInput.h"
 #include "world/props/SVGSwapColor.h"
@@ -6,6 +7,8 @@
 #include "world/sites/DeleteBricks.h"
 #include "world/sites/MultistateObject.h"
 #include "world/zones/GrumoTriggerBehaviour.h"
+
+#include <utility>
 
 using namespace engine;
 using namespace SL;
@@ -218,6 +221,23 @@ TEST_F(WorkSite, AWallStandsUntilSevenBricksAreLeft) {
     EXPECT_FALSE(site->isFinished);
     wall.Child(0)->Get<DeleteBricks>()->KillWithJump();
     EXPECT_TRUE(RunUntil([&] { return IsTruckFree() && wall.ChildCount() == 0; }));
+}
+
+TEST_F(WorkSite, ALooseBrickFliesBehindTheCompanionAndFallsBehindTheRoad) {
+    Build("Grue", "BrickWallSite");
+    const auto sortKey = [](const Renderer& look) { return std::pair(look.SortingLayerRank(), look.SortingOrder()); };
+    const auto& road = Spawn<Renderer>("{template: RoadGround.template, position: [-400, 0]}");
+    const auto& companion = *Spawn("{template: Trondo.template, position: [-400, 10]}").GetTransform().Find("Body");
+    const Ref<DeleteBricks> brick = site->GetTransform().Find("Briques")->Child(0)->Get<DeleteBricks>();
+    const auto brickKey = [&] { return sortKey(*brick->Get<Renderer>()); };
+    EXPECT_GT(brickKey(), sortKey(road));
+
+    brick->KillWithJump();
+    Run(0.2f);
+    EXPECT_GT(brickKey(), sortKey(road)) << "rising in front of the road";
+    EXPECT_LT(brickKey(), sortKey(*companion.Get<Renderer>()));
+    ASSERT_TRUE(RunUntil([&] { return brick && brick->GetTransform().Position().y < 0.0f; }));
+    EXPECT_LT(brickKey(), sortKey(road));
 }
 
 TEST_F(WorkSite, FurnitureColoursTheHouseAndTheChainKeepsTheTruck) {

@@ -1,7 +1,10 @@
 #include "world/sites/DeleteBricks.h"
 
+#include <utility>
+
 #include "engine/core/Core.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/Renderer.h"
 #include "framework/constants/Layers.h"
 #include "framework/functions/ScreenInfo.h"
 #include "truck/camera/FollowCameraSL.h"
@@ -20,6 +23,13 @@ constexpr Vec2 kLooseShift{4.0f, 1.8f};
 constexpr float kGoneDistance = 45.0f;
 constexpr float kLooseGravity = 2.0f;
 constexpr float kCompanionAnswerDelay = 1.0f;
+
+// A loose brick has no collider: it flies through the companion and falls through the road. So it is drawn behind
+// the companion, whose body has order 0 in the brick's own layer, and once it falls, behind the road's ground, which
+// has order 50 in its layer: it drops out of sight there instead of over the road and the earth below it.
+constexpr int kBehindTheCompanion = -1;
+constexpr char kGroundLayer[] = "Background";
+constexpr int kBehindTheGround = 49;
 
 // The jump is given as speeds, so that it looks the same for bricks of any weight.
 constexpr float kSlowestJump = 11.7f;
@@ -59,6 +69,7 @@ void DeleteBricks::OnUpdate() {
     if (glm::distance(position, truck->GetTransform().Position2D()) > kWatchDistance) return;
     const bool isOnScreen = PW::Functions::ScreenInfo::IsInsideScreen(*m_col);
     if (activatedB) {
+        if (m_rb->Velocity().y < 0.0f) FallBehindTheGround();
         if (!isOnScreen && glm::distance(position, m_startPos) > kGoneDistance) GetObject().Destroy();
     } else if (IsBeingWorked(truck->currentEvent)) {
         if (isOnScreen) m_rb->SetSimulated(true);
@@ -75,10 +86,20 @@ void DeleteBricks::OnCollisionEnter(const Collision& collision) {
 }
 
 void DeleteBricks::ComeLoose() {
+    if (auto* look = Get<Renderer>(); look && !activatedB) look->SetSortingOrder(kBehindTheCompanion);
     m_col->SetEnabled(false);
     m_rb->SetSimulated(true);
     m_rb->SetGravityScale(kLooseGravity);
     activatedB = true;
+}
+
+// Only once it falls: a brick that jumps away rises in front of the road first, and turns behind it well above.
+void DeleteBricks::FallBehindTheGround() {
+    if (std::exchange(m_isBehindTheGround, true)) return;
+    if (auto* look = Get<Renderer>()) {
+        look->SetSortingLayer(kGroundLayer);
+        look->SetSortingOrder(kBehindTheGround);
+    }
 }
 
 void DeleteBricks::KillWithJump() {

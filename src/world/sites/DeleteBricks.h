@@ -31,11 +31,13 @@ private:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     void ComeLoose();
+    void FallBehindTheGround();
 
     engine::Ref<FollowCameraSL> m_cameraScript;
     engine::Ref<engine::Body> m_rb;
     engine::Ref<engine::Collider> m_col;
     engine::Vec2 m_startPos{0.0f};
+    bool m_isBehindTheGround = false;
 };
 
 }  // namespace SL
