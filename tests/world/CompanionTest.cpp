@@ -144,6 +144,25 @@ TEST_F(Companion, AfterFollowingItIsParkedLaterUnlessItIsLentAgain) {
     EXPECT_TRUE(Vehicle().IsActive());
 }
 
+TEST_F(Companion, AtTheTunnelItComesFromBehindTheDrillInsteadOfWaitingInItsWay) {
+    AddGround();
+    AddManager();
+    AddTruck("Forreuse");
+    Spawn("{template: TunnelSite.template, position: [100, 0]}");
+    constexpr float kApart = 9.0f;  // Two vehicles' half lengths.
+    bool isInTheWay = false;
+    Press(At(0.95f, 0.6f));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            isInTheWay |= Vehicle().IsActive() && std::abs(X() - TruckPosition().x) < kApart;
+            return TruckPosition().x > 100.0f;
+        },
+        30.0f));
+    EXPECT_TRUE(Vehicle().IsActive());
+    EXPECT_LT(X(), TruckPosition().x - kApart);
+    EXPECT_FALSE(isInTheWay);
+}
+
 TEST_F(Companion, TheMidpointKeepsToItsSideOfTheTruck) {
     StartTrip();
     const SceneObject& spot = AddSpot(-12.0f, R"(children: [
