@@ -129,3 +129,25 @@ TEST_F(TouchLayerTest, APropGivesItsTouchToTheTruckWhenASiteStarts) {
     EXPECT_FALSE(crate.isLifted);
     EXPECT_TRUE(GetCurrentInfo(car));
 }
+
+TEST_F(TouchLayerTest, UnderAnOpenPanelANewFingerTouchesNothingInTheWorld) {
+    Pad& pad = AddPad({0, 0, 0});
+    Press(PointOf({1, 1}));
+    auto& panel = Spawn<CanvasGroup>();
+    Gate::AddPanel(&panel);
+    Step(2);
+    EXPECT_GT(pad.held, 0) << "a touch that began before the panel opened goes on";
+
+    Press(PointOf({-1, -1}), 1);
+    Press(PointOf({20, 5}), 2);
+    EXPECT_EQ(pad.begun, 1);
+    EXPECT_EQ(Touches().NumberOfTouches(), 1) << "neither an owned nor a free record for the new fingers";
+    Release(2);
+    Release(1);
+    Release(0);
+    EXPECT_EQ(pad.ended, 1);
+
+    panel.GetObject().SetActive(false);
+    Press(PointOf({1, 1}));
+    EXPECT_EQ(pad.begun, 2);
+}

@@ -8,7 +8,8 @@ class CanvasGroup;
 
 namespace SL::Managers {
 
-/// Knows the panels under which world objects must ignore touches. The objects ask; the touch layer does not.
+/// Knows the panels under which world objects must ignore touches. The touch layer asks before it gives out a new
+/// finger, and some objects ask again in their own handlers.
 class BlockingCanvasStonelayManager final : public Singleton<BlockingCanvasStonelayManager> {
 public:
     bool allowSceneColliders = true;

@@ -8,6 +8,7 @@
 #include "framework/scenes/ScenesManager.h"
 #include "truck/props/Physicstouch.h"
 #include "truck/touch/BVTouchInfo.h"
+#include "truck/touch/BlockingCanvasStonelayManager.h"
 #include "truck/touch/DesactivateInteractableOnScreenLimits.h"
 
 using namespace engine;
@@ -40,7 +41,10 @@ void TouchManagerSL::OnUpdate() {
     touchStates.assign(fingers.begin(), fingers.end());
     for (const Touch& finger : touchStates) {
         const Vec2 worldPoint = camera->ScreenToWorldPoint(finger.position);
-        if (finger.phase == TouchPhase::Began) BeginTouch(finger.id, worldPoint);
+        // A finger that lands on an open parents' area, gate or popup is the panel's alone: it neither touches what
+        // lies behind nor drives the truck. Fingers that were down before the panel opened go on.
+        const bool isNew = finger.phase == TouchPhase::Began;
+        if (isNew && BlockingCanvasStonelayManager::ColliderIsAllowed()) BeginTouch(finger.id, worldPoint);
         if (!FollowTouch(finger, worldPoint)) return;
     }
 }
