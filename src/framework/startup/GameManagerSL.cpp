@@ -6,6 +6,7 @@
 #include "framework/constants/Layers.h"
 #include "framework/constants/Scenes.h"
 #include "framework/data/DataStonelay.h"
+#include "framework/scenes/ScenesManager.h"
 #include "framework/startup/GameManager.h"
 #include "menus/parents/ForParentsMultimenu.h"
 #include "truck/touch/BlockingCanvasStonelayManager.h"
@@ -45,6 +46,9 @@ void GameManagerSL::InitializeGame() {
     Managers::BlockingCanvasStonelayManager::Init(root);
     Managers::DataStonelay::Init(root);
     BlockWorldUnderModalPanels();
+    // The road takes the panels off the gate when it unloads, and they live for the whole run: without this, no
+    // panel would keep a touch from the world after the first trip.
+    PW::ScenesManager::OnSceneLoaded().Add(this, [](const std::string&) { BlockWorldUnderModalPanels(); });
 }
 
 void GameManagerSL::UnloadGame() {

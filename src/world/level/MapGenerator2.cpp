@@ -10,8 +10,12 @@
 #include "framework/data/DataStonelay.h"
 #include "framework/scenes/ScenesManager.h"
 #include "menus/ending/EndGameAnimationController.h"
+#include "menus/parents/ForParentsMultimenu.h"
 #include "truck/camera/FollowCameraSL.h"
+#include "truck/touch/BlockingCanvasStonelayManager.h"
 #include "truck/vehicle/WheelJointCarMovement.h"
+#include "ui/UIManager.h"
+#include "ui/popup/PopupPanel.h"
 #include "world/parallax/ParalaxLayer.h"
 
 using namespace engine;
@@ -253,6 +257,15 @@ void MapGenerator2::PlaceCar(WheelJointCarMovement& carScript) {
     m_blocks.CenterOn(start.x);
     m_lastTickPos = start.x;
     carScript.allowLifting = false;
+}
+
+/// The parents' area and the popups leave the gate with the road. The per-game manager registers them again once the
+/// next scene has loaded.
+void MapGenerator2::OnDestroy() {
+    using Gate = Managers::BlockingCanvasStonelayManager;
+    if (const auto* area = PW::UIManager::ForParentsTools()) Gate::RemovePanel(area->canvasGroup);
+    const auto* popups = PW::UIManager::PopupTools();
+    if (popups && popups->PopupPanel()) Gate::RemovePanel(popups->PopupPanel()->parentCanvasGroup);
 }
 
 void MapGenerator2::OnUpdate() {

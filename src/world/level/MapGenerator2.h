@@ -61,6 +61,7 @@ public:
 private:
     void OnStart() override { Start(AssembleCR()); }
     void OnUpdate() override;
+    void OnDestroy() override;
 
     engine::Routine AssembleCR();
     engine::AssetRef<MapType> ChooseRecipe();

@@ -9,8 +9,12 @@
 #include "framework/constants/Layers.h"
 #include "framework/constants/Scenes.h"
 #include "framework/data/DataStonelay.h"
+#include "menus/parents/ForParentsMultimenu.h"
 #include "support/GameFixture.h"
+#include "truck/touch/BlockingCanvasStonelayManager.h"
 #include "truck/vehicle/WheelJointCarMovement.h"
+#include "ui/UIManager.h"
+#include "ui/popup/PopupPanel.h"
 #include "world/level/Roadside.h"
 
 using namespace engine;
@@ -90,6 +94,25 @@ TEST_F(MapGenerator2Test, TheStartBlocksIndexAlsoPicksTheFirstRoadAndEvent) {
 
     Choose(3, 2);
     for (int trip = 0; trip < 4; ++trip) EXPECT_THAT(Assemble(), ElementsAre(testing::_, "E0", "E1", "Z"));
+}
+
+TEST_F(MapGenerator2Test, TheRoadTakesItsPanelsFromTheGateAndTheNextSceneGivesThemBack) {
+    using Gate = SL::Managers::BlockingCanvasStonelayManager;
+    const std::vector<CanvasGroup*> panels = {PW::UIManager::ForParentsTools()->canvasGroup,
+                                              PW::UIManager::PopupTools()->PopupPanel()->parentCanvasGroup};
+    const auto registeredPanels = [&] {
+        return std::ranges::count_if(panels, [](CanvasGroup* panel) {
+            return std::ranges::any_of(Gate::Instance()->uiPanels,
+                                       [&](const CanvasGroup* known) { return known == panel; });
+        });
+    };
+    ASSERT_EQ(registeredPanels(), 2);
+    Assemble();
+    EXPECT_EQ(registeredPanels(), 0);
+
+    OpenRoad(0, 0);
+    SwitchTo(kEmptyScene);
+    EXPECT_EQ(registeredPanels(), 2) << "after a trip the parents' area and the popups shut the world as before";
 }
 
 TEST_F(MapGenerator2Test, AMinigameComesAgainOnlyWhenItWasEntered) {
