@@ -7,6 +7,9 @@
 #include "menus/ending/EndGameAnimationController.h"
 #include "menus/garage/SecondMenuCarSelector.h"
 #include "play/sites/SitePlayer.h"
+#include "truck/touch/BlockingCanvasStonelayManager.h"
+#include "truck/touch/TouchManagerSL.h"
+#include "truck/vehicle/WheelJointCarMovement.h"
 
 using namespace engine;
 namespace SceneNames = SL::Constants::Scenes;
@@ -157,6 +160,17 @@ void WatchEnding(Player& player) {
     player.Reach("the ending");
     player.WaitForScene(SceneNames::Garage);
     player.Reach("the garage again");
+}
+
+void GuardWorldBehindPanels(Player& player) {
+    player.afterStep = [&player, before = player.afterStep] {
+        if (before) before();
+        if (SL::Managers::BlockingCanvasStonelayManager::ColliderIsAllowed()) return;
+        const auto* touches = SL::Managers::TouchManagerSL::Instance();
+        const auto* truck = FindFirst<SL::WheelJointCarMovement>();
+        player.Expect(!touches || touches->NumberOfTouches() == 0, "no finger on a panel to touch the world");
+        player.Expect(!truck || !truck->isLifted, "no finger on a panel to lift the truck");
+    };
 }
 
 }  // namespace play

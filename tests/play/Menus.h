@@ -47,6 +47,10 @@ void LeaveMinigame(Player& player, float returnX);
 /// Waits for the road, and checks that the truck stands on it at that x, in view.
 void ExpectReturnTo(Player& player, float returnX);
 
+/// From now on, after every step: while the parents' area, the gate or a popup shuts the world, no finger is on the
+/// world and the truck is not lifted.
+void GuardWorldBehindPanels(Player& player);
+
 /// Taps the garage button of a trip and waits for the second menu.
 void LeaveByGarageButton(Player& player);
 

@@ -15,6 +15,7 @@
 #include "menus/parents/NewsUIController.h"
 #include "menus/parents/NewsUIElement.h"
 #include "play/Gate.h"
+#include "play/Menus.h"
 #include "play/Player.h"
 #include "support/MakerServer.h"
 #include "truck/touch/BlockingCanvasStonelayManager.h"
@@ -168,6 +169,7 @@ void ChangeSound(Player& player, Parent& parent) {
 }
 
 void PlayParents(Player& player) {
+    GuardWorldBehindPanels(player);
     Parent parent(player);
     parent.Launch();
     player.Expect(!IsShown("OtherGamesButton"), "no other games without a board");
@@ -352,6 +354,7 @@ void BrowseGames(Player& player, Parent& parent, std::size_t tileCount, const st
 }
 
 void PlayOtherGames(Player& player) {
+    GuardWorldBehindPanels(player);
     MakerServer server;
     server.AddApp("skyvale",
                   {{"new", {}},

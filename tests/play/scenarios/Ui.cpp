@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/data/DataManager.h"
 #include "play/Gate.h"
+#include "play/Menus.h"
 #include "play/Player.h"
 #include "truck/touch/BlockingCanvasStonelayManager.h"
 #include "ui/UIManager.h"
@@ -82,6 +83,7 @@ void OpenSumGate(Player& player) {
 }
 
 void PlayGate(Player& player) {
+    GuardWorldBehindPanels(player);
     player.Launch("Demo_UI");
     const Ref<UiDemo> demo = player.Find<UiDemo>();
 
@@ -341,6 +343,7 @@ void HoldArrow(Player& player) {
 }
 
 void PlayUi(Player& player) {
+    GuardWorldBehindPanels(player);
     player.Launch("Demo_UI");
     player.Wait(0.5f);
     HoldArrow(player);
