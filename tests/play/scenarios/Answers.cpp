@@ -110,8 +110,8 @@ void TouchThroughPopup(Player& player, const std::vector<Ref<PlaySkeletonAnimati
     }
 }
 
-/// The title's sun, a tree and the mouse under the road, each while it is in view: a tap sets it moving, with its
-/// sound.
+/// The title's sun, a tree, the mouse under the road and a thing in the earth, each while it is in view: a tap sets
+/// it moving, with its sound.
 void TapTitleScenery(Player& player) {
     player.Launch();
     player.WaitForScene(SL::Constants::Scenes::TitleScreen);
@@ -121,9 +121,9 @@ void TapTitleScenery(Player& player) {
         const SceneObject* widget = EventSystem::HitAt(point);
         return player.IsOnScreen(point) && (!widget || widget->Name() == "Title");
     };
-    // The mouse lives lower than a narrow screen shows.
-    for (const auto& [kind, isAlwaysInView] :
-         {std::pair{"road_sun", true}, std::pair{"road_tree", true}, std::pair{"scenery_lair", false}}) {
+    // The mouse and the things in the earth lie lower than a squarer screen shows.
+    for (const auto& [kind, isAlwaysInView] : {std::pair{"road_sun", true}, std::pair{"road_tree", true},
+                                               std::pair{"scenery_lair", false}, std::pair{"buried_", false}}) {
         Ref<TweenAnimationsPlayer> thing;
         const auto findsOne = [&] {
             for (TweenAnimationsPlayer* candidate : FindAll<TweenAnimationsPlayer>()) {
