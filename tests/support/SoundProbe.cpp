@@ -2,6 +2,8 @@
 
 #include <complex>
 #include <cstdint>
+#include <numbers>
+#include <utility>
 
 using engine::Audio::Recording;
 

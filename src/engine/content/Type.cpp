@@ -1,5 +1,6 @@
 #include "engine/content/Type.h"
 
+#include <algorithm>
 #include <map>
 #include <typeindex>
 

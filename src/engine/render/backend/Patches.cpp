@@ -1,6 +1,7 @@
 #include "engine/render/backend/Patches.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/math/Scalar.h"
