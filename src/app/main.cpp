@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     Declare(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the option's check has already parsed it.
     const glm::ivec2 size = *app::ParseSize(options.size);
     const auto window = Window::Open({"Stonelay", size.x, size.y, options.isFullscreen});
     if (!window) return EXIT_FAILURE;

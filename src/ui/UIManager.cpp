@@ -179,7 +179,9 @@ void UIManager::OnStart() {
 
 void UIManager::OnUpdate() {
     if (!Input::IsBackHeld()) m_isBackKeyTaken = false;
-    if (m_calculatorBlockedFor && (*m_calculatorBlockedFor -= Time::Delta()) <= 0.0f) UnblockCalculator();
+    if (!m_calculatorBlockedFor) return;
+    *m_calculatorBlockedFor -= Time::Delta();
+    if (*m_calculatorBlockedFor <= 0.0f) UnblockCalculator();
 }
 
 void UIManager::IncreaseSessionCount() {

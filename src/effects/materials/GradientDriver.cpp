@@ -80,7 +80,7 @@ void TwoColorGradient::Follow(const Variable& start, const Variable& end) {
 void TwoColorGradient::Write(const std::array<std::optional<Color>, 2>& colors) {
     ValueBlock* values = ColorDestination();
     for (std::size_t i = 0; values && i < colors.size(); ++i) {
-        if (colors[i]) values->SetColor(kTwoColors[i], *colors[i]);
+        if (const std::optional<Color>& color = colors[i]) values->SetColor(kTwoColors[i], *color);
     }
     Apply();
 }
@@ -92,9 +92,10 @@ void ThreeColorGradient::SetColors(const Variable& top, const Variable& middle, 
 void ThreeColorGradient::Write(const std::array<std::optional<Color>, 3>& colors) {
     ValueBlock* values = ColorDestination();
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        if (!colors[i]) continue;
-        if (values) values->SetColor(kThreeColors[i], *colors[i]);
-        m_lastColors[i] = *colors[i];
+        const std::optional<Color>& color = colors[i];
+        if (!color) continue;
+        if (values) values->SetColor(kThreeColors[i], *color);
+        m_lastColors[i] = *color;
     }
     Apply();
 }

@@ -64,6 +64,7 @@ void Scheduler::Resume(Run& run) {
     run.innermost->handle.resume();
     run.isExecuting = false;
     m_current = outer;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a run loses its routine only once stopped.
     if (run.isStopped || run.routine->Frame().handle.done()) Stop(run);
 }
 

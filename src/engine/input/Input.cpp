@@ -47,19 +47,19 @@ private:
         std::erase_if(contacts, [](const Contact& contact) { return contact.shown && contact.shown->IsOver(); });
         touches.clear();
         for (Contact& contact : contacts) {
-            contact.shown =
-                contact.shown ? Continued(contact) : Touch{FreeId(), TouchPhase::Began, OnScreen(contact.landing)};
+            contact.shown = contact.shown ? Continued(contact, *contact.shown)
+                                          : Touch{FreeId(), TouchPhase::Began, OnScreen(contact.landing)};
             touches.push_back(*contact.shown);
         }
         isBackHeld = std::exchange(hasBackGoneDown, false) || isBackDown;
         wheel = std::exchange(pendingWheel, {});
     }
 
-    static Touch Continued(const Contact& contact) {
+    static Touch Continued(const Contact& contact, const Touch& shown) {
         const Vec2 position = OnScreen(contact.position);
-        const Vec2 delta = position - contact.shown->position;
+        const Vec2 delta = position - shown.position;
         const TouchPhase held = delta == Vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
-        return {contact.shown->id, contact.ending.value_or(held), position, delta};
+        return {shown.id, contact.ending.value_or(held), position, delta};
     }
 
     int FreeId() const {

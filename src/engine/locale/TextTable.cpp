@@ -49,7 +49,8 @@ std::optional<TextRow> ParseRow(std::string_view line, int lineNumber, const Col
 
     TextRow row{std::string(cells[0]), {}, lineNumber};
     for (size_t i = 1; i < cells.size() && i < columns.size(); ++i) {
-        if (columns[i] && !cells[i].empty()) row.texts[*columns[i]] = WithLineBreaks(cells[i]);
+        const auto& column = columns[i];
+        if (column && !cells[i].empty()) row.texts[*column] = WithLineBreaks(cells[i]);
     }
     return row;
 }

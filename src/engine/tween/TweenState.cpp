@@ -78,7 +78,7 @@ void TweenState::ShowLeg(int leg, float progress) {
     const float t = Eased(isReturning ? 1.0f - progress : progress);
     if (!steps.empty()) SeekSteps(std::max(t, 0.0f) * legSeconds);
     if (!start) return;
-    const Vec4 value = ValueAt(t);
+    const Vec4 value = ValueAt(*start, t);
     Write(value);
     onValue(value.x);
 }
@@ -108,9 +108,9 @@ float TweenState::Eased(float progress) const {
     return Evaluate(ease.value_or(isDescriptor ? Ease::Linear : Ease::OutQuad), progress, overshoot);
 }
 
-Vec4 TweenState::ValueAt(float t) const {
-    if (path) return path(*start, end, t);
-    return t == 1.0f ? end : LerpUnclamped(*start, end, t);
+Vec4 TweenState::ValueAt(Vec4 from, float t) const {
+    if (path) return path(from, end, t);
+    return t == 1.0f ? end : LerpUnclamped(from, end, t);
 }
 
 void TweenState::Write(Vec4 value) {

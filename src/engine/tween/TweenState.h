@@ -82,7 +82,7 @@ private:
     /// Puts the start value back, silently.
     void Rewind();
     float Eased(float progress) const;
-    Vec4 ValueAt(float t) const;
+    Vec4 ValueAt(Vec4 from, float t) const;
 
     bool m_hasBegun = false;
     double m_stepsTime = kNotReached;

@@ -67,6 +67,7 @@ void TelevisionSelector::Resize(Vec3 restingScale) {
 
 /// A launch ends the breath before it, which leaves the scale where it is.
 void TelevisionSelector::Breathe() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): both callers set it first.
     television->GetTransform().SetLocalScale(*m_restingScale);
     m_breath = PW::Tween::LaunchScale(television, kBreathScale, kBreathSeconds).SetEase(Ease::InOutSine).SetPingPong();
 }

@@ -58,8 +58,9 @@ void MessageNotificationsManager::ShowNotificationWithMessage(const Message& mes
 }
 
 void MessageNotificationsManager::UpdateAndCleanMessageNotificationsData() {
-    if (!m_shownId) return;
-    const int id = *std::exchange(m_shownId, std::nullopt);
+    const std::optional<int> shownId = std::exchange(m_shownId, std::nullopt);
+    if (!shownId) return;
+    const int id = *shownId;
     Trace("serializing ids - ", std::to_string(id));
     m_readIds.Add(id);
     m_readIds.Save();

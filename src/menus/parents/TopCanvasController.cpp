@@ -102,7 +102,9 @@ void TopCanvasController::OnStart() {
 }
 
 void TopCanvasController::OnUpdate() {
-    if (!m_bumpNotifs || !notificationsParent || (m_time += Time::Delta()) <= m_timeToBump) return;
+    if (!m_bumpNotifs || !notificationsParent) return;
+    m_time += Time::Delta();
+    if (m_time <= m_timeToBump) return;
     m_time = 0.0f;
     Tweens::Scale(notificationsParent->GetTransform(), m_targetBumpScale, m_bumpTime)
         .SetEase(Ease::OutCirc)

@@ -136,8 +136,10 @@ void LavamaticSceneController::SwapTools() {
     rollerOutsideScreen = roller.Position().x >= exitX;
     if (!rollerOutsideScreen) Advance(roller, {rollCleanerTakeoutSpeed, 0.0f});
 
-    if (shower->GetTransform().Position().y <= showerStartPosition->y) {
-        shower->GetTransform().SetPosition(WithZ(*showerStartPosition, 0.0f));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): StowShower sets both before a vehicle counts as loaded.
+    const Vec2 showerStart = *showerStartPosition;
+    if (shower->GetTransform().Position().y <= showerStart.y) {
+        shower->GetTransform().SetPosition(WithZ(showerStart, 0.0f));
         showerOutsideScreen = false;
     } else if (roller.Position().x > exitX * kShowerCue) {
         Advance(shower->GetTransform(), {0.0f, -showerStartPlacingSpeed});
@@ -165,9 +167,11 @@ void LavamaticSceneController::Rinse() {
 }
 
 void LavamaticSceneController::RaiseShower() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): StowShower sets both before a vehicle counts as loaded.
     if (shower->GetTransform().Position().y < showerOutsideScreenPos->y) {
         return Advance(shower->GetTransform(), {0.0f, showerLeavingPlacingSpeed});
     }
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the soaping that begins every wash takes it.
     shower->MoveTo(*m_showerHeadStart, kHeadReturnTime);
     shower->ScaleHead(false);
     showerOutsideScreen = true;

@@ -88,7 +88,8 @@ TweenHandle Spicer::FadeShadow(float alpha) const {
 
 void Spicer::OnUpdate() {
     onPizza = IsInsidePizza(GetTransform().Position2D());
-    if (onPizza && (m_timer += Time::Delta()) >= (automaticLaunch ? timeToSpawn / kRoundHaste : timeToSpawn)) {
+    if (onPizza) m_timer += Time::Delta();
+    if (onPizza && m_timer >= (automaticLaunch ? timeToSpawn / kRoundHaste : timeToSpawn)) {
         m_timer = 0.0f;
         Sprinkle();
     }

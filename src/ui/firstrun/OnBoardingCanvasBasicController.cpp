@@ -106,7 +106,9 @@ void OnBoardingCanvasBasicController::OnStart() {
 }
 
 void OnBoardingCanvasBasicController::OnUpdate() {
-    if (autoPlay && (m_time += Time::Delta()) > timeToChangeScreen) SelectNextPage();
+    if (!autoPlay) return;
+    m_time += Time::Delta();
+    if (m_time > timeToChangeScreen) SelectNextPage();
 }
 
 void OnBoardingCanvasBasicController::OnDestroy() {

@@ -83,7 +83,9 @@ void TutorialControllerBase::OnStart() {
 
 void TutorialControllerBase::OnUpdate() {
     if (!Finger()) return;
-    if (updating && !m_movingTutorial && (m_timer += Time::Delta()) >= timeToShowTutorial) {
+    const bool isWaiting = updating && !m_movingTutorial;
+    if (isWaiting) m_timer += Time::Delta();
+    if (isWaiting && m_timer >= timeToShowTutorial) {
         tutorialType == TutorialType::click ? BeginClick() : BeginSlide();
         m_movingTutorial = true;
         m_reseted = false;

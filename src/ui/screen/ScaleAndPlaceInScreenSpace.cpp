@@ -176,6 +176,7 @@ Vec3 ScaleAndPlaceInScreenSpace::GetScale(float x, float y) {
     if (rendererType == RendererType::VectorRenderer) renderer = Get<VectorRenderer>();
     if (renderer && renderer->GetPicture()) m_size = ScreenShape::UnscaledSize(renderer);
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): with a camera, the aspect ratio above has measured it.
     const std::optional<Vec2> spanning = ScreenShape::ScaleToSpan(m_size, {x, y}, *SharedViewSize());
     return spanning ? WithZ(ScreenShape::FollowAxes(*spanning, scaleX, scaleY), 1.0f) : none;
 }

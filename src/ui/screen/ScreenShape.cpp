@@ -34,6 +34,7 @@ std::optional<Vec2> ViewSize() {
 std::optional<Vec2> PointAt(Vec2 percent, std::optional<Vec2> viewSize) {
     const Camera* camera = PW::Constants::Cam::Main();
     if (!camera || !viewSize) return std::nullopt;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): there is a view size whenever there is a camera.
     const Vec2 point = camera->GetTransform().Position2D() - *ViewSize() / 2.0f + *viewSize * percent / 100.0f;
     return IsFinite(point) ? std::optional(point) : std::nullopt;
 }

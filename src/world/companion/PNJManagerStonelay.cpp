@@ -54,7 +54,8 @@ void PNJManagerStonelay::Describe(Schema<PNJManagerStonelay>& schema) {
 }
 
 const PNJ_Stonelay* PNJManagerStonelay::CurrentInfo() {
-    return Instance() && Instance()->pnjInfo ? &*Instance()->pnjInfo : nullptr;
+    const PNJManagerStonelay* manager = Instance();
+    return manager && manager->pnjInfo ? &*manager->pnjInfo : nullptr;
 }
 
 void PNJManagerStonelay::OnVerify() const {
@@ -141,12 +142,14 @@ void PNJManagerStonelay::LoadPNJCarFromAssets(bool withCache) {
 void PNJManagerStonelay::OnPnjLoaded(SceneObject& companionTemplate) {
     const std::vector<Loan> loans = std::exchange(m_waitingLoans, {});
     pnjGO = Instantiate(&companionTemplate, {.parent = &GetTransform()});
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): chosen before its template was asked for.
     if (pnjInfo->hasCache) ShowLoadBed(loans.front().withCache);
     for (const Loan& loan : loans) GetPNJAndPlaceIt(loan);
 }
 
 void PNJManagerStonelay::ShowLoadBed(bool isShown) const {
     const Transform& companion = pnjGO->GetTransform();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): shown only once the chosen companion has loaded.
     if (pnjInfo->carWithRemorque) {
         const Transform* trailer = companion.Find("Remorque");
         if (!trailer) Log::Error("The trailer object could not be retrieved from the companion {}", pnjGO->Name());

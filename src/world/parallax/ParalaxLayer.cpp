@@ -125,7 +125,7 @@ void ParalaxLayer::BecomeReady() {
         SetCar(car ? car : FindFirst<WheelJointCarMovement>());
         if (!m_car) DataStonelay::AddOnCarSetListener({this, &ParalaxLayer::SetCar});
     }
-    if (m_pendingColor) SetColor(*std::exchange(m_pendingColor, std::nullopt));
+    if (const auto pending = std::exchange(m_pendingColor, std::nullopt)) SetColor(*pending);
     if (auto* scenes = PW::ScenesManager::Instance(); scenes && fadeOutAfterLoading) scenes->StopLoadingAnimation();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/backend/Raster.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): SDL_ttf's own name, declared here to keep its header out.
 struct _TTF_Font;
 
 namespace engine {

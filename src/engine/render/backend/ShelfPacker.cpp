@@ -28,6 +28,7 @@ std::optional<glm::ivec2> ShelfPacker::Allocate(glm::ivec2 size) {
     const std::optional<int> top = Take(m_freeRows, height);
     if (!top) return tryShelvesUpTo(2 * height);
     m_shelves.push_back({*top, height, {{0, m_size.x}}});
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a new shelf is one gap as wide as the page.
     return glm::ivec2(*Take(m_shelves.back().gaps, size.x), *top);
 }
 
