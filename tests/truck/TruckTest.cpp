@@ -301,6 +301,30 @@ TEST_F(RoadFixture, TheCameraHoldsAStoredViewAndStoresNoneWithoutATruck) {
     EXPECT_TRUE(RunUntil([&] { return !camera; }));
 }
 
+TEST_F(RoadFixture, TheCameraShowsAsMuchRoadWhateverShapeTheWindowTakes) {
+    // The road's start as the road scene lays it out, with the truck where it sets out from.
+    Spawn("{template: RoadStart.template, position: [-42, 0]}");
+    camera->camMinPos = &Spawn("{name: CamMinPos, position: [-6, 0]}");
+    AddGround();
+    Screen::Resize(1560, 720);
+    AddTruck("Pelleteuse");
+    const auto roadShown = [&] { return 2.0f * camera->mainCam->size * Screen::Aspect(); };
+    const float authored = roadShown();
+
+    for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(800, 480), glm::ivec2(1560, 720)}) {
+        Screen::Resize(size.x, size.y);
+        Run(3.0f);
+        EXPECT_NEAR(roadShown(), authored, 0.05f) << size.x << "x" << size.y;
+    }
+    Screen::Resize(1024, 768);
+    Press(At(0.02f, 0.6f));
+    Run(8.0f);
+    Release();
+    Run(3.0f);
+    EXPECT_LT(TruckPosition().x, -25.0f) << "backed up against the barrier";
+    const Vec2 truck = PointOf(TruckPosition());
+    EXPECT_TRUE(truck.x > 0.0f && truck.x < Screen::Size().x) << truck.x;
+}
 class ToddlerTest : public RoadFixture, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ToddlerTest, NoFingersGetTheTruckStuck) {

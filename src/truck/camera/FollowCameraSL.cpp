@@ -1,6 +1,7 @@
 #include "truck/camera/FollowCameraSL.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -84,6 +85,7 @@ FollowCameraSL* FollowCameraSL::OnMainCamera() {
 void FollowCameraSL::OnWake() {
     mainCam = Get<Camera>();
     m_startZoom = mainCam->size;
+    Screen::OnResized().Add(this, &FollowCameraSL::OnScreenResized);
 }
 
 void FollowCameraSL::OnStart() {
@@ -106,17 +108,37 @@ void FollowCameraSL::OnCarInitialized(Transform* trg) {
     carScript = trg ? trg->Get<WheelJointCarMovement>() : nullptr;
     if (!carScript) return Log::Error("The follow camera was given no vehicle to follow");
     carScript->isPlayer = true;
+    m_hasMenuZoom = false;
 
-    const float fit = kReferenceAspect / ScreenInfo::GetAspectRatio();
-    zoom = m_startZoom * fit;
-    zoomAmplitude *= fit;
-    minigamesCitySumSize *= fit;
+    m_fit = kReferenceAspect / ScreenInfo::GetAspectRatio();
+    zoom = m_startZoom * m_fit;
+    zoomAmplitude *= m_fit;
+    minigamesCitySumSize *= m_fit;
     mainCam->size = zoom;
 }
 
 void FollowCameraSL::SetCameraMenu() {
-    const bool isWide = ScreenInfo::GetAspectRatio() > ScreenInfo::kRatioChangeSizeValue;
-    zoom = isWide ? mainMenuStartZoomBigRatio : mainMenuStartZoomSmallRatio;
+    m_hasMenuZoom = true;
+    zoom = MenuZoom(ScreenInfo::GetAspectRatio());
+}
+
+float FollowCameraSL::MenuZoom(float aspect) const {
+    return aspect > ScreenInfo::kRatioChangeSizeValue ? mainMenuStartZoomBigRatio : mainMenuStartZoomSmallRatio;
+}
+
+void FollowCameraSL::OnScreenResized() {
+    // The screen's own shape: between two scenes there may be no main camera to ask.
+    const float aspect = Screen::Aspect();
+    if (m_hasMenuZoom) zoom = MenuZoom(aspect);
+    if (m_hasMenuZoom || !carScript) return;
+    // A window that changes shape under the road must not narrow the view: at the road's start the camera stops
+    // at its leftmost place, and a narrower view would leave a truck backed up against the barrier out of sight.
+    const float fit = kReferenceAspect / aspect;
+    const float change = fit / std::exchange(m_fit, fit);
+    zoom = m_startZoom * fit;
+    zoomAmplitude *= change;
+    minigamesCitySumSize *= change;
+    mainCam->size *= change;
 }
 
 void FollowCameraSL::OnPhysicsStep() {

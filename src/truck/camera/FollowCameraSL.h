@@ -48,7 +48,7 @@ public:
     /// The one on the main camera, if any.
     static FollowCameraSL* OnMainCamera();
 
-    /// Binds to the truck and fits the sizes to the screen. Call it once.
+    /// Binds to the truck and fits the sizes to the screen, and again whenever the screen changes shape. Call it once.
     void OnCarInitialized(engine::Transform* trg);
     void SetCameraMenu();
     float XoffsetCenter() const { return fixedScreenOffset.x; }
@@ -69,6 +69,8 @@ private:
     void OnStart() override;
     void OnPhysicsStep() override;
 
+    void OnScreenResized();
+    float MenuZoom(float aspect) const;
     bool HoldStoredPosition();
     void Follow();
     void ZoomWithSpeed();
@@ -79,6 +81,9 @@ private:
     void Frame(float size, const engine::Transform* spot);
 
     float m_startZoom = 0.0f;
+    /// What the sizes authored for the reference screen are multiplied by, for the screen's shape.
+    float m_fit = 1.0f;
+    bool m_hasMenuZoom = false;  ///< The menu road's size, chosen by the screen's shape, is in use.
     int m_stepsLeftOnStoredPosition = 0;
     float m_sizeVelocity = 0.0f;
     float m_lookAheadVelocity = 0.0f;
