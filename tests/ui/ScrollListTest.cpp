@@ -115,6 +115,33 @@ TEST_F(ScrollList, ATinyDragStillClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollList, ATinyDragClicksOnlyTheCardItsFingerPressed) {
+    SpawnList("UIScrollLooper", 10);
+    Spawn(R"({name: Popup, components: [Canvas: {referenceSize: [1000, 500], order: 5}],
+              children: [{name: Quit, position: [0, 180], components: [UiRect: {size: [200, 80]}, Image, Button]}]})");
+    std::map<std::string, int> clicks;
+    for (const std::string name : {"Card2", "Popup/Quit"}) {
+        Named<Button>(name).onClick.Add(kNoOwner, [&clicks, name] { ++clicks[name]; });
+    }
+    // One finger holds a card; another presses the button above the list and slides off it, which is no click.
+    Input::Press(0, {500, 250});
+    Step();
+    Input::Press(1, {500, 430});
+    Step();
+    Input::Move(1, {900, 480});
+    Step();
+    Input::Release(1);
+    Step();
+    // Then the first drags the list a little.
+    for (const Vec2& point : {Vec2(510, 250), Vec2(520, 250)}) {
+        Input::Move(0, point);
+        Step();
+    }
+    Lift();
+    EXPECT_EQ(clicks["Popup/Quit"], 0);
+    EXPECT_EQ(clicks["Card2"], 1);
+}
+
 TEST_F(ScrollList, TheCustomViewScalesTheDragAndSurvivesAViewOfNoSize) {
     const ScrollLooper& list = SpawnList("UIScrollLooperForCustomScrollRect", 10, "scrollFactor: 1.5");
     Hold({{500, 250}, {510, 250}, {610, 250}});

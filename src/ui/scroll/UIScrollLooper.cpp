@@ -4,7 +4,6 @@
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
 #include "ui/scroll/BasicGridLayout.h"
@@ -18,6 +17,16 @@ namespace {
 
 constexpr float kViewsToLoop = 2.0f;
 constexpr float kParallaxFactor = 0.25f;
+
+/// The button of the card that the dragging finger landed on, if it landed on one of this list. The selection will
+/// not do: another finger may have moved it since, even to a button outside the list, such as a popup's.
+Button* CardButtonPressedBy(const PointerEvent& event, const Transform& list) {
+    if (!event.hit || !event.hit->GetTransform().IsWithin(list)) return nullptr;
+    for (Transform* t = &event.hit->GetTransform(); t != &list; t = t->Parent()) {
+        if (auto* button = t->Get<Button>()) return button;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -104,9 +113,8 @@ void UIScrollLooper::SetToLocalPosition(float localPos) {
 }
 
 void UIScrollLooper::OnEndDrag(const PointerEvent& event) {
-    const SceneObject* selected = EventSystem::Selected();
-    if (!selected || glm::distance(event.position, m_startPos) >= scrollMaxDistanceToClickElement) return;
-    if (auto* button = selected->Get<Button>()) button->Click();
+    if (glm::distance(event.position, m_startPos) >= scrollMaxDistanceToClickElement) return;
+    if (Button* button = CardButtonPressedBy(event, GetTransform())) button->Click();
 }
 
 void UIScrollLooper::OnStart() {

@@ -5,7 +5,7 @@
 class UIScrollLooperArrowsCanvas;
 
 /// A row or column that loops when it is two views long, stops at its ends when it is longer than one, and otherwise
-/// stands still in the middle. A press that became a tiny drag still clicks its button.
+/// stands still in the middle. A press on a card that became a tiny drag still clicks the card.
 class UIScrollLooper : public ScrollLooper {
 public:
     /// What counts as the view; the canvas by default.
