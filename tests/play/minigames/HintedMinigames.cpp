@@ -180,15 +180,6 @@ void ExpectNoHint(Player& player) {
     player.Reach("a minigame without hints");
 }
 
-void PlayHintedMinigames(Player& player) {
-    LaunchToGarage(player);
-    VisitMinigamesByHints(player);
-    player.Reach("the second menu again");
-}
-
-const Scenario kHintedMinigames("hints-minigames", "in each minigame, does only what the hints show, until it is done",
-                                &PlayHintedMinigames);
-
 }  // namespace
 
 void VisitMinigamesByHints(Player& player) {

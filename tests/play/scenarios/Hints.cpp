@@ -1,0 +1,132 @@
+// A child who does at every work site only what the hint's hand shows: the same path, the same press or hold, again
+// and again. Between the sites it drives with the screen's edge, and it drives through what the road itself asks of
+// it: the lumps to push, the roadblocks and the tunnel, whose arrows show the way under the hill.
+
+#include "engine/render/Renderer.h"
+#include "menus/road/TutorialPlaceSpawnedObject.h"
+#include "play/Outings.h"
+#include "play/minigames/HintedMinigames.h"
+#include "play/sites/SitePlayer.h"
+
+using namespace engine;
+using SL::CarEventTrigger;
+
+namespace play {
+namespace {
+
+constexpr int kMostSites = 30;
+constexpr int kMostCopies = 40;
+/// The hint waits for a child to be idle for a while; this is far longer.
+constexpr float kLongestWait = 15.0f;
+
+/// Where a finger goes, one world point a step, from where the hand is first seen to where it goes out of sight.
+using Gesture = std::vector<Vec2>;
+
+const SceneObject* HandOf(const CarEventTrigger& site) {
+    const auto* hint = site.hint ? site.hint->Get<SL::TutorialPlaceSpawnedObject>() : nullptr;
+    return hint ? hint->objectToMove.Get() : nullptr;
+}
+
+float AlphaOf(const SceneObject* hand) {
+    const Renderer* picture = hand && hand->IsActive() ? hand->Get<Renderer>() : nullptr;
+    return picture ? picture->GetAlpha() : 0.0f;
+}
+
+bool IsSeen(const SceneObject* hand) {
+    return AlphaOf(hand) > 0.0f;
+}
+
+/// Waits for the hand to start a round, then follows it with the eyes for as long as it is seen. `moment`, if any, is
+/// reached once the hand is seen in full.
+Gesture Watch(Player& player, const CarEventTrigger& site, const std::function<bool()>& isDone,
+              std::string moment = {}) {
+    constexpr float kInFull = 0.95f;
+    player.WaitFor(
+        "the hint's hand to go", [&] { return isDone() || !IsSeen(HandOf(site)); }, kLongestWait);
+    player.WaitFor(
+        "the hint's hand", [&] { return isDone() || IsSeen(HandOf(site)); }, kLongestWait);
+    Gesture gesture;
+    while (!isDone() && IsSeen(HandOf(site))) {
+        gesture.push_back(HandOf(site)->GetTransform().Position2D());
+        if (!moment.empty() && AlphaOf(HandOf(site)) >= kInFull) player.Reach(std::exchange(moment, {}));
+        player.Step();
+    }
+    return gesture;
+}
+
+/// Presses where the hand was first seen, moves as it moved, and lets go where it faded.
+void Copy(Player& player, const Gesture& gesture, const std::function<bool()>& isDone) {
+    const auto screenPoint = [&](Vec2 world) { return player.PointOf(WithZ(world, 0.0f)); };
+    player.Press(screenPoint(gesture.front()));
+    for (const Vec2& point : gesture) {
+        if (isDone()) break;
+        player.Place(screenPoint(point));
+        player.Step();
+    }
+    player.Release();
+}
+
+/// The site's template names it; a site inside a bigger one takes the bigger one's name.
+std::string NameOf(const CarEventTrigger& site) {
+    const SceneObject& object = site.GetObject();
+    const Transform* parent = object.GetTransform().Parent();
+    return object.Name() == "Site" && parent ? parent->GetObject().Name() : object.Name();
+}
+
+void CopyTheHint(Player& player) {
+    const Ref site = WaitForTool(player);
+    const auto isDone = [&] { return !site || site->isFinished; };
+    const std::string name = NameOf(*site);
+    player.Reach(name);
+    Gesture gesture;
+    int copies = 0;
+    for (; copies < kMostCopies && !isDone(); ++copies) {
+        const std::string moment = copies == 0 ? name + "'s hint" : "";
+        if (Gesture seen = Watch(player, *site, isDone, moment); !seen.empty()) gesture = std::move(seen);
+        if (!isDone() && !gesture.empty()) Copy(player, gesture, isDone);
+        if (copies == 0) player.Reach(name + " copied once");
+    }
+    player.Expect(isDone(), "copying the hint to finish " + name);
+    player.Reach(fmt::format("{} done after {} copies", name, copies));
+    WaitForRelease(player, site);
+}
+
+/// The work sites by their hints, and all else that the road asks for as a child who drives would do it.
+int PlaySitesByHints(Player& player) {
+    for (int played = 0; played < kMostSites; ++played) {
+        const SitePlayer* roadside = nullptr;
+        DriveUntil(player, "the end of the road",
+                   [&] { return IsInEnding() || RunningSite() || (roadside = SitePlayer::AtHand()); });
+        if (RunningSite()) {
+            CopyTheHint(player);
+        } else if (roadside) {
+            roadside->play(player);
+        } else {
+            return played;
+        }
+    }
+    throw Stuck("the same site comes again and again");
+}
+
+void PlayTripByHints(Player& player, Vehicle vehicle, Place place) {
+    StartTrip(player, vehicle, place);
+    const int sites = PlaySitesByHints(player);
+    player.Expect(std::ranges::all_of(FindAll<CarEventTrigger>(), &CarEventTrigger::isFinished), "every site done");
+    player.Reach(fmt::format("the end after {} sites", sites));
+    WatchEnding(player);
+}
+
+const Scenario kHints("hints", "does only what each work site's hint shows, on all twelve trips, then each minigame's",
+                      [](Player& player) {
+                          LaunchToGarage(player);
+                          for (int vehicle = 0; vehicle < 4; ++vehicle) {
+                              for (int place = 0; place < 3; ++place) {
+                                  PlayTripByHints(player, Vehicle(vehicle), Place(place));
+                              }
+                          }
+                          VisitMinigamesByHints(player);
+                          player.Reach("the second menu again");
+                      });
+
+}  // namespace
+}  // namespace play
