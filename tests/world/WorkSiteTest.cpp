@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "menus/road/TutorialPlaceSpawnedObject.h"
 #include "truck/RoadFixture.h"
 #include "truck/vehicle/MoveCarInput.h"
 #include "world/props/SVGSwapColor.h"
@@ -178,6 +179,32 @@ TEST_F(WorkSite, TheDrillWorksOnlyUnderAFinger) {
     EXPECT_FALSE(site->isFinished);
     EXPECT_NEAR(TruckPosition().x, kSpot, 1.1f);
     EXPECT_NEAR(DeltaAngle(car->bodyTransform->LocalAngle(), 0.0f), 0.0f, 0.01f);
+}
+
+// A child copies what the hand does: here it must rest on the rock for as long as the drill needs to crack it.
+TEST_F(WorkSite, TheDrillsHintIsAPressThatStaysOnTheRock) {
+    Build("Forreuse", "DrillRockSite", Rock("isIncrementingWithChrono: true, chronoMax: 1.5"));
+    Arrive();
+    const auto* hint = site->hint->Get<TutorialPlaceSpawnedObject>();
+    const Renderer* hand = hint->objectToMove->Get<Renderer>();
+    const auto isSeen = [&] { return hand->GetObject().IsActive() && hand->GetAlpha() > 0.0f; };
+    // From the start of a round.
+    ASSERT_TRUE(RunUntil([&] { return !isSeen(); }, 10.0f));
+    ASSERT_TRUE(RunUntil(isSeen, 10.0f));
+    const Vec2 pressed = hand->GetTransform().Position2D();
+    float seconds = 0.0f;
+    for (; hand->GetAlpha() > 0.0f; seconds += Time::kPhysicsStep) {
+        EXPECT_LT(glm::distance(hand->GetTransform().Position2D(), pressed), 0.01f);
+        Run(Time::kPhysicsStep);
+    }
+    const auto rockBounds = rock->GetInChildren<Collider>()->WorldBounds();
+    EXPECT_TRUE(rockBounds.Contains(WithZ(pressed, rockBounds.Center().z)));
+    EXPECT_GT(seconds, rock->chronoMax);
+
+    Press(PointOf(pressed));
+    Run(seconds);
+    Release();
+    EXPECT_GE(rock->currentState, 1);
 }
 
 class BrokenRock : public WorkSite, public testing::WithParamInterface<const char*> {};
