@@ -1,8 +1,11 @@
 // A child who does at every work site only what the hint's hand shows: the same path, the same press or hold, again
 // and again. Between the sites it drives with the screen's edge, and it drives through what the road itself asks of
-// it: the lumps to push, the roadblocks and the tunnel, whose arrows show the way under the hill.
+// it: the lumps to push and the roadblocks. Under the hill it follows the tunnel's arrows, which are the tunnel's hint.
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/data/DataStonelay.h"
 #include "menus/road/TutorialPlaceSpawnedObject.h"
 #include "play/Outings.h"
 #include "play/minigames/HintedMinigames.h"
@@ -10,6 +13,7 @@
 
 using namespace engine;
 using SL::CarEventTrigger;
+using SL::Managers::DataStonelay;
 
 namespace play {
 namespace {
@@ -91,6 +95,66 @@ void CopyTheHint(Player& player) {
     WaitForRelease(player, site);
 }
 
+// In the tunnel, arrows show the way. An arrow's tip is its origin, and it points down its own y.
+constexpr std::string_view kArrowPicture = "dirt_arrow";
+/// How far beyond an arrow's tip a child puts a finger, the way it points.
+constexpr float kArrowReach = 6.0f;
+/// The drill stops short of a finger; this much further off, it has come where the arrow points.
+constexpr float kNearArrow = 1.0f;
+/// Ample for the drill to cross from one arrow to the next at its slowest.
+constexpr float kLongestBurrow = 30.0f;
+
+bool IsBurrowing() {
+    return DataStonelay::GetCar() && DataStonelay::GetCar()->isDigging;
+}
+
+/// The points that the tunnel's arrows show, from the way in to the way out.
+std::vector<Vec2> WayThrough(const SceneObject& tunnel) {
+    std::vector<Vec2> way;
+    for (const SpriteRenderer* arrow : tunnel.GetAllInChildren<SpriteRenderer>()) {
+        if (!arrow->Sprite() || arrow->Sprite()->Name() != kArrowPicture) continue;
+        const Transform& tip = arrow->GetTransform();
+        way.push_back(tip.Position2D() - Vec2(tip.Up()) * kArrowReach);
+    }
+    std::ranges::sort(way, {}, &Vec2::x);
+    return way;
+}
+
+/// The edge drives the drill into the hill. At each arrow a finger goes where it points and stays there until the
+/// drill has come; after the last one the edge drives it out again.
+void BurrowByArrows(Player& player) {
+    const Ref truck = Truck(player);
+    const std::vector<Vec2> way = WayThrough(*player.Find("TunnelSite"));
+    player.Expect(!way.empty(), "arrows in the tunnel");
+    player.Reach("tunnel-by-arrows");
+    for (std::size_t index = 0; index < way.size(); ++index) {
+        const Vec2 point = way[index];
+        if (point.x < TruckX(player)) continue;
+        const std::string arrow = fmt::format("arrow {} of {}", index + 1, way.size());
+        const auto screenPoint = [&] { return player.PointOf(WithZ(point, 0.0f)); };
+        DriveUntil(player, "the tunnel's " + arrow, [&] { return player.IsOnScreen(screenPoint()); });
+        const Vec2 slip = player.Clumsy(Vec2(0.0f));
+        const auto hasCome = [&] {
+            const Vec2 drill = truck->GetTransform().Position2D();
+            const Vec2 finger = Camera::Main()->ScreenToWorldPoint(screenPoint() + slip);
+            return !truck->isDigging || drill.x > point.x ||
+                   glm::distance(drill, finger) < truck->digMinDistanceTouchFromCar + kNearArrow;
+        };
+        player.Press(screenPoint() + slip);
+        player.Reach(fmt::format("tunnel-{}-held", index + 1));
+        player.WaitFor(
+            "the drill to come where the tunnel's " + arrow + " points",
+            [&] {
+                player.Place(screenPoint() + slip);
+                return hasCome();
+            },
+            kLongestBurrow);
+        player.Release();
+    }
+    DriveUntil(player, "the way out of the tunnel", [&] { return !truck->isDigging; });
+    player.Reach("tunnel-by-arrows-done");
+}
+
 /// The work sites by their hints, and all else that the road asks for as a child who drives would do it.
 int PlaySitesByHints(Player& player) {
     for (int played = 0; played < kMostSites; ++played) {
@@ -99,6 +163,8 @@ int PlaySitesByHints(Player& player) {
                    [&] { return IsInEnding() || RunningSite() || (roadside = SitePlayer::AtHand()); });
         if (RunningSite()) {
             CopyTheHint(player);
+        } else if (IsBurrowing()) {
+            BurrowByArrows(player);
         } else if (roadside) {
             roadside->play(player);
         } else {
