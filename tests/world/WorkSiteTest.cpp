@@ -47,6 +47,28 @@ protected:
                ": {components: [SL.MultistateObject: {spritesArray: [site_clay_0, site_clay_1, " + "site_clay_2], " +
                fields + "}]}}";
     }
+    /// Where the hint's hand is at each step of one round, from when it is first seen until it has faded.
+    std::vector<Vec2> WatchHint() {
+        const auto* hint = site->hint->Get<TutorialPlaceSpawnedObject>();
+        const Renderer* hand = hint->objectToMove->Get<Renderer>();
+        const auto isSeen = [&] { return hand->GetObject().IsActive() && hand->GetAlpha() > 0.0f; };
+        std::vector<Vec2> path;
+        // From the start of a round.
+        if (!RunUntil([&] { return !isSeen(); }, 10.0f) || !RunUntil(isSeen, 10.0f)) return path;
+        for (; hand->GetAlpha() > 0.0f; Run(Time::kPhysicsStep)) path.push_back(hand->GetTransform().Position2D());
+        return path;
+    }
+    /// A finger that presses where the hand appeared, moves as it moved, step by step, and lifts where it faded. It
+    /// may run lower than the hand by a part of the screen's height.
+    void Copy(const std::vector<Vec2>& path, float low = 0.0f) {
+        const auto fingerAt = [&](Vec2 point) { return PointOf(point) - Vec2(0.0f, low * Screen::Size().y); };
+        Press(fingerAt(path.front()));
+        for (const Vec2& point : path) {
+            Input::Move(0, fingerAt(point));
+            Step();
+        }
+        Release();
+    }
     bool IsTruckFree() const {
         return !car->currentEvent && !car->isUsingTool && !car->autoMove && car->carMove->allowCarMovement &&
                car->allowLifting && car->playBrakeSounds && car->brakeTime == car->startBreakTime &&
@@ -185,18 +207,11 @@ TEST_F(WorkSite, TheDrillWorksOnlyUnderAFinger) {
 TEST_F(WorkSite, TheDrillsHintIsAPressThatStaysOnTheRock) {
     Build("Forreuse", "DrillRockSite", Rock("isIncrementingWithChrono: true, chronoMax: 1.5"));
     Arrive();
-    const auto* hint = site->hint->Get<TutorialPlaceSpawnedObject>();
-    const Renderer* hand = hint->objectToMove->Get<Renderer>();
-    const auto isSeen = [&] { return hand->GetObject().IsActive() && hand->GetAlpha() > 0.0f; };
-    // From the start of a round.
-    ASSERT_TRUE(RunUntil([&] { return !isSeen(); }, 10.0f));
-    ASSERT_TRUE(RunUntil(isSeen, 10.0f));
-    const Vec2 pressed = hand->GetTransform().Position2D();
-    float seconds = 0.0f;
-    for (; hand->GetAlpha() > 0.0f; seconds += Time::kPhysicsStep) {
-        EXPECT_LT(glm::distance(hand->GetTransform().Position2D(), pressed), 0.01f);
-        Run(Time::kPhysicsStep);
-    }
+    const std::vector<Vec2> path = WatchHint();
+    ASSERT_FALSE(path.empty());
+    const Vec2 pressed = path.front();
+    for (const Vec2& point : path) EXPECT_LT(glm::distance(point, pressed), 0.01f);
+    const float seconds = static_cast<float>(path.size()) * Time::kPhysicsStep;
     const auto rockBounds = rock->GetInChildren<Collider>()->WorldBounds();
     EXPECT_TRUE(rockBounds.Contains(WithZ(pressed, rockBounds.Center().z)));
     EXPECT_GT(seconds, rock->chronoMax);
@@ -205,6 +220,25 @@ TEST_F(WorkSite, TheDrillsHintIsAPressThatStaysOnTheRock) {
     Run(seconds);
     Release();
     EXPECT_GE(rock->currentState, 1);
+}
+
+// Here the hand must lift each load from the pile high over the companion's bed, where the shovel tips it: at the bed's
+// height the arm cannot reach past the pile. A child's finger strays below the hand, so it must pour with room to
+// spare.
+TEST_F(WorkSite, TheDigsHintLiftsTheShovelHighOverTheBedWithRoomToSpare) {
+    constexpr int kMostCopies = 12;
+    constexpr float kStray = 0.1f;  ///< Below the hand, in screen heights.
+    Spawn("template: Companions.template");
+    Build("Pelleteuse", "ShovelDigSite");
+    Arrive();
+    ASSERT_TRUE(site->pnjCar);
+    const std::vector<Vec2> path = WatchHint();
+    ASSERT_FALSE(path.empty());
+    for (int copy = 0; copy < kMostCopies && !site->isFinished; ++copy) {
+        Copy(path, kStray);
+        Run(1.0f);
+    }
+    EXPECT_TRUE(site->isFinished) << "loads tipped: " << site->eventState / 2;
 }
 
 class BrokenRock : public WorkSite, public testing::WithParamInterface<const char*> {};
