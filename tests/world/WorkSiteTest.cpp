@@ -284,6 +284,27 @@ TEST_F(WorkSite, AWallStandsUntilSevenBricksAreLeft) {
     EXPECT_TRUE(RunUntil([&] { return IsTruckFree() && wall.ChildCount() == 0; }));
 }
 
+TEST_F(WorkSite, TheClawSwungLowReachesTheRoadButNotTheEarthBelowIt) {
+    // As the roads draw them, from the ground line that the wheels stand on.
+    constexpr float kRoadTop = 0.6f;
+    constexpr float kEarthTop = -2.05f;
+    Build("Grue", "BrickWallSite");
+    Arrive();
+    float lowest = kRoadTop;
+    for (const float x : {-10.0f, 2.0f, 12.0f, 40.0f}) {
+        Press(PointOf(TruckPosition() + Vec2(x, -20.0f)));
+        for (int step = 0; step < 120; ++step) {
+            Step();
+            for (const Renderer* look : site->pince->GetAllInChildren<Renderer>()) {
+                lowest = std::min(lowest, look->WorldBounds().min.y);
+            }
+        }
+        Release();
+    }
+    EXPECT_LT(lowest, 0.0f) << "down onto the road";
+    EXPECT_GT(lowest, kEarthTop) << "but not through it";
+}
+
 TEST_F(WorkSite, ALooseBrickFliesBehindTheCompanionAndFallsBehindTheRoad) {
     Build("Grue", "BrickWallSite");
     const auto sortKey = [](const Renderer& look) { return std::pair(look.SortingLayerRank(), look.SortingOrder()); };

@@ -36,7 +36,7 @@ constexpr float kClawGroundLevel = -1.7f;
 constexpr Vec2 kBedClearance{-2.0f, 2.5f};  ///< From the companion's bed.
 constexpr float kClawReadyX = 2.0f;
 constexpr float kClawReadyToDigX = 6.0f;
-constexpr float kClawReadyDrop = 1.0f;  ///< Below the trolley: the open jaws clear the cab.
+constexpr float kClawReadyDrop = 3.0f;  ///< Of its middle below the trolley: the open jaws hang clear of the cab.
 constexpr float kRestingCable = 5.5f;
 constexpr float kRestingTrolleyX = 10.98f;
 constexpr float kClawStowTime = 0.4f;
