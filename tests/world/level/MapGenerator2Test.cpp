@@ -188,6 +188,20 @@ TEST_F(MapGenerator2Test, EveryRecipeLaysAnUnbrokenRoadInItsDestinationsStyle) {
     }
 }
 
+TEST_F(MapGenerator2Test, WhatStandsByTheRoadIsDrawnBehindTheVehiclesOnIt) {
+    Sortable vehicles;
+    vehicles.SetSortingLayer("Player");
+    for (int mapID = 0; mapID < 3; ++mapID) {
+        const SL::MapGenerator2& level = OpenRoad(0, mapID);
+        SCOPED_TRACE(level.SelectedMap()->Name());
+        for (const SL::Roadside* side : level.GetAllInChildren<SL::Roadside>()) {
+            for (const Renderer* look : side->GetAllInChildren<Renderer>(Inactive::Include)) {
+                EXPECT_LT(look->SortingLayerRank(), vehicles.SortingLayerRank()) << look->GetObject().Name();
+            }
+        }
+    }
+}
+
 TEST_F(MapGenerator2Test, BlocksBeforeASignAreEquallyLongSoThatTheWayBackFindsIt) {
     const auto lengths = [](const Names& blocks) {
         std::set<float> found;
