@@ -36,7 +36,8 @@ public:
         m_rasters.BeginFrame(m_screenSize, m_followsOn);
         m_drawCalls = 0;
         m_captures.clear();
-        m_curtain = FindCurtain();
+        const bool hadCurtain = std::exchange(m_curtain, FindCurtain()) != nullptr;
+        if (m_curtain && !hadCurtain) m_rasters.ShedExtraPages();
         m_painter.SetHidden(m_curtain != nullptr);
         if (m_curtain && m_followsOn) m_rehearsal.Advance(m_screenSize);
 

@@ -117,7 +117,17 @@ void RasterCache::BeginFrame(glm::ivec2 screenSize, bool followsOn) {
     EvictUnusedFor(maxAge, [](const Entry& entry) { return !entry.page; });
     std::erase_if(m_families,
                   [](const auto& pair) { return pair.second.entries.empty() && !pair.second.pending.valid(); });
-    if (m_pages.size() > 1 && m_pages.back().users == 0) m_pages.pop_back();
+    DropEmptyLastPages();
+}
+
+void RasterCache::ShedExtraPages() {
+    const Page* first = m_pages.empty() ? nullptr : &m_pages.front();
+    EvictUnusedFor(1, [&](const Entry& entry) { return entry.page && entry.page != first; });
+    DropEmptyLastPages();
+}
+
+void RasterCache::DropEmptyLastPages() {
+    while (m_pages.size() > 1 && m_pages.back().users == 0) m_pages.pop_back();
 }
 
 const RasterCache::Entry* RasterCache::Get(const Request& request) {

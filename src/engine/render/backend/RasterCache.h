@@ -75,6 +75,11 @@ public:
     void Prefetch(const Request& request);
     /// Whether these colours look like one step of a fade, which is not worth a raster of its own.
     bool IsFleeting(const Request& request);
+    /// For when nothing of the scene is drawn for a while, as behind the loading overlay: what the extra pages hold
+    /// and this frame has not used yet is let go, and so are the pages, so that the next scene packs its pictures
+    /// from the first page on. Otherwise a few pictures that stay in use hold on to a page that is nearly empty.
+    void ShedExtraPages();
+    std::size_t PageCount() const { return m_pages.size(); }
 
 private:
     static constexpr int kWorkerCount = 2;
@@ -113,6 +118,7 @@ private:
     Entry& Store(Family& family, Raster raster, float pixelsPerUnit);
     void PlaceOnPage(Entry& entry);
     void EvictUnusedFor(int frames, auto isConcerned);
+    void DropEmptyLastPages();
     void Release(Entry& entry);
 
     Workers m_workers{kWorkerCount};
