@@ -7,6 +7,10 @@ namespace {
 
 /// Each trip has a scenario of its own, so the short tour takes only one for each vehicle.
 constexpr std::size_t kShortTourStride = 3;
+/// The game lets go of pictures once they have been out of sight for ten seconds, and a round ends just behind the
+/// loading overlay as the garage comes. Memory is read once the garage has stood for longer, so that the rounds compare
+/// what the game keeps, not what it drew last.
+constexpr float kSettleSeconds = 15.0f;
 
 void PlayRound(Player& player, std::size_t tripStride) {
     const std::vector<Outing> trips = Trips();
@@ -21,6 +25,7 @@ void PlayTour(Player& player) {
     int round = 0;
     do {
         PlayRound(player, minutes ? 1 : kShortTourStride);
+        player.Wait(kSettleSeconds);
         player.Reach(fmt::format("the end of round {} with {:.1f} MB in use", ++round, FrameStats::MemoryMb()));
     } while (player.Seconds() < 60.0f * minutes.value_or(0.0f));
 }
