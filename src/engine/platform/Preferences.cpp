@@ -1,5 +1,9 @@
 #include "engine/platform/Preferences.h"
 
+#include <chrono>
+#include <future>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
@@ -26,20 +30,41 @@ public:
         return m_values;
     }
 
+    /// Writes pending changes, and returns once they are on the disk.
     void Save() {
-        if (!m_saveTime) return;
-        m_saveTime.reset();
-        std::string error;
-        if (!Files::Write(m_path, m_values.Write(/*indented=*/true), &error)) {
-            Log::Error("{}: the preferences could not be saved: {}", m_path, error);
-        }
+        BeginSaving();
+        FinishSaving();
     }
 
 private:
     SystemOrder Order() const override { return SystemOrder::Content; }
 
     void OnFrameEnd() override {
-        if (m_saveTime && Time::UnscaledNow() >= *m_saveTime) Save();
+        if (m_writing.valid() && m_writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            FinishSaving();
+        }
+        if (m_saveTime && Time::UnscaledNow() >= *m_saveTime) BeginSaving();
+    }
+
+    /// A disk can take a tenth of a second and more to confirm that a file is safe, so the frames go on meanwhile. A
+    /// file that could not be read is set aside as it is written, which is logged, so that once the game waits for.
+    void BeginSaving() {
+        if (!m_saveTime) return;
+        m_saveTime.reset();
+        FinishSaving();  // One write at a time, so that the last one stays.
+        auto write = [path = m_path, text = m_values.Write(/*indented=*/true)] {
+            std::string error;
+            return Files::Write(path, text, &error) ? std::string() : error;
+        };
+        m_writing = std::async(std::launch::async, std::move(write));
+        if (!std::exchange(m_isReadable, true)) FinishSaving();
+    }
+
+    void FinishSaving() {
+        if (!m_writing.valid()) return;
+        if (const std::string error = m_writing.get(); !error.empty()) {
+            Log::Error("{}: the preferences could not be saved: {}", m_path, error);
+        }
     }
 
     // A program in the background may be ended without notice.
@@ -48,7 +73,8 @@ private:
     void Load() {
         std::string unreadable;
         const std::optional<std::string> text = Files::Read(m_path, &unreadable);
-        if (!unreadable.empty()) Log::Warning("The preferences in {} cannot be read, so the defaults apply", m_path);
+        m_isReadable = unreadable.empty();
+        if (!m_isReadable) Log::Warning("The preferences in {} cannot be read, so the defaults apply", m_path);
         if (!text) return;
         std::string error = "not an object";
         if (std::optional<Json> values = Json::Parse(*text, &error); values && values->IsObject()) {
@@ -61,6 +87,8 @@ private:
     std::string m_path = Device::DataFolder() / "preferences.json";
     Json m_values = Json::Members();
     std::optional<float> m_saveTime;
+    std::future<std::string> m_writing;
+    bool m_isReadable = true;
 };
 
 const Json& Value(std::string_view key) {

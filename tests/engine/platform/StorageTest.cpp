@@ -1,8 +1,12 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -16,6 +20,33 @@ namespace {
 /// What was asked of the disk, in order, while a test listens.
 std::vector<std::string>* g_diskSteps = nullptr;
 
+/// A disk that keeps a sync waiting until the test lets it go, or for five seconds at most.
+struct SlowDisk {
+    std::mutex mutex;
+    std::condition_variable letGo;
+    bool isHolding = true;
+    bool isSyncWaiting = false;
+
+    void Hold() {
+        std::unique_lock lock(mutex);
+        isSyncWaiting = true;
+        letGo.notify_all();
+        letGo.wait_for(lock, std::chrono::seconds(5), [&] { return !isHolding; });
+        isSyncWaiting = false;
+    }
+    /// Whether a sync is kept waiting now, or begins to wait within five seconds.
+    bool HasSyncWaiting() {
+        std::unique_lock lock(mutex);
+        return letGo.wait_for(lock, std::chrono::seconds(5), [&] { return isSyncWaiting; });
+    }
+    void LetGo() {
+        const std::scoped_lock lock(mutex);
+        isHolding = false;
+        letGo.notify_all();
+    }
+};
+std::atomic<SlowDisk*> g_slowDisk = nullptr;
+
 std::string PathOf(int handle) {
     std::error_code ignored;
     return fs::read_symlink(fmt::format("/proc/self/fd/{}", handle), ignored).string();
@@ -27,6 +58,7 @@ std::string PathOf(int handle) {
 extern "C" int fsync(int handle) {
     static const auto keep = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     if (g_diskSteps) g_diskSteps->push_back("sync " + PathOf(handle));
+    if (SlowDisk* disk = g_slowDisk) disk->Hold();
     return keep(handle);
 }
 
@@ -55,9 +87,29 @@ TEST_F(StorageTest, PreferencesSurviveARestart) {
     EXPECT_FALSE(Preferences::Has("gone"));
 }
 
+/// What the file holds once a write that has begun has had time to end.
+std::string ReadWhenWritten(const std::string& path) {
+    for (int tries = 0; tries < 100 && !Files::Read(path); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return Files::Read(path).value_or("");
+}
+
 TEST_F(StorageTest, PreferencesReachTheDiskWithoutACleanEnd) {
     Preferences::SetInt("age", 3);
     Run(1.1f);
+    EXPECT_THAT(ReadWhenWritten(Preferences::FilePath()), testing::HasSubstr("age"));
+}
+
+TEST_F(StorageTest, TheGameGoesOnWhileTheDiskTakesItsTimeOverAChange) {
+    SlowDisk disk;
+    g_slowDisk = &disk;
+    Preferences::SetInt("age", 3);
+    Run(1.1f);
+    EXPECT_TRUE(disk.HasSyncWaiting()) << "the frames waited for the disk";
+    disk.LetGo();
+    Preferences::Save();
+    g_slowDisk = nullptr;
     EXPECT_THAT(Files::Read(Preferences::FilePath()).value_or(""), testing::HasSubstr("age"));
 }
 
