@@ -47,7 +47,7 @@ private:
     }
 
     /// A disk can take a tenth of a second and more to confirm that a file is safe, so the frames go on meanwhile. A
-    /// file that could not be read is set aside as it is written, which is logged, so that once the game waits for.
+    /// file that could not be read is set aside as it is written, and that is logged, so the game waits for that write.
     void BeginSaving() {
         if (!m_saveTime) return;
         m_saveTime.reset();
