@@ -6,10 +6,11 @@ using namespace engine;
 
 namespace {
 
-/// Just small enough to share a page: five to a shelf, five shelves on the first page and two on each other.
+/// Just small enough to share a page: one to a column, so four to a shelf, four shelves on the first page and two on
+/// each other.
 constexpr int kSide = 390;
 /// Enough to fill the first two pages and to begin the third.
-constexpr int kPictureCount = 38;
+constexpr int kPictureCount = 25;
 
 /// A bitmap with no flat part, so that it keeps all its texels.
 AssetRef<Picture> Busy(int seed) {

@@ -4,6 +4,9 @@
 #include "engine/render/backend/ShelfPacker.h"
 #include "support/EngineFixture.h"
 
+#include <glm/vector_relational.hpp>
+#include <random>
+
 using namespace engine;
 
 namespace {
@@ -57,6 +60,60 @@ TEST(ShelfPackers, GiveFreedSpaceToRectanglesOfAnyHeight) {
     ASSERT_EQ(places.size(), 16u);
     for (std::size_t i = 0; i < places.size(); ++i) packer.Free(places[i * 7 % places.size()], 16);
     EXPECT_TRUE(packer.Allocate({64, 54}));
+}
+
+TEST(ShelfPackers, LeaveTheWidthBesideATallPictureToPicturesOfOtherHeights) {
+    ShelfPacker packer({2048, 272});
+    ASSERT_EQ(packer.Allocate({60, 250}), glm::ivec2(0, 0));
+    for (const int height : {16, 40, 100, 200}) EXPECT_TRUE(packer.Allocate({300, height})) << height;
+    EXPECT_TRUE(packer.Allocate({1000, 40})) << "across two columns";
+}
+
+TEST(ShelfPackers, NeverOverlapAndTakeEverythingBack) {
+    const glm::ivec2 pageSize(2048, 1024);
+    ShelfPacker packer(pageSize);
+    std::mt19937 random(7);
+    struct Placed {
+        glm::ivec2 position, size;
+    };
+    std::vector<Placed> placed;
+    const auto fill = [&] {
+        for (int i = 0; i < 300; ++i) {
+            const bool isWide = i % 9 == 0;
+            const glm::ivec2 size(std::uniform_int_distribution(isWide ? 513 : 1, isWide ? 2048 : 512)(random),
+                                  std::uniform_int_distribution(1, isWide ? 78 : 400)(random));
+            if (const auto position = packer.Allocate(size)) placed.push_back({*position, size});
+        }
+    };
+    const auto expectApart = [&] {
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& a = placed[i];
+            ASSERT_TRUE(glm::all(glm::greaterThanEqual(a.position, glm::ivec2(0))) &&
+                        glm::all(glm::lessThanEqual(a.position + a.size, pageSize)));
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                const Placed& b = placed[j];
+                ASSERT_FALSE(glm::all(glm::lessThan(a.position, b.position + b.size)) &&
+                             glm::all(glm::lessThan(b.position, a.position + a.size)))
+                    << i << " and " << j;
+            }
+        }
+    };
+    fill();
+    ASSERT_GT(placed.size(), 40u);
+    expectApart();
+    std::vector<Placed> kept;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (i % 2 == 0) {
+            packer.Free(placed[i].position, placed[i].size.x);
+        } else {
+            kept.push_back(placed[i]);
+        }
+    }
+    placed = std::move(kept);
+    fill();
+    expectApart();
+    for (const Placed& rectangle : placed) packer.Free(rectangle.position, rectangle.size.x);
+    EXPECT_TRUE(packer.Allocate({2048, 800}));
 }
 
 }  // namespace

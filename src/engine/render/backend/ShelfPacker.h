@@ -6,10 +6,14 @@
 
 namespace engine {
 
-/// Hands out and takes back rectangles of a rectangle, on shelves of a few standard heights.
+/// Hands out and takes back rectangles of a rectangle, on shelves of a few standard heights. The shelves stand in
+/// columns, so that a shelf kept by one picture blocks a column's width and not the whole rectangle's; a picture
+/// wider than a column gets a shelf across as many columns as it needs.
 class ShelfPacker {
 public:
-    explicit ShelfPacker(glm::ivec2 size) : m_size(size) {}
+    static constexpr int kColumnWidth = 512;
+
+    explicit ShelfPacker(glm::ivec2 size);
 
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
     void Free(glm::ivec2 position, int width);
@@ -19,19 +23,33 @@ private:
     struct Gap {
         int start;
         int length;
+
+        int End() const { return start + length; }
     };
+    using Gaps = std::vector<Gap>;
     struct Shelf {
+        int left;
         int top;
+        int width;
         int height;
-        std::vector<Gap> gaps;
+        Gaps gaps;
     };
 
-    static std::optional<int> Take(std::vector<Gap>& gaps, int length);
-    static void Return(std::vector<Gap>& gaps, Gap gap);
+    std::optional<glm::ivec2> TryShelves(glm::ivec2 size, int lowest, int tallest);
+    Shelf* AddShelf(int width, int height);
+    int ColumnOf(int x) const { return x / m_columnWidth; }
+    int ColumnsFor(int width) const { return (width + m_columnWidth - 1) / m_columnWidth; }
+
+    static std::optional<int> Take(Gaps& gaps, int length);
+    static void Cut(Gaps& gaps, Gap taken);
+    static void Return(Gaps& gaps, Gap gap);
+    static Gaps Common(const Gaps& first, const Gaps& second);
 
     glm::ivec2 m_size;
+    int m_columnWidth;
     std::vector<Shelf> m_shelves;
-    std::vector<Gap> m_freeRows{{0, m_size.y}};
+    /// The rows of each column that no shelf holds.
+    std::vector<Gaps> m_freeRows;
 };
 
 }  // namespace engine
