@@ -1,6 +1,7 @@
 #include "engine/platform/Memory.h"
 
 #include <cstdlib>
+#include <stop_token>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -21,5 +22,11 @@ void ReturnFreePages() {
     malloc_trim(0);
 #endif
 }
+
+PageReturner::PageReturner(std::chrono::milliseconds interval)
+    : m_thread([this, interval](std::stop_token stop) {
+          std::unique_lock lock(m_mutex);
+          while (!m_wake.wait_for(lock, stop, interval, [&stop] { return stop.stop_requested(); })) ReturnFreePages();
+      }) {}
 
 }  // namespace engine::Memory

@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::int64_t kMousePointer = -1;
 constexpr int kSmallestSide = 240;
+/// Often enough that a scene is not held at the size of its busiest moment; trimming takes about a millisecond.
+constexpr std::chrono::seconds kPageReturnInterval(2);
 
 bool StartVideo(bool isOffscreen) {
     if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -95,6 +97,7 @@ std::chrono::microseconds ShortestFrame() {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Memory::StopHoardingBigBlocks();
     std::unique_ptr<Window> window(new Window);
+    window->m_pageReturner = std::make_unique<Memory::PageReturner>(kPageReturnInterval);
     if (StartVideo(options.isOffscreen)) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

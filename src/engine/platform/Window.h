@@ -8,6 +8,10 @@ struct SDL_Window;
 
 namespace engine {
 
+namespace Memory {
+class PageReturner;
+}
+
 struct WindowOptions {
     std::string title = {};
     int width = 1280;
@@ -36,6 +40,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    std::unique_ptr<Memory::PageReturner> m_pageReturner;
 };
 
 }  // namespace engine
