@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 
 #include "engine/render/Graphics.h"
+#include "support/ProcessMemory.h"
 
 using namespace engine;
 
@@ -21,16 +21,6 @@ double MillisecondsOf(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double ProcessStatusMb(std::string_view label) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != label) {
-    }
-    double kilobytes = 0.0;
-    status >> kilobytes;
-    return kilobytes / 1024.0;
 }
 
 }  // namespace
@@ -48,10 +38,10 @@ FrameStats::Sample FrameStats::Measure(Engine& engine) {
 }
 
 double FrameStats::PeakMemoryMb() {
-    return ProcessStatusMb("VmHWM:");
+    return PeakResidentMb();
 }
 double FrameStats::MemoryMb() {
-    return ProcessStatusMb("VmRSS:");
+    return ResidentMb();
 }
 
 void FrameStats::Add(const Sample& sample, const Where& where) {

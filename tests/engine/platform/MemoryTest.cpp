@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <string>
 #include <thread>
 #include <vector>
+
+#include "support/ProcessMemory.h"
 
 using namespace engine;
 
@@ -15,16 +15,6 @@ namespace {
 
 // The address sanitizer keeps freed memory aside on purpose, with an allocator of its own.
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-double ResidentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmRSS:") {
-    }
-    double kilobytes = 0.0;
-    status >> kilobytes;
-    return kilobytes / 1024.0;
-}
-
 TEST(Memory, WhatAScenePlayingOnFreesGoesBackToTheSystemWithinMoments) {
     constexpr int kBlockCount = 10'000;
     constexpr std::size_t kBlockSize = 4000;
