@@ -23,7 +23,7 @@ std::optional<glm::ivec2> ShelfPacker::Allocate(glm::ivec2 size) {
     if (size.x > m_size.x || size.x <= 0 || size.y <= 0) return std::nullopt;
     const int height = ShelfHeightFor(size.y);
     if (const std::optional<glm::ivec2> place = TryShelves(size, height, height)) return place;
-    if (Shelf* shelf = AddShelf(ColumnsFor(size.x) * m_columnWidth, height)) {
+    if (Shelf* shelf = AddShelf(size.x, height)) {
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a new shelf is one gap, wide enough.
         return glm::ivec2(*Take(shelf->gaps, size.x), shelf->top);
     }
@@ -38,9 +38,7 @@ void ShelfPacker::Free(glm::ivec2 position, int width) {
     if (shelf == m_shelves.end()) return;
     Return(shelf->gaps, {position.x, width});
     if (shelf->gaps.front().length < shelf->width) return;
-    for (int column = ColumnOf(shelf->left); column < ColumnOf(shelf->left + shelf->width); ++column) {
-        Return(m_freeRows[column], {shelf->top, shelf->height});
-    }
+    for (Gaps& rows : FreeRowsUnder(*shelf)) Return(rows, {shelf->top, shelf->height});
     m_shelves.erase(shelf);
 }
 
@@ -52,24 +50,27 @@ std::optional<glm::ivec2> ShelfPacker::TryShelves(glm::ivec2 size, int lowest, i
     return std::nullopt;
 }
 
-/// On the lowest rows that are free across as many columns as the width needs.
+/// As many columns wide as `width` needs, on the lowest rows that are free across them.
 ShelfPacker::Shelf* ShelfPacker::AddShelf(int width, int height) {
-    const int columns = width / m_columnWidth;
+    const int columns = (width + m_columnWidth - 1) / m_columnWidth;
     std::optional<Shelf> best;
     for (int first = 0; first + columns <= static_cast<int>(m_freeRows.size()); ++first) {
+        Shelf candidate{first * m_columnWidth, 0, columns * m_columnWidth, height, {}};
         Gaps rows = m_freeRows[first];
-        for (int column = first + 1; column < first + columns; ++column) rows = Common(rows, m_freeRows[column]);
-        const auto gap = std::ranges::find_if(rows, [&](const Gap& candidate) { return candidate.length >= height; });
-        if (gap != rows.end() && (!best || gap->start < best->top)) {
-            best = Shelf{first * m_columnWidth, gap->start, width, height, {}};
-        }
+        for (const Gaps& next : FreeRowsUnder(candidate).subspan(1)) rows = Common(rows, next);
+        const auto gap = std::ranges::find_if(rows, [&](const Gap& free) { return free.length >= height; });
+        if (gap == rows.end() || (best && gap->start >= best->top)) continue;
+        candidate.top = gap->start;
+        best = std::move(candidate);
     }
     if (!best) return nullptr;
-    for (int column = ColumnOf(best->left); column < ColumnOf(best->left) + columns; ++column) {
-        Cut(m_freeRows[column], {best->top, height});
-    }
-    best->gaps = {{best->left, width}};
+    for (Gaps& rows : FreeRowsUnder(*best)) Cut(rows, {best->top, height});
+    best->gaps = {{best->left, best->width}};
     return &m_shelves.emplace_back(std::move(*best));
+}
+
+std::span<ShelfPacker::Gaps> ShelfPacker::FreeRowsUnder(const Shelf& shelf) {
+    return std::span(m_freeRows).subspan(shelf.left / m_columnWidth, shelf.width / m_columnWidth);
 }
 
 std::optional<int> ShelfPacker::Take(Gaps& gaps, int length) {

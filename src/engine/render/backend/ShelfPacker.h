@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -37,8 +38,7 @@ private:
 
     std::optional<glm::ivec2> TryShelves(glm::ivec2 size, int lowest, int tallest);
     Shelf* AddShelf(int width, int height);
-    int ColumnOf(int x) const { return x / m_columnWidth; }
-    int ColumnsFor(int width) const { return (width + m_columnWidth - 1) / m_columnWidth; }
+    std::span<Gaps> FreeRowsUnder(const Shelf& shelf);
 
     static std::optional<int> Take(Gaps& gaps, int length);
     static void Cut(Gaps& gaps, Gap taken);
