@@ -168,6 +168,29 @@ TEST_F(NewsFeed, DamagedCachesAreNamed) {
     EXPECT_TRUE(log.TakeError(path("News/th_1.png")));
 }
 
+TEST_F(NewsFeed, DamagedSeenIdsAreKeptAsideAndCountForNothing) {
+    const auto path = [this](const std::string& save) { return (DataFolder() / "Data" / save).string(); };
+    const std::pair<const char*, const char*> kSaves[] = {{"News/news.data", "3"}, {"popups.data", "4"}};
+    for (const auto& [save, seen] : kSaves) Files::Write(path(save), "3,4,x");
+    ServeNews(R"({"uniqueId": 3})");
+    ServeMessages(R"({"uniqueId": 4, "pages": [{}]})");
+    Relaunch();
+    EXPECT_TRUE(News().HasNewNews);
+    OpenArea();
+    auto& messages = *PW::MessageNotificationsManager::Instance();
+    ASSERT_TRUE(messages.ShowNextNotificationIfFound());
+    ASSERT_TRUE(RunUntil([&] { return messages.WithDownloadedContent(); }));
+    PW::UIManager::PopupTools()->ClosePopup();
+
+    for (const auto& [save, seen] : kSaves) {
+        SCOPED_TRACE(save);
+        EXPECT_TRUE(log.Contains(fmt::format("{} is damaged", path(save))));
+        EXPECT_TRUE(log.Contains(fmt::format("kept as {}.unreadable", path(save))));
+        EXPECT_EQ(Files::Read(path(save) + ".unreadable"), "3,4,x");
+        EXPECT_EQ(Cached(save), seen);
+    }
+}
+
 TEST_F(NewsFeed, ANewIconReplacesTheOldOneAndMayOutliveTheBar) {
     for (const std::string icon : {"news_city", "news_touch"}) {
         ServeNews(R"({"info": {"iconNameWithoutExtension": ")" + icon + R"("}})");

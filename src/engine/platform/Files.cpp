@@ -147,6 +147,15 @@ std::optional<std::string> SetAside(const std::string& path) {
     return std::nullopt;
 }
 
+bool KeepDamaged(const std::string& path, std::string_view reason) {
+    if (const std::optional<std::string> aside = SetAside(path)) {
+        Log::Warning("{} is damaged ({}), so it is kept as {} and the defaults apply", path, reason, *aside);
+        return true;
+    }
+    Log::Error("{} is damaged ({}) and cannot be set aside, so the defaults apply", path, reason);
+    return false;
+}
+
 bool MakeFolder(const std::string& path) {
     std::error_code ignored;
     fs::create_directories(path, ignored);

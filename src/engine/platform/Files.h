@@ -23,6 +23,10 @@ bool Write(const std::string& path, std::string_view bytes, std::string* error =
 /// Moves what is at the path to a free name beside it, which it returns; nothing when that fails.
 std::optional<std::string> SetAside(const std::string& path);
 
+/// Sets aside a file that reads but that its reader cannot make sense of, so that what is written in its place
+/// destroys nothing, and logs both names; its reader then starts from its defaults. False when it cannot be moved.
+bool KeepDamaged(const std::string& path, std::string_view reason);
+
 /// Makes the folder and those above it. True when it exists afterwards.
 bool MakeFolder(const std::string& path);
 

@@ -80,7 +80,7 @@ private:
         if (std::optional<Json> values = Json::Parse(*text, &error); values && values->IsObject()) {
             m_values = std::move(*values);
         } else {
-            Log::Warning("{} is damaged, so the defaults apply: {}", m_path, error);
+            Files::KeepDamaged(m_path, error);
         }
     }
 

@@ -21,22 +21,25 @@ bool IsId(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+/// Nothing when anything between the commas is no id.
+std::optional<std::vector<std::string>> ReadIds(const std::string& text) {
+    std::vector<std::string> ids;
+    std::istringstream list(text);
+    for (std::string id; std::getline(list, id, ',');) {
+        if (!IsId(id)) return std::nullopt;
+        ids.push_back(std::move(id));
+    }
+    return ids;
+}
+
 }  // namespace
 
 bool SeenIds::Load() {
     const std::optional<std::string> text = Files::Read(Path());
     if (!text) return false;
-    m_ids.clear();
-    std::istringstream ids(*text);
-    bool isDamaged = false;
-    for (std::string id; std::getline(ids, id, ',');) {
-        if (IsId(id)) {
-            m_ids.push_back(id);
-        } else {
-            isDamaged = true;
-        }
-    }
-    if (isDamaged) Log::Warning("{} is damaged: what is no id in it is left out", Path());
+    std::optional<std::vector<std::string>> ids = ReadIds(*text);
+    if (!ids) Files::KeepDamaged(Path(), "it holds what is no id");
+    m_ids = std::move(ids).value_or(std::vector<std::string>());
     return true;
 }
 

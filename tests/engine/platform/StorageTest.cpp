@@ -113,13 +113,29 @@ TEST_F(StorageTest, TheGameGoesOnWhileTheDiskTakesItsTimeOverAChange) {
     EXPECT_THAT(Files::Read(Preferences::FilePath()).value_or(""), testing::HasSubstr("age"));
 }
 
-TEST_F(StorageTest, DamagedPreferencesGiveTheDefaults) {
-    for (const char* damaged : {"", "{\"age\": 3", "[3]", "\xFF\xFE"}) {
-        const int reports = log.Count("preferences.json is damaged");
-        Files::Write(Preferences::FilePath(), damaged);
+TEST_F(StorageTest, DamagedPreferencesAreKeptAsideAndGiveTheDefaults) {
+    Preferences::SetString("name", std::string(200, 'a'));
+    Preferences::Save();
+    const std::string whole = Files::Read(Preferences::FilePath()).value_or("");
+    const std::pair<const char*, std::string> kDamages[] = {
+        {"Cut", whole.substr(0, 120)},
+        {"Random", std::string("\x8F\x03\xE2\x00\x7F\x91\xFF\xFE", 8)},
+        {"Empty", ""},
+        {"NotAnObject", "[3]"},
+    };
+    const std::string path = Preferences::FilePath();
+    for (const auto& [name, damaged] : kDamages) {
+        SCOPED_TRACE(name);
+        Files::Write(path, damaged);
         Restart();
-        EXPECT_EQ(Preferences::GetInt("age", -1), -1);
-        EXPECT_EQ(log.Count("preferences.json is damaged"), reports + 1);
+        EXPECT_EQ(Preferences::GetString("name", "none"), "none");
+        EXPECT_TRUE(log.Contains(path + " is damaged"));
+        EXPECT_TRUE(log.Contains("kept as " + path + ".unreadable"));
+
+        Preferences::SetInt("age", 3);
+        Preferences::Save();
+        EXPECT_EQ(Files::Read(path + ".unreadable"), damaged);
+        fs::remove(path + ".unreadable");
     }
 }
 
