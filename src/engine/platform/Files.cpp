@@ -158,8 +158,13 @@ bool KeepDamaged(const std::string& path, std::string_view reason) {
 
 bool MakeFolder(const std::string& path) {
     std::error_code ignored;
-    fs::create_directories(path, ignored);
-    return fs::is_directory(path, ignored);
+    if (fs::is_directory(path, ignored)) return true;
+    const fs::path folder(path);
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !MakeFolder(parent)) return false;
+    // A new folder is only an entry of its parent, which a power cut loses unless the parent is on the disk too.
+    if (fs::create_directory(folder, ignored)) SyncFolder(parent);
+    return fs::is_directory(folder, ignored);
 }
 
 bool Remove(const std::string& path) {

@@ -27,7 +27,8 @@ std::optional<std::string> SetAside(const std::string& path);
 /// destroys nothing, and logs both names; its reader then starts from its defaults. False when it cannot be moved.
 bool KeepDamaged(const std::string& path, std::string_view reason);
 
-/// Makes the folder and those above it. True when it exists afterwards.
+/// Makes the folder and those above it, each on the disk in its parent when this returns. True when it exists
+/// afterwards.
 bool MakeFolder(const std::string& path);
 
 /// Removes a file, or a folder with all in it. Refuses whatever is not inside the data folder.

@@ -232,4 +232,26 @@ TEST_F(StorageTest, ASaveIsOnTheDiskBeforeAndAfterItsRename) {
     }
 }
 
+TEST_F(StorageTest, AFolderThatIsMadeIsOnTheDiskInItsParent) {
+    const fs::path top = DataFolder() / "made";
+    const auto synced = [](const fs::path& folder) { return "sync " + fs::canonical(folder).string(); };
+    const std::string file = top / "saves" / "seen.data";
+    const std::pair<std::string, std::function<void()>> makers[] = {
+        {"a folder", [&] { Files::MakeFolder(top / "saves"); }},
+        {"a save", [&] { Files::Write(file, "3,7"); }},
+    };
+    for (const auto& [name, make] : makers) {
+        SCOPED_TRACE(name);
+        fs::remove_all(top);
+        std::vector<std::string> steps;
+        g_diskSteps = &steps;
+        make();
+        g_diskSteps = nullptr;
+        ASSERT_GE(steps.size(), 2u);
+        EXPECT_THAT(std::vector(steps.begin(), steps.begin() + 2),
+                    testing::ElementsAre(synced(DataFolder()), synced(top)));
+    }
+    EXPECT_EQ(Files::Read(file), "3,7");
+}
+
 }  // namespace
