@@ -6,6 +6,7 @@
 #include "engine/ui/RawImage.h"
 #include "framework/constants/Urls.h"
 #include "menus/OnlineFixture.h"
+#include "menus/online/ContentServer.h"
 #include "menus/online/MessageNotificationsManager.h"
 #include "support/TempFolder.h"
 #include "ui/popup/PopupPanel.h"
@@ -132,7 +133,50 @@ TEST_F(HostileContent, RecordsWithFieldsOfTheWrongKindAreLeftOut) {
     EXPECT_TRUE(log.Contains("pages[0].localizedImageUrls: expected a list of records"));
 
     EXPECT_EQ(LoadTiles().size(), 1u);
-    EXPECT_TRUE(log.Contains("The record at 1 of itemArray is left out: id: expected a text"));
+    EXPECT_TRUE(log.Contains("The record at 1 of the reply is left out: id: expected a text"));
+}
+
+TEST_F(HostileContent, ARefusedListKeepsTheCacheAndTheCardsAndTheLogSaysWhyForEachReader) {
+    // Each list stands under the key of each reader; "{}" in a reason is the list's name there.
+    const std::tuple<const char*, std::string, const char*> kRefusals[] = {
+        {"CutOff", R"([{"uniqueId": 1}, {"co)", "it is not JSON"},
+        {"Deep", Repeated("[", 300) + Repeated("]", 300), "it is nested too deeply"},
+        {"NoList", R"({"uniqueId": 1})", "{} is not a list"},
+        {"Long", "[" + Repeated("{},", 100) + "{}]", "{} holds more than 100 records"},
+        {"NoRecords", R"([null, 1, "x"])", "{} holds no usable record"},
+        {"Large", "[" + std::string(PW::ContentServer::kMaxTextSize, ' ') + "]", "it is too large"},
+    };
+    Relaunch();
+    OpenArea();
+    const auto titles = [] {
+        std::vector<std::string> texts;
+        for (const auto& card : Cards()) texts.push_back(card->titleText->Text());
+        return texts;
+    };
+    const std::vector<std::string> shown = titles();
+    const std::string cached = Cached("News/news_v2.json");
+    ASSERT_EQ(shown.size(), 4u);
+    for (const auto& [name, list, reason] : kRefusals) {
+        SCOPED_TRACE(name);
+        ServeFile("news_v2.json", R"({"NewsList": )" + list + "}");
+        ServeFile("popups.json", R"({"Elements": )" + list + "}");
+        server.Serve(MakerServer::kLists, list);
+        Relaunch();
+        OpenArea();
+        EXPECT_EQ(titles(), shown);
+        EXPECT_EQ(Cached("News/news_v2.json"), cached);
+        EXPECT_FALSE(PW::MessageNotificationsManager::Instance()->HasNotifications());
+        EXPECT_THAT(LoadTiles(), IsEmpty());
+        for (const auto& [address, listName] :
+             {std::pair(PW::Constants::RemoteUrls::Bundles() + "news_v2.json", "NewsList"),
+              {PW::Constants::RemoteUrls::Popups(), "Elements"},
+              {server.Url(MakerServer::kLists), "the reply"}}) {
+            const std::string line =
+                fmt::format("The text at {} is refused: {}", address, fmt::format(fmt::runtime(reason), listName));
+            EXPECT_TRUE(log.Contains(line)) << line;
+        }
+    }
+    EXPECT_FALSE(log.Contains(MakerServer::kKey) || log.Contains(MakerServer::kToken));
 }
 
 TEST_F(HostileContent, NamesLeadNeitherOutOfTheCacheNorOutOfTheServersFolder) {

@@ -152,15 +152,15 @@ TEST_F(NewsFeed, DamagedCachesAreNamed) {
     Relaunch();
     OpenArea();
     server.Serve(MakerServer::Path("news_v2.json"), "", 503);
-    const std::pair<const char*, const char*> kDamages[] = {
-        {"News/th_1.png", ": The answer is not a picture"},
-        {"News/news.data", " is damaged"},
-        {"News/news_localization.data", " is damaged"},
-        {"News/news_v2.json", " is damaged"},
+    const std::tuple<const char*, std::string, const char*> kDamages[] = {
+        {"News/th_1.png", "3,x", ": The answer is not a picture"},
+        {"News/news.data", "3,x", " is damaged"},
+        {"News/news_localization.data", "3,x", " is damaged, so it is not used: it holds no text"},
+        {"News/news_v2.json", "3,x", " is damaged, so it is not used: it is not JSON"},
     };
-    for (const auto& [cache, report] : kDamages) {
+    for (const auto& [cache, damaged, report] : kDamages) {
         SCOPED_TRACE(cache);
-        Files::Write(path(cache), "3,x");
+        Files::Write(path(cache), damaged);
         Relaunch();
         OpenArea();
         EXPECT_TRUE(log.Contains(path(cache) + report));

@@ -52,7 +52,7 @@ private:
 
     bool Open(bool isObject) {
         if (m_open.size() == kMaxDepth) {
-            error = "nested too deeply";
+            error = Json::kTooDeep;
             return false;
         }
         m_open.emplace_back().isObject = isObject;

@@ -28,6 +28,9 @@ public:
     Json(Array items) : m_value(std::move(items)) {}
     Json(Members members) : m_value(std::move(members)) {}
 
+    /// The error of a text nested more deeply than a value may be.
+    static constexpr std::string_view kTooDeep = "nested too deeply";
+
     /// Nothing when the text is malformed or nested absurdly deep; `error` then says where.
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 

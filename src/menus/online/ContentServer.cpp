@@ -17,12 +17,16 @@ namespace PW::ContentServer {
 Task<std::optional<std::string>> Fetch(std::string address) {
     std::optional<std::string> text;
     const auto keep = [&](const std::string& body) {
-        if (body.size() > kMaxTextSize) return Log::Warning("The text at {} is too large", address);
+        if (body.size() > kMaxTextSize) return ReportRefusal(address, "it is too large");
         text = body;
     };
     const Functions::WWWUtility::TextAction onDownloaded(kNoOwner, keep);
     co_await Functions::WWWUtility::DownloadTextCR(address, onDownloaded);
     co_return text;
+}
+
+void ReportRefusal(std::string_view address, std::string_view reason) {
+    Log::Warning("The text at {} is refused: {}", address, reason);
 }
 
 namespace {
@@ -48,6 +52,15 @@ bool IsWholeNumber(const Json& value) {
 template <bool (*IsItemRight)(const Json&)>
 bool IsListOf(const Json& value) {
     return value.IsArray() && std::ranges::all_of(value.Items(), IsItemRight);
+}
+
+bool HasMember(const Json& record, std::string_view key) {
+    return std::ranges::count(record.Fields(), key, &std::pair<std::string, Json>::first) > 0;
+}
+
+std::nullopt_t Refuse(std::string* fault, std::string reason) {
+    if (fault) *fault = std::move(reason);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -109,7 +122,11 @@ RecordCheck& RecordCheck::Expect(std::string_view key, bool (*isRight)(const Jso
 }
 
 void RecordCheck::Report(std::string_view key, std::string_view what) {
-    if (m_fault.empty()) m_fault = fmt::format("{}{}: expected {}", m_prefix, key, what);
+    Fault(fmt::format("{}{}: expected {}", m_prefix, key, what));
+}
+
+void RecordCheck::Fault(std::string fault) {
+    if (m_fault.empty()) m_fault = std::move(fault);
 }
 
 void RecordCheck::CheckNested(std::string_view key, const Json& record, Fields fields) {
@@ -118,8 +135,12 @@ void RecordCheck::CheckNested(std::string_view key, const Json& record, Fields f
     m_fault = nested.Fault();
 }
 
-std::optional<Json::Array> Records(const Json& list, RecordCheck::Fields fields, std::string_view name) {
-    if (!list.IsArray() || list.Items().size() > kMaxListLength) return std::nullopt;
+std::optional<Json::Array> Records(const Json& list, RecordCheck::Fields fields, std::string_view name,
+                                   std::string* fault) {
+    if (!list.IsArray()) return Refuse(fault, fmt::format("{} is not a list", name));
+    if (list.Items().size() > kMaxListLength) {
+        return Refuse(fault, fmt::format("{} holds more than {} records", name, kMaxListLength));
+    }
     Json::Array records;
     for (std::size_t index = 0; index < list.Items().size(); ++index) {
         const Json& record = list.Items()[index];
@@ -132,13 +153,20 @@ std::optional<Json::Array> Records(const Json& list, RecordCheck::Fields fields,
             Log::Warning("The record at {} of {} is left out: {}", index, name, fault);
         }
     }
-    if (records.empty() && !list.Items().empty()) return std::nullopt;
+    if (records.empty() && !list.Items().empty()) return Refuse(fault, fmt::format("{} holds no usable record", name));
     return records;
 }
 
-std::optional<Json::Array> Records(std::string_view text, std::string_view key, RecordCheck::Fields fields) {
-    const std::optional<Json> document = text.size() <= kMaxTextSize ? Json::Parse(text) : std::nullopt;
-    return document ? Records((*document)[key], fields, key) : std::nullopt;
+std::optional<Json::Array> Records(std::string_view text, std::string_view key, RecordCheck::Fields fields,
+                                   std::string* fault) {
+    if (text.size() > kMaxTextSize) return Refuse(fault, "it is too large");
+    std::string error;
+    const std::optional<Json> document = Json::Parse(text, &error);
+    // The parser's own words may quote the text, which could hold anything.
+    if (!document) return Refuse(fault, error == Json::kTooDeep ? "it is nested too deeply" : "it is not JSON");
+    if (key.empty()) return Records(*document, fields, "the reply", fault);
+    if (!HasMember(*document, key)) return Refuse(fault, fmt::format("it has no {}", key));
+    return Records((*document)[key], fields, key, fault);
 }
 
 std::optional<std::string> PathSegment(std::string_view name) {

@@ -18,6 +18,9 @@ inline constexpr std::size_t kMaxListLength = 100;
 /// The text at an address that the game built itself. Nothing when that fails or the text is too large.
 engine::Task<std::optional<std::string>> Fetch(std::string address);
 
+/// Says in the log why the text at the address is not used.
+void ReportRefusal(std::string_view address, std::string_view reason);
+
 /// Checks that the fields of one record are of the kinds and within the values that its reader takes. A field that
 /// is absent is fine, since it keeps its default; one that is null is of the wrong kind.
 class RecordCheck {
@@ -44,8 +47,9 @@ private:
     /// Null when the record has no such field.
     const engine::Json* Find(std::string_view key) const;
     RecordCheck& Expect(std::string_view key, bool (*isRight)(const engine::Json& value), std::string_view what);
-    /// Keeps the first fault only.
     void Report(std::string_view key, std::string_view what);
+    /// Keeps the first fault only.
+    void Fault(std::string fault);
     void CheckNested(std::string_view key, const engine::Json& record, Fields fields);
 
     const engine::Json& m_record;
@@ -54,12 +58,13 @@ private:
 };
 
 /// The objects in a list, less those that `fields` finds wrong, which are logged. Nothing when it is no list, is too
-/// long, or holds no usable record though it holds something.
+/// long, or holds no usable record though it holds something; `fault` then says which.
 std::optional<engine::Json::Array> Records(const engine::Json& list, RecordCheck::Fields fields = nullptr,
-                                           std::string_view name = "the list");
-/// The same for the list under one key of a JSON text.
-std::optional<engine::Json::Array> Records(std::string_view text, std::string_view key,
-                                           RecordCheck::Fields fields = nullptr);
+                                           std::string_view name = "the list", std::string* fault = nullptr);
+/// The same for the list under one key of a JSON text, or for the whole text when the key is empty. Nothing too when
+/// the text is too large, is no JSON or is nested too deeply.
+std::optional<engine::Json::Array> Records(std::string_view text, std::string_view key, RecordCheck::Fields fields,
+                                           std::string* fault = nullptr);
 
 /// A name from a server as one step of an address. Nothing when it could lead elsewhere.
 std::optional<std::string> PathSegment(std::string_view name);

@@ -81,8 +81,12 @@ Routine MessageNotificationsManager::FetchCR() {
 
 void MessageNotificationsManager::OnRemoteFound(std::string_view text) {
     Trace("deserializing remote popups json data");
-    const std::optional<Json::Array> records = ContentServer::Records(text, "Elements", Message::CheckFields);
-    if (!records) return Trace("could not deserialize remote json data!");
+    std::string fault;
+    const std::optional<Json::Array> records = ContentServer::Records(text, "Elements", Message::CheckFields, &fault);
+    if (!records) {
+        ContentServer::ReportRefusal(RemoteUrls::Popups(), fault);
+        return Trace("could not deserialize remote json data!");
+    }
     Trace("message container was properly initi");
     Trace(m_readIds.Load() ? "local ids found" : "file not found");
 

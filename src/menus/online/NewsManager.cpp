@@ -47,8 +47,14 @@ void WriteToCache(const std::string& file, std::string_view text) {
     if (!Files::Write(CachePath(file), text, &error)) Log::Warning("Could not cache {}: {}", CachePath(file), error);
 }
 
-void ReportDamaged(const std::string& file) {
-    Log::Warning("{} is damaged, so it is not used", CachePath(file));
+void ReportDamaged(const std::string& file, std::string_view reason) {
+    Log::Warning("{} is damaged, so it is not used: {}", CachePath(file), reason);
+}
+
+/// Why a table of the news' texts is not to be imported; empty when it is whole.
+std::string TableFault(std::string_view table) {
+    if (ParseTextTable(table).empty()) return "it holds no text";
+    return {};
 }
 
 Routine ThumbnailCR(const NewsElement& item, NewsManager::FileAction onComplete = {}, Callback<> onFailed = {}) {
@@ -134,17 +140,20 @@ void NewsManager::FindPanel() {
 }
 
 Routine NewsManager::FetchCR() {
-    const auto served = co_await ContentServer::Fetch(RemoteUrls::Bundles() + kDescriptionFile);
-    if (served && OnJsonDeserialized(*served, Source::Server)) co_return OnJsonRead(Source::Server);
+    const std::string address = RemoteUrls::Bundles() + kDescriptionFile;
+    const auto served = co_await ContentServer::Fetch(address);
+    std::string fault;
+    if (served && OnJsonDeserialized(*served, Source::Server, &fault)) co_return OnJsonRead(Source::Server);
+    if (served) ContentServer::ReportRefusal(address, fault);
 
     FailedRemote = true;
     const auto cached = co_await ContentServer::Fetch(CacheAddress(kDescriptionFile));
-    if (cached && !OnJsonDeserialized(*cached, Source::Cache)) ReportDamaged(kDescriptionFile);
+    if (cached && !OnJsonDeserialized(*cached, Source::Cache, &fault)) ReportDamaged(kDescriptionFile, fault);
     OnJsonRead(Source::Cache);
 }
 
-bool NewsManager::OnJsonDeserialized(std::string_view text, Source source) {
-    const std::optional<Json::Array> records = ContentServer::Records(text, kListKey, NewsElement::CheckFields);
+bool NewsManager::OnJsonDeserialized(std::string_view text, Source source, std::string* fault) {
+    const std::optional<Json::Array> records = ContentServer::Records(text, kListKey, NewsElement::CheckFields, fault);
     if (!records) return false;
     NewsList.clear();
     std::ranges::transform(*records, std::back_inserter(NewsList), &NewsElement::FromJson);
@@ -175,8 +184,8 @@ Routine NewsManager::ImportTextsCR(Source source) {
         source == Source::Server ? RemoteUrls::Bundles() + kRemoteTextsFile : CacheAddress(kCachedTextsFile);
     const auto table = co_await ContentServer::Fetch(address);
     if (!table) co_return;
-    if (ParseTextTable(*table).empty()) {
-        if (source == Source::Cache) ReportDamaged(kCachedTextsFile);
+    if (const std::string fault = TableFault(*table); !fault.empty()) {
+        source == Source::Cache ? ReportDamaged(kCachedTextsFile, fault) : ContentServer::ReportRefusal(address, fault);
         co_return;
     }
 

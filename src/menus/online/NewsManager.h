@@ -69,8 +69,8 @@ private:
     void FindPanel();
 
     engine::Routine FetchCR();
-    /// False when the text is no description.
-    bool OnJsonDeserialized(std::string_view text, Source source);
+    /// False when the text is no description; `fault` then says why.
+    bool OnJsonDeserialized(std::string_view text, Source source, std::string* fault);
     void OnJsonRead(Source source);
     engine::Routine ImportTextsCR(Source source);
     engine::Routine CacheCR(std::vector<NewsElement> items);

@@ -28,11 +28,6 @@ void CheckItem(ContentServer::RecordCheck& item) {
     item.Text("id").Text("url").Text("name").Records("checkItems", CheckItem);
 }
 
-/// Makes an object of the service's bare list.
-std::string FormatJson(const std::string& reply) {
-    return R"({"itemArray":)" + reply + "}";
-}
-
 Reply Refuse(std::string_view reason) {
     Log::Info("Network", "{}. Fetching the board information failed, and the download ends.", reason);
     return std::nullopt;
@@ -42,14 +37,16 @@ Task<Reply> SendRequest(std::string kind, std::string id, std::string wanted) {
     const std::optional<std::string> segment = ContentServer::PathSegment(id);
     if (!segment) co_return Refuse("An id is unusable");
 
-    WebRequest request(fmt::format("{}{}/{}/{}/?url&key={}&Token={}", Setting("baseUrl"), kind, *segment, wanted,
-                                   Url::Escape(Setting("key")), Url::Escape(Setting("token"))));
+    // What follows it holds the key and the token, so only this may reach the log.
+    const std::string address = fmt::format("{}{}/{}/{}/", Setting("baseUrl"), kind, *segment, wanted);
+    WebRequest request(
+        fmt::format("{}?url&key={}&Token={}", address, Url::Escape(Setting("key")), Url::Escape(Setting("token"))));
     co_await request.Send();
-    if (!request.Succeeded()) co_return Refuse(request.Error());
+    if (!request.Succeeded()) co_return Refuse(fmt::format("The request to {} failed: {}", address, request.Error()));
 
-    const std::optional<Json::Array> records =
-        ContentServer::Records(FormatJson(request.Body()), "itemArray", CheckItem);
-    if (!records) co_return Refuse("The reply is not a list");
+    std::string fault;
+    const std::optional<Json::Array> records = ContentServer::Records(request.Body(), "", CheckItem, &fault);
+    if (!records) co_return Refuse(fmt::format("The text at {} is refused: {}", address, fault));
     co_return ReadItems(*records);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 
 /// The task-board service that lists the maker's other apps. Its address, board, key and token are the `taskBoard`
-/// settings. Key and token are part of every address, so no address and no reply may reach the log.
+/// settings. Key and token are part of every address, so only the part before them and no reply may reach the log.
 namespace PW::TaskBoard {
 
 /// A list or card (id, name), an attachment (url) or a checklist (checkItems, each with a name).
@@ -18,7 +18,7 @@ struct Item {
     std::vector<Item> checkItems;
 };
 
-/// Nothing when the request failed or its answer is not a list.
+/// Nothing when the request failed or its answer is refused, which the log says with the reason.
 using Reply = std::optional<std::vector<Item>>;
 
 bool IsConfigured();
