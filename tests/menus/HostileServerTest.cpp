@@ -221,7 +221,8 @@ TEST_F(HostileContent, ForeignLinksNeverOpen) {
         ServeNews(fmt::format(R"({{"mainButton": {{"androidLink": "{}"}},
             "secondaryButton": {{"hasButton": true, "buttonAction": 1, "androidLink": "LINK"}}}})",
                               link));
-        ServeFile("news_localization.tsv", fmt::format("BEGIN\nLINK\t\t{0}\nStonelay-STORE-ANDROID\t\t{0}\n", link));
+        ServeFile("news_localization.tsv",
+                  fmt::format("BEGIN\nLINK\t\t{0}\nStonelay-STORE-ANDROID\t\t{0}\nEND\n", link));
         ServeMessages(fmt::format(R"({{"uniqueId": {}, "pages": [{{"pageType": 1, "outsideLink": "{}"}}]}})",
                                   static_cast<int>(link.front()), link));
         server.AddApp(fmt::format("app{}", static_cast<int>(link.front())),

@@ -152,10 +152,12 @@ TEST_F(NewsFeed, DamagedCachesAreNamed) {
     Relaunch();
     OpenArea();
     server.Serve(MakerServer::Path("news_v2.json"), "", 503);
+    const std::string cutTable = MakerServer::Sample("news_localization.tsv").substr(0, 120);
     const std::tuple<const char*, std::string, const char*> kDamages[] = {
         {"News/th_1.png", "3,x", ": The answer is not a picture"},
         {"News/news.data", "3,x", " is damaged"},
         {"News/news_localization.data", "3,x", " is damaged, so it is not used: it holds no text"},
+        {"News/news_localization.data", cutTable, " is damaged, so it is not used: it ends before its END line"},
         {"News/news_v2.json", "3,x", " is damaged, so it is not used: it is not JSON"},
     };
     for (const auto& [cache, damaged, report] : kDamages) {
@@ -189,6 +191,16 @@ TEST_F(NewsFeed, DamagedSeenIdsAreKeptAsideAndCountForNothing) {
         EXPECT_EQ(Files::Read(path(save) + ".unreadable"), "3,4,x");
         EXPECT_EQ(Cached(save), seen);
     }
+}
+
+TEST_F(NewsFeed, ATableCutShortOnTheServerLeavesTheCachedOneAndSaysWhy) {
+    Relaunch();
+    const std::string cached = Cached("News/news_localization.data");
+    ServeFile("news_localization.tsv", cached.substr(0, cached.rfind("END")));
+    Relaunch();
+    EXPECT_EQ(Cached("News/news_localization.data"), cached);
+    EXPECT_TRUE(log.Contains(fmt::format("The text at {}news_localization.tsv is refused: it ends before its END line",
+                                         PW::Constants::RemoteUrls::Bundles())));
 }
 
 TEST_F(NewsFeed, ANewIconReplacesTheOldOneAndMayOutliveTheBar) {

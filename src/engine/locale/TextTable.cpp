@@ -55,30 +55,43 @@ std::optional<TextRow> ParseRow(std::string_view line, int lineNumber, const Col
     return row;
 }
 
-}  // namespace
+struct Table {
+    std::vector<TextRow> rows;
+    bool awaitsEndMarker = false;  ///< Still, after the last line.
+};
 
-std::vector<TextRow> ParseTextTable(std::string_view tsv) {
+Table ReadTable(std::string_view tsv) {
     if (tsv.starts_with(kByteOrderMark)) tsv.remove_prefix(kByteOrderMark.size());
 
-    std::vector<TextRow> rows;
+    Table table;
     Columns columns;
-    bool awaitsEndMarker = false;
     int lineNumber = 0;
     for (std::string_view line : Split(tsv, '\n')) {
         ++lineNumber;
         if (line.ends_with('\r')) line.remove_suffix(1);
 
         if (columns.empty()) {
-            awaitsEndMarker = line.starts_with(kBeginMarker);
-            if (awaitsEndMarker) columns = NumberedColumns();
+            table.awaitsEndMarker = line.starts_with(kBeginMarker);
+            if (table.awaitsEndMarker) columns = NumberedColumns();
             if (line.starts_with(kTitleMarker)) columns = TitledColumns(line);
-        } else if (awaitsEndMarker && line.starts_with(kEndMarker)) {
+        } else if (table.awaitsEndMarker && line.starts_with(kEndMarker)) {
+            table.awaitsEndMarker = false;
             break;
         } else if (std::optional<TextRow> row = ParseRow(line, lineNumber, columns)) {
-            rows.push_back(std::move(*row));
+            table.rows.push_back(std::move(*row));
         }
     }
-    return rows;
+    return table;
+}
+
+}  // namespace
+
+std::vector<TextRow> ParseTextTable(std::string_view tsv) {
+    return ReadTable(tsv).rows;
+}
+
+bool IsCutShort(std::string_view tsv) {
+    return ReadTable(tsv).awaitsEndMarker;
 }
 
 }  // namespace engine

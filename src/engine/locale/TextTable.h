@@ -20,4 +20,8 @@ struct TextRow {
 /// holds which language. "BEGIN" means key, comment, then the languages by number, up to a line starting with "END".
 std::vector<TextRow> ParseTextTable(std::string_view tsv);
 
+/// True when a table that began with "BEGIN" has no "END" line, as one that was cut short has not. A table of the
+/// other kind has no last line to miss.
+bool IsCutShort(std::string_view tsv);
+
 }  // namespace engine

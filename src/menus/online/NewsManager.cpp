@@ -53,6 +53,7 @@ void ReportDamaged(const std::string& file, std::string_view reason) {
 
 /// Why a table of the news' texts is not to be imported; empty when it is whole.
 std::string TableFault(std::string_view table) {
+    if (IsCutShort(table)) return "it ends before its END line";
     if (ParseTextTable(table).empty()) return "it holds no text";
     return {};
 }
