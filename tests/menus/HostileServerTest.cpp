@@ -179,6 +179,27 @@ TEST_F(HostileContent, ARefusedListKeepsTheCacheAndTheCardsAndTheLogSaysWhyForEa
     EXPECT_FALSE(log.Contains(MakerServer::kKey) || log.Contains(MakerServer::kToken));
 }
 
+TEST_F(HostileContent, NewsWithoutAnIdOrAnythingToShowAreLeftOutAndAreNoReplyAtAll) {
+    Relaunch();
+    const std::string cached = Cached("News/news_v2.json");
+    ServeNews(R"({"info": {"titleKey": "NEWS-CITY-TITLE"}}, {"uniqueId": -5},
+                 {"uniqueId": 6, "info": {"titleKey": "", "subtitleKey": ""}, "mainButton": {"androidLink": "x"}})");
+    Relaunch();
+    OpenArea();
+    EXPECT_EQ(Cards().size(), 4u);
+    EXPECT_EQ(Cached("News/news_v2.json"), cached);
+    EXPECT_TRUE(log.Contains("The record at 0 of NewsList is left out: uniqueId: missing"));
+    const std::string blank = " of NewsList is left out: it names no title, subtitle or picture";
+    EXPECT_TRUE(log.Contains("The record at 1" + blank) && log.Contains("The record at 2" + blank));
+    EXPECT_TRUE(log.Contains("news_v2.json is refused: NewsList holds no usable record"));
+
+    for (const char* shows : {"titleKey", "subtitleKey", "thumbnailKey"}) {
+        ServeNews(fmt::format(R"({{"uniqueId": 0, "info": {{"{}": "NEWS-CITY-PICTURE"}}}})", shows));
+        Relaunch();
+        EXPECT_EQ(News().NewsList.size(), 1u) << shows;
+    }
+}
+
 TEST_F(HostileContent, NamesLeadNeitherOutOfTheCacheNorOutOfTheServersFolder) {
     const TempFolder outside;
     const std::string picture = MakerServer::Sample("News-Thumbnails/news_city.png");
@@ -206,7 +227,7 @@ TEST_F(HostileContent, NamesLeadNeitherOutOfTheCacheNorOutOfTheServersFolder) {
     EXPECT_THAT(server.Requests(), testing::Contains(MakerServer::Path("News-Thumbnails/a%2Fb%3Fc%23d.png")));
     EXPECT_THAT(server.Requests(), testing::Contains(testing::StartsWith("/1/list/a%2Fb%3Fc/cards/?")));
 
-    ServeNews(R"({"info": {"iconNameWithoutExtension": "news_city"}})");
+    ServeNews(R"({"uniqueId": 1, "info": {"titleKey": "NEWS-CITY-TITLE", "iconNameWithoutExtension": "news_city"}})");
     Preferences::SetString("kNewsIconName", "../../save");
     Relaunch();
     Spawn("template: Top_Canvas_BVL_frog_tab.template");
@@ -218,7 +239,7 @@ TEST_F(HostileContent, NamesLeadNeitherOutOfTheCacheNorOutOfTheServersFolder) {
 TEST_F(HostileContent, ForeignLinksNeverOpen) {
     for (const std::string link : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.example", "; reboot"}) {
         SCOPED_TRACE(link);
-        ServeNews(fmt::format(R"({{"mainButton": {{"androidLink": "{}"}},
+        ServeNews(fmt::format(R"({{"uniqueId": 1, "info": {{"titleKey": "LINK"}}, "mainButton": {{"androidLink": "{}"}},
             "secondaryButton": {{"hasButton": true, "buttonAction": 1, "androidLink": "LINK"}}}})",
                               link));
         ServeFile("news_localization.tsv",

@@ -35,8 +35,10 @@ protected:
 
     void Publish(int edition) {
         const std::string folder = PW::Constants::RemoteUrls::Bundles().substr(std::size("file://") - 1);
-        Files::Write(folder + "news_v2.json",
-                     fmt::format(R"({{"NewsList": [{{"uniqueId": {}, "ballast": "{}"}}]}})", edition, kBallast));
+        Files::Write(
+            folder + "news_v2.json",
+            fmt::format(R"({{"NewsList": [{{"uniqueId": {}, "info": {{"titleKey": "T"}}, "ballast": "{}"}}]}})",
+                        edition, kBallast));
     }
 
     /// Writes each edition's number to `report` once it is saved.

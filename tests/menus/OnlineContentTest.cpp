@@ -59,14 +59,18 @@ TEST_F(FreshInstall, HasNewsWithoutTheNetwork) {
 }
 
 TEST_F(NewsFeed, RemembersWhatWasSeenAndCachesOnlyWhatMayShow) {
-    ServeNews(R"({"uniqueId": 3}, {"uniqueId": 7, "code": "été"}, {"uniqueId": 8, "isTest": true}, null)");
+    const std::string info = R"("info": {"titleKey": "T"})";
+    ServeNews(fmt::format(R"({{"uniqueId": 3, {0}}}, {{"uniqueId": 7, "code": "été", {0}}},
+                             {{"uniqueId": 8, "isTest": true, {0}}}, null)",
+                          info));
     Relaunch();
     EXPECT_TRUE(News().HasNewNews);
-    EXPECT_EQ(Cached("News/news_v2.json"), R"({"NewsList":[{"uniqueId":3},{"uniqueId":7,"code":"\u00e9t\u00e9"}]})");
+    EXPECT_EQ(Cached("News/news_v2.json"), R"({"NewsList":[{"uniqueId":3,"info":{"titleKey":"T"}},)"
+                                           R"({"uniqueId":7,"code":"\u00e9t\u00e9","info":{"titleKey":"T"}}]})");
     OpenArea();
     EXPECT_FALSE(News().HasNewNews);
 
-    ServeNews(R"({"uniqueId": 7}, {"uniqueId": 9})");
+    ServeNews(fmt::format(R"({{"uniqueId": 7, {0}}}, {{"uniqueId": 9, {0}}})", info));
     Relaunch();
     EXPECT_TRUE(News().HasNewNews);
     OpenArea();
@@ -74,9 +78,11 @@ TEST_F(NewsFeed, RemembersWhatWasSeenAndCachesOnlyWhatMayShow) {
 }
 
 TEST_F(NewsFeed, ShortCardsShareRowsAcrossLongOnes) {
-    ServeNews(R"({"code": "a", "info": {"panelType": 1, "videoTrailerKey": ""}}, {"code": "b"},
-                 {"code": "c", "info": {"panelType": 1}}, {"code": "odd", "info": {"panelType": 9}},
-                 {"code": "d", "info": {"panelType": 1}})");
+    ServeNews(R"({"code": "a", "uniqueId": 1, "info": {"panelType": 1, "titleKey": "T", "videoTrailerKey": ""}},
+                 {"code": "b", "uniqueId": 2, "info": {"titleKey": "T"}},
+                 {"code": "c", "uniqueId": 3, "info": {"panelType": 1, "titleKey": "T"}},
+                 {"code": "odd", "uniqueId": 4, "info": {"panelType": 9, "titleKey": "T"}},
+                 {"code": "d", "uniqueId": 5, "info": {"panelType": 1, "titleKey": "T"}})");
     Relaunch();
     OpenArea();
     std::vector<std::string> rows;
@@ -87,7 +93,7 @@ TEST_F(NewsFeed, ShortCardsShareRowsAcrossLongOnes) {
 }
 
 TEST_F(NewsFeed, ALanguageWithoutNewsSaysSoAndBackAgain) {
-    ServeNews(R"({"checker": {"checkLanguages": true, "languages": [0]}})");
+    ServeNews(R"({"uniqueId": 1, "info": {"titleKey": "T"}, "checker": {"checkLanguages": true, "languages": [0]}})");
     Relaunch();
     OpenArea();
     for (const Language language : {Language::French, Language::English}) {
@@ -174,7 +180,7 @@ TEST_F(NewsFeed, DamagedSeenIdsAreKeptAsideAndCountForNothing) {
     const auto path = [this](const std::string& save) { return (DataFolder() / "Data" / save).string(); };
     const std::pair<const char*, const char*> kSaves[] = {{"News/news.data", "3"}, {"popups.data", "4"}};
     for (const auto& [save, seen] : kSaves) Files::Write(path(save), "3,4,x");
-    ServeNews(R"({"uniqueId": 3})");
+    ServeNews(R"({"uniqueId": 3, "info": {"titleKey": "T"}})");
     ServeMessages(R"({"uniqueId": 4, "pages": [{}]})");
     Relaunch();
     EXPECT_TRUE(News().HasNewNews);
@@ -205,7 +211,7 @@ TEST_F(NewsFeed, ATableCutShortOnTheServerLeavesTheCachedOneAndSaysWhy) {
 
 TEST_F(NewsFeed, ANewIconReplacesTheOldOneAndMayOutliveTheBar) {
     for (const std::string icon : {"news_city", "news_touch"}) {
-        ServeNews(R"({"info": {"iconNameWithoutExtension": ")" + icon + R"("}})");
+        ServeNews(R"({"uniqueId": 1, "info": {"titleKey": "T", "iconNameWithoutExtension": ")" + icon + R"("}})");
         Relaunch();
         Spawn("template: Top_Canvas_BVL_frog_tab.template").DestroyAfter(0.0f);
         Spawn("template: Top_Canvas_BVL_frog_tab.template");

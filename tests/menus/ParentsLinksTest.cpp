@@ -76,14 +76,14 @@ TEST_F(NewsCache, TheFirstLongVideoGivesItsPictureToWhoeverAsksLater) {
 }
 
 TEST_F(NewsCache, DeletingItMakesAllNewsNewAgain) {
-    ServeNews(R"({"uniqueId": 3})");
+    ServeNews(R"({"uniqueId": 3, "info": {"titleKey": "T"}})");
     Relaunch();
     News().SetNewsAsRead();
     News().DeleteNewsLocalDataAndRedownload();
     Run(1.0f);
     EXPECT_TRUE(News().HasNewNews);
     EXPECT_EQ(Cached("News/news.data"), "no file");
-    EXPECT_EQ(Cached("News/news_v2.json"), R"({"NewsList":[{"uniqueId":3}]})");
+    EXPECT_EQ(Cached("News/news_v2.json"), R"({"NewsList":[{"uniqueId":3,"info":{"titleKey":"T"}}]})");
 }
 
 TEST_F(BuiltInGames, FillTheListWhenThereIsNoBoard) {

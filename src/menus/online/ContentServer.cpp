@@ -109,6 +109,16 @@ RecordCheck& RecordCheck::Records(std::string_view key, Fields fields) {
     return *this;
 }
 
+RecordCheck& RecordCheck::Required(std::string_view key) {
+    if (!Find(key)) Fault(fmt::format("{}{}: missing", m_prefix, key));
+    return *this;
+}
+
+RecordCheck& RecordCheck::Whole(bool (*isUsable)(const Json& record), std::string_view fault) {
+    if (!isUsable(m_record)) Fault(m_prefix + std::string(fault));
+    return *this;
+}
+
 const Json* RecordCheck::Find(std::string_view key) const {
     const Json::Members& members = m_record.Fields();
     const auto found = std::ranges::find(members, key, &std::pair<std::string, Json>::first);

@@ -39,6 +39,10 @@ public:
     RecordCheck& Numbers(std::string_view key);
     RecordCheck& Record(std::string_view key, Fields fields);
     RecordCheck& Records(std::string_view key, Fields fields);
+    /// A field that has no default worth having.
+    RecordCheck& Required(std::string_view key);
+    /// What `isUsable` finds wrong with the record as a whole; `fault` says what that is.
+    RecordCheck& Whole(bool (*isUsable)(const engine::Json& record), std::string_view fault);
 
     /// The first field that is wrong and what it should be; empty when all are right.
     const std::string& Fault() const { return m_fault; }

@@ -62,6 +62,14 @@ void CheckButton(PW::ContentServer::RecordCheck& button) {
         .Flag("useUtmLink");
 }
 
+/// What a card shows of its item: a title, a subtitle and a picture, each when the item names one. Its buttons alone
+/// say nothing, and the keys that stand in for absent ones name no text.
+bool NamesSomethingToShow(const Json& record) {
+    const Json& info = record["info"];
+    return !info["titleKey"].AsString().empty() || !info["subtitleKey"].AsString().empty() ||
+           !info["thumbnailKey"].AsString().empty();
+}
+
 }  // namespace
 
 NewsElement NewsElement::FromJson(const Json& json) {
@@ -84,7 +92,9 @@ void NewsElement::CheckFields(PW::ContentServer::RecordCheck& record) {
         .Record("info", CheckInfo)
         .Record("mainButton", CheckButton)
         .Record("secondaryButton", CheckButton)
-        .Record("checker", ConditionsElementChecker::CheckFields);
+        .Record("checker", ConditionsElementChecker::CheckFields)
+        .Required("uniqueId")
+        .Whole(NamesSomethingToShow, "it names no title, subtitle or picture");
 }
 
 bool NewsElement::IsInRange() const {

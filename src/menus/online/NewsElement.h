@@ -67,7 +67,8 @@ struct NewsElement {
     engine::Json source;
 
     static NewsElement FromJson(const engine::Json& json);
-    /// The kinds and values of the fields that `FromJson` reads.
+    /// The kinds and values of the fields that `FromJson` reads, and that the item has an id and something for its card
+    /// to show.
     static void CheckFields(PW::ContentServer::RecordCheck& record);
     bool IsInRange() const;
 };
