@@ -1,10 +1,15 @@
-// Measures the engine under load: what a frame costs, how many draw calls it takes and whether it allocates.
+// Measures the engine under load: what a frame costs, how many draw calls it takes and whether it allocates, and how
+// long a big settings file takes to read.
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/Launch.h"
 #include "engine/content/Assembly.h"
+#include "engine/content/Settings.h"
 #include "engine/core/Core.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
@@ -24,6 +29,7 @@ constexpr int kMeasuredFrames = 600;
 constexpr std::string_view kSprites = "2,000 moving sprites";
 constexpr std::string_view kBodies = "2,000 updating components and 200 touching bodies";
 constexpr std::string_view kCarWash = "200 bubbles under 200 drops";
+constexpr std::string_view kSettings = "a settings file of 50,000 keys";
 
 /// Only the main thread's: the GL driver's own threads are not the engine's doing.
 thread_local long g_allocations = 0;
@@ -175,6 +181,31 @@ void Measure(std::string_view name, void (*build)(), bool isDrawn, std::string (
     fmt::print("\n");
 }
 
+/// Keys of the remote group, which the game keeps whatever they are called, so that each is checked and stored.
+std::filesystem::path WriteSettings(int keys) {
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("stonelay-bench-{}.yaml", ::getpid());
+    std::ofstream stream(file);
+    stream << "remote:\n";
+    for (int i = 0; i < keys; ++i) stream << fmt::format("  key{:05}: {}\n", i, i % 10);
+    return file;
+}
+
+/// What the file adds to the launch: it is read, checked against the defaults and laid over them.
+void MeasureSettings() {
+    constexpr int kKeys = 50'000;
+    constexpr int kRuns = 5;
+    const std::filesystem::path file = WriteSettings(kKeys);
+    std::vector<double> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        Engine engine({.contentFolder = Device::DefaultContentFolder(app::kName)});
+        const auto start = std::chrono::steady_clock::now();
+        Settings::Override(file);
+        runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::filesystem::remove(file);
+    fmt::print("{}: {:.1f} ms to read\n", kSettings, Percentile(runs, 0.5));
+}
+
 ENGINE_TYPE(Orbiter);
 ENGINE_TYPE(Rinse);
 ENGINE_TYPE(Foam);
@@ -206,5 +237,6 @@ int main(int argc, char** argv) {
     if (isChosen(kSprites)) Measure(kSprites, &BuildSprites, true);
     if (isChosen(kBodies)) Measure(kBodies, &BuildBodies, false);
     if (isChosen(kCarWash)) Measure(kCarWash, &BuildCarWash, true, &CarWashFigures);
+    if (isChosen(kSettings)) MeasureSettings();
     return EXIT_SUCCESS;
 }
