@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -55,6 +56,7 @@ public:
         } else if (yaml.IsMap()) {
             node.m_kind = Node::Kind::Map;
             for (const auto& entry : yaml) AddEntry(node, Build(entry.second, entry.first.Scalar(), depth + 1));
+            KeepLastOfEachKey(node.m_children);
         }
         return node;
     }
@@ -69,8 +71,26 @@ private:
             for (Node& merged : entry.m_children) AddEntry(map, std::move(merged));
             return;
         }
-        std::erase_if(map.m_children, [&](const Node& earlier) { return earlier.m_key == entry.m_key; });
         map.m_children.push_back(std::move(entry));
+    }
+
+    /// A key written again replaces the earlier entry, which leaves its place. A map may hold many thousands of keys,
+    /// so one pass from the end finds every entry that a later one replaces.
+    static void KeepLastOfEachKey(std::vector<Node>& entries) {
+        if (entries.size() < 2) return;
+        std::unordered_set<std::string_view> later;
+        later.reserve(entries.size());
+        std::vector<bool> isReplaced(entries.size());
+        for (std::size_t i = entries.size(); i-- > 0;) isReplaced[i] = !later.insert(entries[i].m_key).second;
+        if (later.size() == entries.size()) return;
+
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (isReplaced[i]) continue;
+            if (kept != i) entries[kept] = std::move(entries[i]);
+            ++kept;
+        }
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
     }
 
     std::shared_ptr<const std::string> m_file;

@@ -40,7 +40,8 @@ public:
     /// A missing node when there is no such entry.
     const Node& operator[](std::string_view key) const;
     const Node& At(std::size_t index) const;
-    /// A list's items or a map's values, in the file's order.
+    /// A list's items or a map's values, in the file's order. A key written twice, or brought in by a merge and
+    /// written again, stands once, with its last value and in its last place.
     std::size_t size() const { return m_children.size(); }
     auto begin() const { return m_children.begin(); }
     auto end() const { return m_children.end(); }
