@@ -97,59 +97,107 @@ void CopyTheHint(Player& player) {
 
 // In the tunnel, arrows show the way. An arrow's tip is its origin, and it points down its own y.
 constexpr std::string_view kArrowPicture = "dirt_arrow";
-/// How far beyond an arrow's tip a child puts a finger, the way it points.
-constexpr float kArrowReach = 6.0f;
+/// How far past an arrow's tip, about an arrow's length, a child who follows it takes the drill: so far that the way it
+/// points decides where the drill goes, and not only where its tip stands. The finger goes further by as much as the
+/// drill stops short of one.
+constexpr float kPastTip = 4.0f;
 /// The drill stops short of a finger; this much further off, it has come where the arrow points.
 constexpr float kNearArrow = 1.0f;
+/// How far ahead of the drill a finger leads it on the way an arrow pointed, more than the drill stops short of one.
+constexpr float kLead = 12.0f;
 /// Ample for the drill to cross from one arrow to the next at its slowest.
 constexpr float kLongestBurrow = 30.0f;
+
+struct Arrow {
+    /// Where a child puts a finger.
+    Vec2 point;
+    /// The way it points, of length 1.
+    Vec2 heading;
+};
 
 bool IsBurrowing() {
     return DataStonelay::GetCar() && DataStonelay::GetCar()->isDigging;
 }
 
-/// The points that the tunnel's arrows show, from the way in to the way out.
-std::vector<Vec2> WayThrough(const SceneObject& tunnel) {
-    std::vector<Vec2> way;
+/// The tunnel's arrows, from the way in to the way out, each with a finger `reach` beyond its tip.
+std::vector<Arrow> WayThrough(const SceneObject& tunnel, float reach) {
+    std::vector<Arrow> way;
     for (const SpriteRenderer* arrow : tunnel.GetAllInChildren<SpriteRenderer>()) {
         if (!arrow->Sprite() || arrow->Sprite()->Name() != kArrowPicture) continue;
         const Transform& tip = arrow->GetTransform();
-        way.push_back(tip.Position2D() - Vec2(tip.Up()) * kArrowReach);
+        const Vec2 heading = -Vec2(tip.Up());
+        way.push_back({tip.Position2D() + heading * reach, heading});
     }
-    std::ranges::sort(way, {}, &Vec2::x);
+    std::ranges::sort(way, {}, [](const Arrow& arrow) { return arrow.point.x; });
     return way;
 }
 
-/// The edge drives the drill into the hill. At each arrow a finger goes where it points and stays there until the
-/// drill has come; after the last one the edge drives it out again.
+Vec2 ScreenPointOf(Player& player, Vec2 world) {
+    return player.PointOf(WithZ(world, 0.0f));
+}
+
+bool IsInSight(Player& player, const Arrow& arrow) {
+    return player.IsOnScreen(ScreenPointOf(player, arrow.point));
+}
+
+/// Holds a finger where the arrow points until the drill has come there. The drill stands still for as long as it
+/// touches concrete, so an arrow that leads it there has led a child astray.
+void FollowArrow(Player& player, const Arrow& arrow, const std::string& name, const std::string& moment) {
+    const Ref truck = Truck(player);
+    const Vec2 slip = player.Clumsy(Vec2(0.0f));
+    const auto finger = [&] { return ScreenPointOf(player, arrow.point) + slip; };
+    const auto hasCome = [&] {
+        const Vec2 drill = truck->GetTransform().Position2D();
+        const Vec2 touched = Camera::Main()->ScreenToWorldPoint(finger());
+        return glm::distance(drill, touched) < truck->digMinDistanceTouchFromCar + kNearArrow;
+    };
+    bool hasHitConcrete = false;
+    player.Press(finger());
+    player.Reach(moment);
+    player.WaitFor(
+        "the drill to come where the tunnel's " + name + " points",
+        [&] {
+            player.Place(finger());
+            hasHitConcrete |= truck->isTouchingBeton;
+            return hasHitConcrete || !truck->isDigging || hasCome();
+        },
+        kLongestBurrow);
+    player.Release();
+    player.Expect(!hasHitConcrete, "the tunnel's " + name + " to lead the drill past the concrete, not into it");
+    player.Expect(truck->isDigging,
+                  "the drill to stay in the hill until it comes where the tunnel's " + name + " points");
+}
+
+/// With the next arrow out of sight, a finger leads the drill on the way the last one pointed until it shows.
+void LeadOn(Player& player, Vec2 heading, const Arrow& next, const std::string& name) {
+    const Ref truck = Truck(player);
+    if (IsInSight(player, next)) return;
+    const auto finger = [&] { return ScreenPointOf(player, truck->GetTransform().Position2D() + heading * kLead); };
+    player.Press(finger());
+    player.WaitFor(
+        "the tunnel's " + name + " to show",
+        [&] {
+            player.Place(finger());
+            return !truck->isDigging || IsInSight(player, next);
+        },
+        kLongestBurrow);
+    player.Release();
+    player.Expect(truck->isDigging, "the drill to stay in the hill until the tunnel's " + name + " shows");
+}
+
+/// The edge drives the drill into the hill until the first arrow shows. Then a finger goes where each arrow points,
+/// and stays there until the drill has come; after the last one the edge drives it out again.
 void BurrowByArrows(Player& player) {
     const Ref truck = Truck(player);
-    const std::vector<Vec2> way = WayThrough(*player.Find("TunnelSite"));
+    const float reach = truck->digMinDistanceTouchFromCar + kPastTip;
+    const std::vector<Arrow> way = WayThrough(*player.Find("TunnelSite"), reach);
     player.Expect(!way.empty(), "arrows in the tunnel");
     player.Reach("tunnel-by-arrows");
+    DriveUntil(player, "the tunnel's first arrow", [&] { return IsInSight(player, way.front()); });
     for (std::size_t index = 0; index < way.size(); ++index) {
-        const Vec2 point = way[index];
-        if (point.x < TruckX(player)) continue;
-        const std::string arrow = fmt::format("arrow {} of {}", index + 1, way.size());
-        const auto screenPoint = [&] { return player.PointOf(WithZ(point, 0.0f)); };
-        DriveUntil(player, "the tunnel's " + arrow, [&] { return player.IsOnScreen(screenPoint()); });
-        const Vec2 slip = player.Clumsy(Vec2(0.0f));
-        const auto hasCome = [&] {
-            const Vec2 drill = truck->GetTransform().Position2D();
-            const Vec2 finger = Camera::Main()->ScreenToWorldPoint(screenPoint() + slip);
-            return !truck->isDigging || drill.x > point.x ||
-                   glm::distance(drill, finger) < truck->digMinDistanceTouchFromCar + kNearArrow;
-        };
-        player.Press(screenPoint() + slip);
-        player.Reach(fmt::format("tunnel-{}-held", index + 1));
-        player.WaitFor(
-            "the drill to come where the tunnel's " + arrow + " points",
-            [&] {
-                player.Place(screenPoint() + slip);
-                return hasCome();
-            },
-            kLongestBurrow);
-        player.Release();
+        const std::string name = fmt::format("arrow {} of {}", index + 1, way.size());
+        if (index > 0) LeadOn(player, way[index - 1].heading, way[index], name);
+        FollowArrow(player, way[index], name, fmt::format("tunnel-{}-held", index + 1));
     }
     DriveUntil(player, "the way out of the tunnel", [&] { return !truck->isDigging; });
     player.Reach("tunnel-by-arrows-done");
