@@ -198,7 +198,8 @@ private:
     void ReadBoneKeys(Draft& draft, const Node& entry, const Source& source) {
         const int bone = BoneOf(entry, source);
         if (bone == Skeleton::kNone) return;
-        const std::optional<Ease> ease = entry.IsMap() ? ValueOf<std::optional<Ease>>(entry["ease"], {}) : std::nullopt;
+        std::optional<Ease> ease;
+        if (const Node& written = entry["ease"]) ease = ValueOf(written, Ease::Linear);
         for (const Node& keys : EntriesOf(entry)) {
             if (keys.Key() != "ease") ReadChannel(draft, {keys, bone, ease}, source.unit);
         }
