@@ -97,8 +97,10 @@ void BuildSprites() {
     const std::array pictures{"fx_star", "fx_heart", "fx_leaf", "fx_drop"};
     Spawn("{tag: MainCamera, components: [Camera: {size: 18}]}");
     for (int i = 0; i < 2000; ++i) {
+        const int column = i % 50;
+        const int row = i / 50;
         Spawn(fmt::format("{{position: [{}, {}], scale: 0.5, components: [Orbiter, SpriteRenderer: {{sprite: {}}}]}}",
-                          i % 50 - 25, i / 50 * 0.8f - 16, pictures[i % pictures.size()]));
+                          column - 25, row * 0.8f - 16, pictures[i % pictures.size()]));
     }
 }
 
@@ -127,8 +129,10 @@ void BuildCarWash() {
                     kSlowDrops));
     std::string bubbles = "{name: Foam, components: [Foam], children: [";
     for (int i = 0; i < kBubbles; ++i) {
-        bubbles += fmt::format("{{template: WashBubble.template, position: [{}, {}]}},",
-                               (i % kColumns - kColumns / 2) * kSpacing, (i / kColumns) * kSpacing - 5.0f);
+        const int column = i % kColumns - kColumns / 2;  // counted from the middle one
+        const int row = i / kColumns;
+        bubbles += fmt::format("{{template: WashBubble.template, position: [{}, {}]}},", column * kSpacing,
+                               row * kSpacing - 5.0f);
     }
     Spawn(bubbles + "]}");
 }

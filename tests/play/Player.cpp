@@ -91,18 +91,20 @@ Alarm::~Alarm() {
 
 void Player::Step(float seconds) {
     Expect(!HasQuit(), "the program to be running");
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the expectation above has made sure of it.
+    Engine& engine = *m_engine;
     m_frames += FramesIn(seconds);
     if (m_options.statsFile.empty()) {
-        m_engine->Frame(seconds);
+        engine.Frame(seconds);
     } else {
-        MeasureFrame();
+        MeasureFrame(engine);
     }
     if (afterStep) afterStep();
 }
 
-void Player::MeasureFrame() {
+void Player::MeasureFrame(Engine& engine) {
     const bool wasBehindOverlay = IsBehindOverlay();
-    const FrameStats::Sample sample = FrameStats::Measure(*m_engine);
+    const FrameStats::Sample sample = FrameStats::Measure(engine);
     const auto where = [&] {
         return fmt::format("{} at {:.2f} s after {}", Scenes::Active().Name(), Seconds(), m_lastMoment);
     };

@@ -113,7 +113,7 @@ public:
     std::function<void()> afterStep;
 
 private:
-    void MeasureFrame();
+    void MeasureFrame(engine::Engine& engine);
     void SaveShot(const std::string& name);
 
     Options m_options;

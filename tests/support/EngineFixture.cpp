@@ -33,6 +33,7 @@ void EngineFixture::OpenWindow(int width, int height) {
 }
 
 void EngineFixture::Step(int frames) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): there is an engine from the fixture's start to its end.
     for (int i = 0; i < frames; ++i) m_engine->Frame();
 }
 

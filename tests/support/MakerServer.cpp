@@ -1,6 +1,7 @@
 #include "support/MakerServer.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/net/Json.h"
 #include "engine/platform/Device.h"
@@ -40,7 +41,9 @@ std::map<std::string, std::string> MakerServer::Settings() const {
 }
 
 std::string MakerServer::Sample(const std::string& file) {
-    return engine::Files::Read(SampleFolder() / file).value();
+    std::optional<std::string> sample = engine::Files::Read(SampleFolder() / file);
+    if (!sample) throw std::runtime_error("there is no sample file " + file);
+    return std::move(*sample);
 }
 
 void MakerServer::AddApp(const std::string& name, Cards changes) {

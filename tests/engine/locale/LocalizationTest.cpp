@@ -39,7 +39,7 @@ TEST_F(LocalizationTest, OnlyARealChangeIsAnnounced) {
 
     Settings::Set("device.locale", "zh_TW");
     EXPECT_EQ(Localization::DeviceLanguage(), Language::Traditional_Chinese);
-    Localization::Select(*Localization::DeviceLanguage());
+    Localization::Select(Localization::DeviceLanguage().value_or(Language::English));
     EXPECT_EQ(Localization::Selected(), Language::English);
     EXPECT_EQ(LanguageName(Language::Basque), "Basque");
 }

@@ -5,7 +5,8 @@
 using namespace engine;
 
 TEST(Json, ReadsWhatIsThereAndFallsBackForTheRest) {
-    const Json json = Json::Parse(R"({"items": [{"id": 7, "name": "caf\u00e9", "huge": 1e300}], "on": true})").value();
+    const Json json =
+        Json::Parse(R"({"items": [{"id": 7, "name": "caf\u00e9", "huge": 1e300}], "on": true})").value_or(Json());
     const Json& item = json["items"][0];
     EXPECT_EQ(item["id"].AsInt(), 7);
     EXPECT_EQ(item["name"].AsString(), "café");

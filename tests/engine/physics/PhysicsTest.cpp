@@ -29,6 +29,12 @@ private:
     }
 };
 
+/// How far a ray goes before it hits something; a ray that hits nothing goes infinitely far.
+float HitDistance(Vec2 origin, Vec2 direction, float length) {
+    const std::optional<RayHit> hit = Physics::Raycast(origin, direction, length);
+    return hit ? hit->distance : kInfinity;
+}
+
 class PhysicsTest : public EngineFixture {
 protected:
     Collider& Floor() {
@@ -124,8 +130,8 @@ components:
     Body& ball = Ball({20, 0});
     Step();
     EXPECT_EQ(Physics::OverlapPoint({1.5f, 2}), nullptr);
-    EXPECT_NEAR(Physics::Raycast({1.5f, 5}, {0, -1}, kInfinity)->distance, 4.0f, 1e-2f);
-    EXPECT_EQ(Physics::Raycast({0.5f, 2}, {0, 1}, 0.1f)->distance, 0.0f);
+    EXPECT_NEAR(HitDistance({1.5f, 5}, {0, -1}, kInfinity), 4.0f, 1e-2f);
+    EXPECT_EQ(HitDistance({0.5f, 2}, {0, 1}, 0.1f), 0.0f);
 
     ball.GetTransform().SetPosition({0.5f, 2, -1});
     EXPECT_THAT(Physics::OverlapBoxAll({1, 2}, {4, 4}), ElementsAre(ball.Get<Collider>(), &cup));

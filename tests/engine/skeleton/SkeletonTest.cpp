@@ -39,6 +39,9 @@ animations:
         return glm::distance(puppet->GetTransform().Child(0)->Position2D(), expected);
     }
 
+    /// In degrees, counter-clockwise; a missing arm stands at its rest.
+    float ArmAngle() const { return AngleOf(puppet->BonePlacement("arm").value_or(Affine()).x); }
+
     SkeletonAnimation* puppet;
     std::vector<std::string> events;
 };
@@ -60,8 +63,8 @@ TEST_F(Skeletons, MergedKeysMoveTheBonesFromTheirRestPose) {
 TEST_F(Skeletons, TheCurveRunsThroughALoopsSeamAndNeverOvershoots) {
     puppet->PlayLoop("wave");
     Step();
-    EXPECT_GT(AngleOf(puppet->BonePlacement("arm")->x), 2.5f);
-    for (int i = 0; i < 130; ++i, Step()) ASSERT_LE(std::abs(AngleOf(puppet->BonePlacement("arm")->x)), 90.01f);
+    EXPECT_GT(ArmAngle(), 2.5f);
+    for (int i = 0; i < 130; ++i, Step()) ASSERT_LE(std::abs(ArmAngle()), 90.01f);
 }
 
 TEST_F(Skeletons, ItsBoundsHoldEveryPose) {

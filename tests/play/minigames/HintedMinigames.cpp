@@ -153,6 +153,7 @@ void CopyHints(Player& player, const std::string& step, const std::function<bool
             if (std::optional<Gesture> shown = ReadHint(player)) last = std::move(shown);
         }
         player.Expect(last.has_value(), "a hint for " + step);
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the expectation above ends the scenario without one.
         if (!isDone()) Copy(player, *last);
     }
     player.Reach(step + " done by the hint");
