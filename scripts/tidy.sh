@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs clang-tidy's bug-prone checks (see .clang-tidy) over the game and the engine.
+# Runs clang-tidy's bug-prone checks (see .clang-tidy) over the game, the engine and their tests.
 #
 #     scripts/tidy.sh [FILE_REGEX]
 #
@@ -17,4 +17,4 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 sed -E -e 's/ -include [^ ]*cmake_pch\.hxx//g' -e 's/ -Winvalid-pch| -Wno-restrict| -Wno-stringop-overflow//g' \
     build/release/compile_commands.json >"$scratch/compile_commands.json"
-run-clang-tidy-16 -quiet -p "$scratch" -j "$(nproc)" "${1:-$PWD/src/}"
+run-clang-tidy-16 -quiet -p "$scratch" -j "$(nproc)" "${1:-$PWD/(src|tests)/}"
