@@ -22,6 +22,10 @@ std::string Play(const Scenario& scenario, Player& player) {
     return failure;
 }
 
+void ListScenarios() {
+    for (const auto& [name, scenario] : Scenario::All()) fmt::print("{:<20} {}\n", name, scenario.summary);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,15 +46,16 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     if (wantsList) {
-        for (const auto& [listed, scenario] : Scenario::All()) fmt::print("{:<20} {}\n", listed, scenario.summary);
+        ListScenarios();
         return EXIT_SUCCESS;
     }
     const auto scenario = Scenario::All().find(name);
-    if (scenario == Scenario::All().end() || !app::ParseSize(size)) {
+    const std::optional<glm::ivec2> screen = app::ParseSize(size);
+    if (scenario == Scenario::All().end() || !screen) {
         fmt::print(stderr, "Give a scenario that --list names, and a size such as 1280x720\n");
         return EXIT_FAILURE;
     }
-    options.size = *app::ParseSize(size);
+    options.size = *screen;
 
     Player player(options);
     const std::string failure = Play(scenario->second, player);
