@@ -54,8 +54,11 @@ bool IsListOf(const Json& value) {
     return value.IsArray() && std::ranges::all_of(value.Items(), IsItemRight);
 }
 
-bool HasMember(const Json& record, std::string_view key) {
-    return std::ranges::count(record.Fields(), key, &std::pair<std::string, Json>::first) > 0;
+/// Null when the record has no such field.
+const Json* FindMember(const Json& record, std::string_view key) {
+    const Json::Members& members = record.Fields();
+    const auto found = std::ranges::find(members, key, &std::pair<std::string, Json>::first);
+    return found == members.end() ? nullptr : &found->second;
 }
 
 std::nullopt_t Refuse(std::string* fault, std::string reason) {
@@ -120,9 +123,7 @@ RecordCheck& RecordCheck::Whole(bool (*isUsable)(const Json& record), std::strin
 }
 
 const Json* RecordCheck::Find(std::string_view key) const {
-    const Json::Members& members = m_record.Fields();
-    const auto found = std::ranges::find(members, key, &std::pair<std::string, Json>::first);
-    return found == members.end() ? nullptr : &found->second;
+    return FindMember(m_record, key);
 }
 
 RecordCheck& RecordCheck::Expect(std::string_view key, bool (*isRight)(const Json& value), std::string_view what) {
@@ -175,7 +176,7 @@ std::optional<Json::Array> Records(std::string_view text, std::string_view key, 
     // The parser's own words may quote the text, which could hold anything.
     if (!document) return Refuse(fault, error == Json::kTooDeep ? "it is nested too deeply" : "it is not JSON");
     if (key.empty()) return Records(*document, fields, "the reply", fault);
-    if (!HasMember(*document, key)) return Refuse(fault, fmt::format("it has no {}", key));
+    if (!FindMember(*document, key)) return Refuse(fault, fmt::format("it has no {}", key));
     return Records((*document)[key], fields, key, fault);
 }
 
