@@ -86,12 +86,10 @@ Table ReadTable(std::string_view tsv) {
 
 }  // namespace
 
-std::vector<TextRow> ParseTextTable(std::string_view tsv) {
-    return ReadTable(tsv).rows;
-}
-
-bool IsCutShort(std::string_view tsv) {
-    return ReadTable(tsv).awaitsEndMarker;
+std::vector<TextRow> ParseTextTable(std::string_view tsv, bool* isCutShort) {
+    Table table = ReadTable(tsv);
+    if (isCutShort) *isCutShort = table.awaitsEndMarker;
+    return std::move(table.rows);
 }
 
 }  // namespace engine

@@ -18,10 +18,8 @@ struct TextRow {
 
 /// Reads the rows after a start line, of which there are two kinds. "Key" followed by column titles says which column
 /// holds which language. "BEGIN" means key, comment, then the languages by number, up to a line starting with "END".
-std::vector<TextRow> ParseTextTable(std::string_view tsv);
-
-/// True when a table that began with "BEGIN" has no "END" line, as one that was cut short has not. A table of the
-/// other kind has no last line to miss.
-bool IsCutShort(std::string_view tsv);
+/// `isCutShort` tells whether a table that began with "BEGIN" has no "END" line, as one that was cut short has not; a
+/// table of the other kind has no last line to miss.
+std::vector<TextRow> ParseTextTable(std::string_view tsv, bool* isCutShort = nullptr);
 
 }  // namespace engine

@@ -53,8 +53,10 @@ void ReportDamaged(const std::string& file, std::string_view reason) {
 
 /// Why a table of the news' texts is not to be imported; empty when it is whole.
 std::string TableFault(std::string_view table) {
-    if (IsCutShort(table)) return "it ends before its END line";
-    if (ParseTextTable(table).empty()) return "it holds no text";
+    bool isCutShort = false;
+    const bool isEmpty = ParseTextTable(table, &isCutShort).empty();
+    if (isCutShort) return "it ends before its END line";
+    if (isEmpty) return "it holds no text";
     return {};
 }
 
