@@ -17,6 +17,9 @@ std::vector<SceneObject*> EventSystem::HitsAt(Vec2 point) {
 SceneObject* EventSystem::HitAt(Vec2 point) {
     return Service<UiSystem>().HitAt(point);
 }
+bool EventSystem::HoldsFinger(int id) {
+    return Service<UiSystem>().HoldsFinger(id);
+}
 SceneObject* EventSystem::Selected() {
     return Service<UiSystem>().Selected();
 }

@@ -21,6 +21,9 @@ public:
     static std::vector<SceneObject*> HitsAt(Vec2 point);
     /// The frontmost of those, or null.
     static SceneObject* HitAt(Vec2 point);
+    /// Whether the finger with that id landed on a widget that catches touches. It is then the UI's until it lifts,
+    /// wherever it goes, and nothing in the world should answer it.
+    static bool HoldsFinger(int id);
 
     static SceneObject* Selected();
     static void Select(SceneObject* object);

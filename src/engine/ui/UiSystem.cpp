@@ -46,12 +46,17 @@ const std::vector<SceneObject*>& UiSystem::HitsAt(Vec2 point) {
     m_hits.clear();
     for (const Canvas* canvas : m_canvases) canvas->CollectHits(point, m_hits);
     std::ranges::reverse(m_hits);
+    m_widgetHits = m_hits.size();
     CollectWorldHits(point);
     return m_hits;
 }
 
 SceneObject* UiSystem::HitAt(Vec2 point) {
     return HitsAt(point).empty() ? nullptr : m_hits.front();
+}
+
+bool UiSystem::HoldsFinger(int id) const {
+    return id >= 0 && id < std::ssize(m_fingers) && m_fingers[id].isOnWidget;
 }
 
 void UiSystem::CollectWorldHits(Vec2 point) {
@@ -91,6 +96,7 @@ void UiSystem::FitCanvases() {
 void UiSystem::Land(Finger& finger, const Touch& touch) {
     SceneObject* hit = HitAt(touch.position);
     finger.event = {.id = touch.id, .position = touch.position, .pressPosition = touch.position, .hit = hit};
+    finger.isOnWidget = m_widgetHits > 0;
     finger.pressed = NearestWith<IPressHandler>(hit);
     finger.dragged = NearestWith<IDragHandler>(hit);
     Select(NearestWith<ISelectHandler>(hit));
@@ -115,7 +121,7 @@ void UiSystem::Move(Finger& finger, const Touch& touch) {
 }
 
 void UiSystem::Lift(Finger& finger, const Touch& touch) {
-    const auto [event, pressed, dragged] = std::exchange(finger, {});
+    const auto [event, pressed, dragged, isOnWidget] = std::exchange(finger, {});
     const bool isClick =
         pressed && touch.phase == TouchPhase::Ended && NearestWith<IPressHandler>(HitAt(touch.position)) == pressed;
     Send(pressed, &IPressHandler::OnPointerUp, event);

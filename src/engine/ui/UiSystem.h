@@ -27,6 +27,7 @@ public:
     /// Front to back, and valid until the next call.
     const std::vector<SceneObject*>& HitsAt(Vec2 point);
     SceneObject* HitAt(Vec2 point);
+    bool HoldsFinger(int id) const;
 
     SceneObject* Selected() const { return m_selected; }
     void Select(SceneObject* object);
@@ -36,6 +37,7 @@ private:
         PointerEvent event;
         Ref<SceneObject> pressed;
         Ref<SceneObject> dragged;
+        bool isOnWidget = false;
     };
 
     SystemOrder Order() const override { return SystemOrder::Ui; }
@@ -55,6 +57,8 @@ private:
     std::array<Finger, Input::kMaxTouches> m_fingers;
     Ref<SceneObject> m_selected;
     std::vector<SceneObject*> m_hits;
+    /// How many of the hits lie on canvases; the colliders of the world come after them.
+    std::size_t m_widgetHits = 0;
 };
 
 }  // namespace engine

@@ -98,6 +98,31 @@ TEST_F(Ui, CameraCanvasesAndCollidersAreHitThroughTheCamera) {
     EXPECT_THAT(EventSystem::HitsAt(middle + 55.0f), testing::ElementsAre(FindObject("Crate")));
 }
 
+TEST_F(Ui, AFingerThatLandsOnAWidgetIsTheUisUntilItLifts) {
+    Spawn(R"([{tag: MainCamera, components: [Camera: {size: 10}, EventSystem: {worldLayers: all}]},
+              {name: Crate, components: [BoxCollider: {size: 20}]},
+              {components: [Canvas: {mode: Camera}], children: [
+                {name: Dot, components: [UiRect: {size: 100}, Image]},
+                {name: Glow, position: [300, 0], components: [UiRect: {size: 100}, Image: {catchesTouches: false}]}]}])");
+    Step();
+    const Vec2 onDot = middle + 45.0f, onCrate = middle - 80.0f, onGlow = middle + Vec2(300, 0);
+    Input::Press(0, onDot);
+    Input::Press(1, onCrate);
+    Input::Press(2, onGlow);
+    Step();
+    EXPECT_EQ(std::tuple(EventSystem::HoldsFinger(0), EventSystem::HoldsFinger(1), EventSystem::HoldsFinger(2)),
+              std::tuple(true, false, false))
+        << "a collider in the world and a widget that lets touches through hold nothing";
+
+    Input::Move(0, onCrate);
+    Step();
+    EXPECT_TRUE(EventSystem::HoldsFinger(0)) << "wherever it goes";
+    Input::Release(0);
+    Step(2);
+    EXPECT_FALSE(EventSystem::HoldsFinger(0));
+    EXPECT_FALSE(EventSystem::HoldsFinger(Input::kMaxTouches));
+}
+
 TEST_F(Ui, AScrollViewTakesOverThePressResistsAtItsEndAndSpringsBack) {
     SpawnOnCanvas(
         R"({name: View, components: [UiRect: {size: 500}, ClipRect, ScrollView: {content: Row, vertical: false}],
