@@ -151,3 +151,18 @@ TEST_F(TouchLayerTest, UnderAnOpenPanelANewFingerTouchesNothingInTheWorld) {
     Press(PointOf({1, 1}));
     EXPECT_EQ(pad.begun, 2);
 }
+
+TEST_F(TouchLayerTest, AFingerOnAButtonTouchesNothingInTheWorldWhateverLiesBehind) {
+    Spawn("{components: [Canvas], children: [{components: [UiRect: {anchor: [0, 0, 0.5, 1]}, Image, Button]}]}");
+    const Vec2 middle = camera->mainCam->ScreenToWorldPoint(At(0.5f, 0.5f));
+    Pad& pad = AddPad({middle, 0});
+    Press(PointOf(middle - Vec2(1, 0)));
+    Press(PointOf(middle - Vec2(20, 0)), 1);
+    EXPECT_EQ(pad.begun, 0);
+    EXPECT_EQ(Touches().NumberOfTouches(), 0) << "nor a free record, which would drive the truck";
+    Release(1);
+    Release(0);
+
+    Press(PointOf(middle + Vec2(1, 0)));
+    EXPECT_EQ(pad.begun, 1) << "the pad's part beside the button";
+}

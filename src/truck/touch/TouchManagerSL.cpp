@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/constants/Cam.h"
 #include "framework/functions/ComponentUtility.h"
 #include "framework/scenes/ScenesManager.h"
@@ -41,12 +42,17 @@ void TouchManagerSL::OnUpdate() {
     touchStates.assign(fingers.begin(), fingers.end());
     for (const Touch& finger : touchStates) {
         const Vec2 worldPoint = camera->ScreenToWorldPoint(finger.position);
-        // A finger that lands on an open parents' area, gate or popup is the panel's alone: it neither touches what
-        // lies behind nor drives the truck. Fingers that were down before the panel opened go on.
-        const bool isNew = finger.phase == TouchPhase::Began;
-        if (isNew && BlockingCanvasStonelayManager::ColliderIsAllowed()) BeginTouch(finger.id, worldPoint);
+        if (IsForTheWorld(finger)) BeginTouch(finger.id, worldPoint);
         if (!FollowTouch(finger, worldPoint)) return;
     }
+}
+
+/// A finger that lands on a button or any other widget, or on an open parents' area, gate or popup, is the UI's
+/// alone: it neither touches what lies behind nor drives the truck, wherever on the widget it lands. Fingers that
+/// were down before a panel opened go on.
+bool TouchManagerSL::IsForTheWorld(const Touch& finger) {
+    return finger.phase == TouchPhase::Began && !EventSystem::HoldsFinger(finger.id) &&
+           BlockingCanvasStonelayManager::ColliderIsAllowed();
 }
 
 void TouchManagerSL::BeginTouch(int fingerId, Vec2 worldPoint) {

@@ -33,6 +33,7 @@ private:
     void OnUpdate() override;
     void OnPhysicsStep() override;
 
+    static bool IsForTheWorld(const engine::Touch& finger);
     void BeginTouch(int fingerId, engine::Vec2 worldPoint);
     void OfferToOwner(const TouchInfoPtr& touch);
     /// False when the list turned out to be too long, which ends this frame's work.
