@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/content/Settings.h"
+#include "engine/locale/Localization.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "framework/constants/Urls.h"
@@ -33,13 +34,16 @@ protected:
         return RunUntil([&] { return news.Checked; });
     }
 
+    /// Each edition's texts say which they are.
     void Publish(int edition) {
         const std::string folder = PW::Constants::RemoteUrls::Bundles().substr(std::size("file://") - 1);
+        Files::Write(folder + "news_localization.tsv", fmt::format("BEGIN\nT\t\t{}\nEND\n", Edition(edition)));
         Files::Write(
             folder + "news_v2.json",
             fmt::format(R"({{"NewsList": [{{"uniqueId": {}, "info": {{"titleKey": "T"}}, "ballast": "{}"}}]}})",
                         edition, kBallast));
     }
+    static std::string Edition(int edition) { return fmt::format("Edition {}", edition); }
 
     /// Writes each edition's number to `report` once it is saved.
     [[noreturn]] void SaveForever(int edition, int report) {
@@ -97,6 +101,9 @@ TEST_F(KilledWhileSaving, NeverLosesEarlierPreferencesOrNews) {
         ASSERT_TRUE(Preferences::GetString("ballast") == kBallast);
         ASSERT_TRUE(WaitForNews(news));
         ASSERT_THAT(news.NewsList, testing::ElementsAre(testing::Field(&NewsElement::uniqueId, isWhole)));
+        // The list is cached only after its texts, so that no list is ever read beside older texts.
+        const int listed = news.NewsList.front().uniqueId;
+        ASSERT_THAT(Localization::Get("T"), testing::AnyOf(Edition(listed), Edition(listed + 1)));
     }
 }
 

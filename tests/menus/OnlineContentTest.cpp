@@ -13,7 +13,10 @@
 #include "ui/scroll/BasicGridLayout.h"
 
 using namespace engine;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using Tab = ForParentsMultimenu::SubmenuType;
 
 namespace {
@@ -207,6 +210,82 @@ TEST_F(NewsFeed, ATableCutShortOnTheServerLeavesTheCachedOneAndSaysWhy) {
     EXPECT_EQ(Cached("News/news_localization.data"), cached);
     EXPECT_TRUE(log.Contains(fmt::format("The text at {}news_localization.tsv is refused: it ends before its END line",
                                          PW::Constants::RemoteUrls::Bundles())));
+}
+
+/// How one of the two files of the news is served: spoilt is a list that is no list, or texts cut short.
+enum class Served { Whole, Spoilt, Missing };
+constexpr const char* kServedNames[] = {"whole", "spoilt", "missing"};
+
+/// An item whose texts, picture and button are all named by keys.
+std::string KeyedItem(int id) {
+    return fmt::format(R"({{"uniqueId": {0}, "info": {{"titleKey": "NEWS-{0}", "subtitleKey": "NEWS-{0}-TEXT",
+        "thumbnailKey": "NEWS-{0}-PICTURE"}}, "mainButton": {{"localizationKey": "NEWS-GO"}}}})",
+                       id);
+}
+/// The texts of such items, which say where they came from.
+std::string TextsOf(const std::vector<int>& ids, const std::string& place) {
+    std::string table = "BEGIN\tComment\tEnglish\nNEWS-GO\t\tGo\n";
+    for (const int id : ids) {
+        table += fmt::format("NEWS-{0}\t\t{0} from the {1}\nNEWS-{0}-TEXT\t\tAs the {1} says\n", id, place);
+        table += fmt::format("NEWS-{}-PICTURE\t\tnews_city\n", id);
+    }
+    return table + "END\n";
+}
+
+TEST_F(NewsFeed, TakeTheListAndItsTextsFromOnePlaceAndNeverShowAKey) {
+    const std::string serverList = fmt::format(R"({{"NewsList": [{}, {}]}})", KeyedItem(1), KeyedItem(2));
+    const std::string serverTexts = TextsOf({1, 2}, "server");
+    // The server's list has an item that the cache's texts do not know.
+    const std::string cachedList = fmt::format(R"({{"NewsList": [{}]}})", KeyedItem(1));
+    const std::string cachedTexts = TextsOf({1}, "cache");
+    const std::vector<std::string> fromServer = {"1 from the server", "2 from the server"};
+    const std::vector<std::string> fromCache = {"1 from the cache"};
+
+    const auto serve = [this](const std::string& file, Served served, const std::string& whole, std::string spoilt) {
+        if (served == Served::Missing) return server.Serve(MakerServer::Path(file), "", 404);
+        ServeFile(file, served == Served::Whole ? whole : std::move(spoilt));
+    };
+    const auto shownTexts = [] {
+        std::vector<std::string> texts;
+        for (const Label* label : News().newsUI->newsParent->GetAllInChildren<Label>()) {
+            texts.push_back(label->Text());
+        }
+        return texts;
+    };
+    const auto titles = [] {
+        std::vector<std::string> texts;
+        for (const auto& card : Cards()) texts.push_back(card->titleText->Text());
+        return texts;
+    };
+    const auto hasPicture = [](const Ref<NewsUIElement>& card) {
+        return card->rawImage->Texture() && !card->rawImage->Texture()->IsVector();
+    };
+
+    for (const Served list : {Served::Whole, Served::Spoilt, Served::Missing}) {
+        for (const Served texts : {Served::Whole, Served::Spoilt, Served::Missing}) {
+            for (const bool isCached : {false, true}) {
+                SCOPED_TRACE(fmt::format("list {}, texts {}, {}", kServedNames[static_cast<int>(list)],
+                                         kServedNames[static_cast<int>(texts)], isCached ? "cached" : "not cached"));
+                std::filesystem::remove_all(DataFolder() / "Data");
+                if (isCached) {
+                    Files::Write(DataFolder() / "Data/News/news_v2.json", cachedList);
+                    Files::Write(DataFolder() / "Data/News/news_localization.data", cachedTexts);
+                }
+                serve("news_v2.json", list, serverList, R"({"NewsList": 3})");
+                serve("news_localization.tsv", texts, serverTexts, serverTexts.substr(0, serverTexts.rfind("END")));
+                Relaunch();
+                OpenArea();
+
+                const bool isServed = list == Served::Whole && texts == Served::Whole;
+                EXPECT_EQ(titles(), isServed ? fromServer : isCached ? fromCache : std::vector<std::string>());
+                EXPECT_THAT(shownTexts(), Each(Not(HasSubstr("NEWS-"))));
+                EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(Cards(), hasPicture); }));
+                const std::string keptTexts = isServed ? serverTexts : isCached ? cachedTexts : "no file";
+                EXPECT_EQ(Cached("News/news_localization.data"), keptTexts);
+                EXPECT_EQ(Cached("News/news_v2.json").find("\"uniqueId\":2") != std::string::npos, isServed);
+            }
+        }
+    }
 }
 
 TEST_F(NewsFeed, ANewIconReplacesTheOldOneAndMayOutliveTheBar) {

@@ -20,6 +20,9 @@ class OnlineFixture : public GameFixture {
 protected:
     static constexpr float kTimeout = 0.4f;
 
+    // The game that the fixture started has cached the sample's news and pictures, which no server here sent.
+    OnlineFixture() { std::filesystem::remove_all(DataFolder() / "Data" / PW::NewsManager::kFolder); }
+
     /// Returns when the news have been fetched. `impatient` is for a server that stalls.
     void Relaunch(bool impatient = false) {
         Restart();

@@ -21,9 +21,24 @@ namespace RemoteUrls = Constants::RemoteUrls;
 namespace WWWUtility = Functions::WWWUtility;
 
 constexpr char kListKey[] = "NewsList";
-constexpr char kDescriptionFile[] = "news_v2.json";
-constexpr char kRemoteTextsFile[] = "news_localization.tsv";
-constexpr char kCachedTextsFile[] = "news_localization.data";
+
+/// One of the news' two files, by its names on the server and in the cache.
+struct NewsFile {
+    const char* remote;
+    const char* cached;
+};
+constexpr NewsFile kDescription{"news_v2.json", "news_v2.json"};
+constexpr NewsFile kTexts{"news_localization.tsv", "news_localization.data"};
+
+/// Where a fetch reads the news. A description and its texts always come from the same one, since the keys of one
+/// place's description need not be in the other's texts.
+enum class Source { Server, Cache };
+
+/// The records of a description and the table of their texts, as one place had them.
+struct Feed {
+    Json::Array records;
+    std::string texts;
+};
 
 struct NewsEvents {
     Signal<> onNewNewsChecked;
@@ -42,9 +57,11 @@ std::string CacheAddress(const std::string& file) {
     return WWWUtility::GetLocalFilePath(CachePath(file));
 }
 
-void WriteToCache(const std::string& file, std::string_view text) {
+bool WriteToCache(const std::string& file, std::string_view text) {
     std::string error;
-    if (!Files::Write(CachePath(file), text, &error)) Log::Warning("Could not cache {}: {}", CachePath(file), error);
+    if (Files::Write(CachePath(file), text, &error)) return true;
+    Log::Warning("Could not cache {}: {}", CachePath(file), error);
+    return false;
 }
 
 void ReportDamaged(const std::string& file, std::string_view reason) {
@@ -58,6 +75,40 @@ std::string TableFault(std::string_view table) {
     if (isCutShort) return "it ends before its END line";
     if (isEmpty) return "it holds no text";
     return {};
+}
+
+std::string AddressOf(const NewsFile& file, Source source) {
+    return source == Source::Server ? RemoteUrls::Bundles() + file.remote : CacheAddress(file.cached);
+}
+
+/// Says in the log why a file is not used: refused from the server, or damaged in the cache.
+void Refuse(const NewsFile& file, Source source, std::string_view reason) {
+    if (source == Source::Server) return ContentServer::ReportRefusal(AddressOf(file, source), reason);
+    ReportDamaged(file.cached, reason);
+}
+
+/// Nothing when either file is missing or refused; a refusal is named in the log.
+Task<std::optional<Feed>> FetchFeed(Source source) {
+    const std::optional<std::string> description = co_await ContentServer::Fetch(AddressOf(kDescription, source));
+    if (!description) co_return std::nullopt;
+    std::string fault;
+    std::optional<Json::Array> records =
+        ContentServer::Records(*description, kListKey, NewsElement::CheckFields, &fault);
+    if (!records) {
+        Refuse(kDescription, source, fault);
+        co_return std::nullopt;
+    }
+
+    std::optional<std::string> texts = co_await ContentServer::Fetch(AddressOf(kTexts, source));
+    if (!texts) {
+        Refuse(kDescription, source, "its texts are missing");
+        co_return std::nullopt;
+    }
+    if (fault = TableFault(*texts); !fault.empty()) {
+        Refuse(kTexts, source, fault);
+        co_return std::nullopt;
+    }
+    co_return Feed{std::move(*records), std::move(*texts)};
 }
 
 Routine ThumbnailCR(const NewsElement& item, NewsManager::FileAction onComplete = {}, Callback<> onFailed = {}) {
@@ -143,29 +194,31 @@ void NewsManager::FindPanel() {
 }
 
 Routine NewsManager::FetchCR() {
-    const std::string address = RemoteUrls::Bundles() + kDescriptionFile;
-    const auto served = co_await ContentServer::Fetch(address);
-    std::string fault;
-    if (served && OnJsonDeserialized(*served, Source::Server, &fault)) co_return OnJsonRead(Source::Server);
-    if (served) ContentServer::ReportRefusal(address, fault);
+    std::optional<Feed> feed = co_await FetchFeed(Source::Server);
+    const bool isFromServer = feed.has_value();
+    if (!isFromServer) {
+        FailedRemote = true;
+        feed = co_await FetchFeed(Source::Cache);
+    }
+    if (feed) OnJsonDeserialized(feed->records, feed->texts);
+    OnJsonRead();
+    if (!feed) co_return;
 
-    FailedRemote = true;
-    const auto cached = co_await ContentServer::Fetch(CacheAddress(kDescriptionFile));
-    if (cached && !OnJsonDeserialized(*cached, Source::Cache, &fault)) ReportDamaged(kDescriptionFile, fault);
-    OnJsonRead(Source::Cache);
+    DownloadFirstThumbnail();
+    if (!isFromServer) co_return;
+    m_caching.Stop();
+    m_caching = Start(CacheCR(NewsList, std::move(feed->texts)));
 }
 
-bool NewsManager::OnJsonDeserialized(std::string_view text, Source source, std::string* fault) {
-    const std::optional<Json::Array> records = ContentServer::Records(text, kListKey, NewsElement::CheckFields, fault);
-    if (!records) return false;
+void NewsManager::OnJsonDeserialized(const Json::Array& records, std::string_view texts) {
     NewsList.clear();
-    std::ranges::transform(*records, std::back_inserter(NewsList), &NewsElement::FromJson);
+    std::ranges::transform(records, std::back_inserter(NewsList), &NewsElement::FromJson);
     Checked = true;
-    Start(ImportTextsCR(source));
-    return true;
+    Localization::Import(texts);
+    if (newsUI) newsUI->OnTextsImported();
 }
 
-void NewsManager::OnJsonRead(Source source) {
+void NewsManager::OnJsonRead() {
     std::erase_if(NewsList, [](const NewsElement& item) { return !item.IsInRange(); });
     if (newsUI) {
         newsUI->StopTweenWaitingWickle();
@@ -176,37 +229,24 @@ void NewsManager::OnJsonRead(Source source) {
     if (!NewsList.empty()) IconNameWithoutExtension = NewsList.front().info.iconNameWithoutExtension;
     OnNewsInitialized().Invoke();
     newsInitialized = true;
-
-    if (source == Source::Cache) return;
-    m_caching.Stop();
-    m_caching = Start(CacheCR(NewsList));
 }
 
-Routine NewsManager::ImportTextsCR(Source source) {
-    const std::string address =
-        source == Source::Server ? RemoteUrls::Bundles() + kRemoteTextsFile : CacheAddress(kCachedTextsFile);
-    const auto table = co_await ContentServer::Fetch(address);
-    if (!table) co_return;
-    if (const std::string fault = TableFault(*table); !fault.empty()) {
-        source == Source::Cache ? ReportDamaged(kCachedTextsFile, fault) : ContentServer::ReportRefusal(address, fault);
-        co_return;
-    }
-
-    Localization::Import(*table);
-    if (source == Source::Server) WriteToCache(kCachedTextsFile, *table);
-    if (newsUI) newsUI->OnTextsImported();
+void NewsManager::DownloadFirstThumbnail() {
     if (const auto video = std::ranges::find_if(NewsList, IsLongVideo); video != NewsList.end()) {
         DownloadThumbnail(*video, {this, &NewsManager::OnFirstThumbnail});
     }
 }
 
-Routine NewsManager::CacheCR(std::vector<NewsElement> items) {
+Routine NewsManager::CacheCR(std::vector<NewsElement> items, std::string texts) {
     Json::Array records;
     for (const NewsElement& item : items) {
         if (Localization::Has(item.info.thumbnailKey)) co_await ThumbnailCR(item);
         records.push_back(item.source);
     }
-    WriteToCache(kDescriptionFile, Json().Set(kListKey, std::move(records)).Write());
+    // The texts go first, and the list only once they are on the disk: a power cut between the two leaves the old
+    // list beside the new texts, where a card whose title they lack is left out, and never a new list beside old texts.
+    if (!WriteToCache(kTexts.cached, texts)) co_return;
+    WriteToCache(kDescription.cached, Json().Set(kListKey, std::move(records)).Write());
 }
 
 void NewsManager::OnFirstThumbnail(const std::string&, const WebRequest& request) {

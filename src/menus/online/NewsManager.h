@@ -15,8 +15,8 @@ class NewsUIController;
 
 namespace PW {
 
-/// The maker's news: fetched from the content server at every start, and from the cache when that fails.
-/// It also knows which of them the parents have seen.
+/// The maker's news: a description and the table of its texts, fetched together from the content server at every
+/// start, and together from the cache when either fails. It also knows which of them the parents have seen.
 class NewsManager : public Singleton<NewsManager> {
 public:
     using FileAction = Functions::WWWUtility::FileAction;
@@ -63,17 +63,15 @@ public:
     void InstantiateNewsUIElements();
 
 private:
-    enum class Source { Server, Cache };
-
     void OnStart() override;
     void FindPanel();
 
     engine::Routine FetchCR();
-    /// False when the text is no description; `fault` then says why.
-    bool OnJsonDeserialized(std::string_view text, Source source, std::string* fault);
-    void OnJsonRead(Source source);
-    engine::Routine ImportTextsCR(Source source);
-    engine::Routine CacheCR(std::vector<NewsElement> items);
+    /// Takes the records of a description and the table of its texts.
+    void OnJsonDeserialized(const engine::Json::Array& records, std::string_view texts);
+    void OnJsonRead();
+    void DownloadFirstThumbnail();
+    engine::Routine CacheCR(std::vector<NewsElement> items, std::string texts);
     void OnFirstThumbnail(const std::string& path, const engine::WebRequest& request);
 
     SeenIds m_readIds{"News/news.data"};
