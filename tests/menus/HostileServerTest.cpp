@@ -193,8 +193,9 @@ TEST_F(HostileContent, NewsWithoutAnIdOrAnythingToShowAreLeftOutAndAreNoReplyAtA
     EXPECT_TRUE(log.Contains("The record at 1" + blank) && log.Contains("The record at 2" + blank));
     EXPECT_TRUE(log.Contains("news_v2.json is refused: NewsList holds no usable record"));
 
-    for (const char* shows : {"titleKey", "subtitleKey", "thumbnailKey"}) {
-        ServeNews(fmt::format(R"({{"uniqueId": 0, "info": {{"{}": "NEWS-CITY-PICTURE"}}}})", shows));
+    for (const char* shows : {R"("titleKey": "NEWS-CITY-TITLE")", R"("titleKey": "", "subtitleKey": "NEWS-CITY-TEXT")",
+                              R"("titleKey": "", "thumbnailKey": "NEWS-CITY-PICTURE")"}) {
+        ServeNews(fmt::format(R"({{"uniqueId": 0, "info": {{{}}}}})", shows));
         Relaunch();
         EXPECT_EQ(News().NewsList.size(), 1u) << shows;
     }
@@ -207,8 +208,9 @@ TEST_F(HostileContent, NamesLeadNeitherOutOfTheCacheNorOutOfTheServersFolder) {
     Files::Write(DataFolder() / "save.png", picture);
     const std::string escape = (outside.Path() / "secret").lexically_relative(DataFolder() / "Data/News").string();
 
-    ServeNews(fmt::format(R"({{"uniqueId": 1, "info": {{"thumbnailKey": "UP", "iconNameWithoutExtension": "{}"}}}},
-                             {{"uniqueId": 2, "info": {{"thumbnailKey": "ODD"}}}})",
+    ServeNews(fmt::format(R"({{"uniqueId": 1, "info": {{"titleKey": "", "thumbnailKey": "UP",
+                                                    "iconNameWithoutExtension": "{}"}}}},
+                             {{"uniqueId": 2, "info": {{"titleKey": "", "thumbnailKey": "ODD"}}}})",
                           escape));
     ServeFile("news_localization.tsv", "BEGIN\nUP\t\t../../admin\nODD\t\ta/b?c#d\nEND\n");
     ServeFile("News-Thumbnails/a/b?c#d.png", picture);
@@ -228,6 +230,7 @@ TEST_F(HostileContent, NamesLeadNeitherOutOfTheCacheNorOutOfTheServersFolder) {
     EXPECT_THAT(server.Requests(), testing::Contains(testing::StartsWith("/1/list/a%2Fb%3Fc/cards/?")));
 
     ServeNews(R"({"uniqueId": 1, "info": {"titleKey": "NEWS-CITY-TITLE", "iconNameWithoutExtension": "news_city"}})");
+    ServeFile("news_localization.tsv", MakerServer::Sample("news_localization.tsv"));
     Preferences::SetString("kNewsIconName", "../../save");
     Relaunch();
     Spawn("template: Top_Canvas_BVL_frog_tab.template");

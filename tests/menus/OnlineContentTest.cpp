@@ -62,14 +62,15 @@ TEST_F(FreshInstall, HasNewsWithoutTheNetwork) {
 }
 
 TEST_F(NewsFeed, RemembersWhatWasSeenAndCachesOnlyWhatMayShow) {
-    const std::string info = R"("info": {"titleKey": "T"})";
+    const std::string info = R"("info": {"titleKey": "NEWS-MORE"})";
     ServeNews(fmt::format(R"({{"uniqueId": 3, {0}}}, {{"uniqueId": 7, "code": "été", {0}}},
                              {{"uniqueId": 8, "isTest": true, {0}}}, null)",
                           info));
     Relaunch();
     EXPECT_TRUE(News().HasNewNews);
-    EXPECT_EQ(Cached("News/news_v2.json"), R"({"NewsList":[{"uniqueId":3,"info":{"titleKey":"T"}},)"
-                                           R"({"uniqueId":7,"code":"\u00e9t\u00e9","info":{"titleKey":"T"}}]})");
+    EXPECT_EQ(Cached("News/news_v2.json"),
+              R"({"NewsList":[{"uniqueId":3,"info":{"titleKey":"NEWS-MORE"}},)"
+              R"({"uniqueId":7,"code":"\u00e9t\u00e9","info":{"titleKey":"NEWS-MORE"}}]})");
     OpenArea();
     EXPECT_FALSE(News().HasNewNews);
 
@@ -81,11 +82,11 @@ TEST_F(NewsFeed, RemembersWhatWasSeenAndCachesOnlyWhatMayShow) {
 }
 
 TEST_F(NewsFeed, ShortCardsShareRowsAcrossLongOnes) {
-    ServeNews(R"({"code": "a", "uniqueId": 1, "info": {"panelType": 1, "titleKey": "T", "videoTrailerKey": ""}},
-                 {"code": "b", "uniqueId": 2, "info": {"titleKey": "T"}},
-                 {"code": "c", "uniqueId": 3, "info": {"panelType": 1, "titleKey": "T"}},
-                 {"code": "odd", "uniqueId": 4, "info": {"panelType": 9, "titleKey": "T"}},
-                 {"code": "d", "uniqueId": 5, "info": {"panelType": 1, "titleKey": "T"}})");
+    ServeNews(R"({"code": "a", "uniqueId": 1, "info": {"panelType": 1, "titleKey": "NEWS-MORE", "videoTrailerKey": ""}},
+                 {"code": "b", "uniqueId": 2, "info": {"titleKey": "NEWS-MORE"}},
+                 {"code": "c", "uniqueId": 3, "info": {"panelType": 1, "titleKey": "NEWS-MORE"}},
+                 {"code": "odd", "uniqueId": 4, "info": {"panelType": 9, "titleKey": "NEWS-MORE"}},
+                 {"code": "d", "uniqueId": 5, "info": {"panelType": 1, "titleKey": "NEWS-MORE"}})");
     Relaunch();
     OpenArea();
     std::vector<std::string> rows;
@@ -96,7 +97,8 @@ TEST_F(NewsFeed, ShortCardsShareRowsAcrossLongOnes) {
 }
 
 TEST_F(NewsFeed, ALanguageWithoutNewsSaysSoAndBackAgain) {
-    ServeNews(R"({"uniqueId": 1, "info": {"titleKey": "T"}, "checker": {"checkLanguages": true, "languages": [0]}})");
+    ServeNews(
+        R"({"uniqueId": 1, "info": {"titleKey": "NEWS-MORE"}, "checker": {"checkLanguages": true, "languages": [0]}})");
     Relaunch();
     OpenArea();
     for (const Language language : {Language::French, Language::English}) {
@@ -183,7 +185,7 @@ TEST_F(NewsFeed, DamagedSeenIdsAreKeptAsideAndCountForNothing) {
     const auto path = [this](const std::string& save) { return (DataFolder() / "Data" / save).string(); };
     const std::pair<const char*, const char*> kSaves[] = {{"News/news.data", "3"}, {"popups.data", "4"}};
     for (const auto& [save, seen] : kSaves) Files::Write(path(save), "3,4,x");
-    ServeNews(R"({"uniqueId": 3, "info": {"titleKey": "T"}})");
+    ServeNews(R"({"uniqueId": 3, "info": {"titleKey": "NEWS-MORE"}})");
     ServeMessages(R"({"uniqueId": 4, "pages": [{}]})");
     Relaunch();
     EXPECT_TRUE(News().HasNewNews);
@@ -288,9 +290,24 @@ TEST_F(NewsFeed, TakeTheListAndItsTextsFromOnePlaceAndNeverShowAKey) {
     }
 }
 
+TEST_F(NewsFeed, ACardWhoseTitleHasNoTextIsLeftOutAndOtherTextsWithoutOneAreHidden) {
+    ServeNews(R"({"code": "untitled", "uniqueId": 1, "info": {"titleKey": "NEWS-GONE"}},
+                 {"uniqueId": 2, "info": {"titleKey": "NEWS-CITY-TITLE", "subtitleKey": "NEWS-GONE"},
+                  "mainButton": {"localizationKey": "NEWS-GONE"}, "secondaryButton": {"hasButton": true}})");
+    Relaunch();
+    OpenArea();
+    ASSERT_EQ(Cards().size(), 1u);
+    EXPECT_EQ(Cards()[0]->titleText->Text(), "A day in town");
+    EXPECT_FALSE(Cards()[0]->subtitleText->GetObject().IsActive());
+    EXPECT_FALSE(Cards()[0]->bigButton->GetObject().IsActive());
+    EXPECT_EQ(Cards()[0]->smallButtonText->Text(), "Get it now");
+    EXPECT_TRUE(log.Contains("The news item untitled of id 1 is left out: its title NEWS-GONE is not among the texts"));
+}
+
 TEST_F(NewsFeed, ANewIconReplacesTheOldOneAndMayOutliveTheBar) {
     for (const std::string icon : {"news_city", "news_touch"}) {
-        ServeNews(R"({"uniqueId": 1, "info": {"titleKey": "T", "iconNameWithoutExtension": ")" + icon + R"("}})");
+        ServeNews(R"({"uniqueId": 1, "info": {"titleKey": "NEWS-MORE", "iconNameWithoutExtension": ")" + icon +
+                  R"("}})");
         Relaunch();
         Spawn("template: Top_Canvas_BVL_frog_tab.template").DestroyAfter(0.0f);
         Spawn("template: Top_Canvas_BVL_frog_tab.template");

@@ -66,8 +66,8 @@ TEST_F(ParentsLinks, ALikeButtonOpensThePopupWithoutCountingAsARating) {
 }
 
 TEST_F(NewsCache, TheFirstLongVideoGivesItsPictureToWhoeverAsksLater) {
-    ServeNews(R"({"uniqueId": 1, "info": {"panelType": 1, "thumbnailKey": "SHORT"}},
-                 {"uniqueId": 2, "info": {"thumbnailKey": "LONG"}})");
+    ServeNews(R"({"uniqueId": 1, "info": {"panelType": 1, "titleKey": "", "thumbnailKey": "SHORT"}},
+                 {"uniqueId": 2, "info": {"titleKey": "", "thumbnailKey": "LONG"}})");
     ServeFile("news_localization.tsv", "BEGIN\nLONG\t\tnews_city\nEND");
     Relaunch();
     AssetRef<Picture> picture;
@@ -76,14 +76,14 @@ TEST_F(NewsCache, TheFirstLongVideoGivesItsPictureToWhoeverAsksLater) {
 }
 
 TEST_F(NewsCache, DeletingItMakesAllNewsNewAgain) {
-    ServeNews(R"({"uniqueId": 3, "info": {"titleKey": "T"}})");
+    ServeNews(R"({"uniqueId": 3, "info": {"titleKey": "NEWS-MORE"}})");
     Relaunch();
     News().SetNewsAsRead();
     News().DeleteNewsLocalDataAndRedownload();
     Run(1.0f);
     EXPECT_TRUE(News().HasNewNews);
     EXPECT_EQ(Cached("News/news.data"), "no file");
-    EXPECT_EQ(Cached("News/news_v2.json"), R"({"NewsList":[{"uniqueId":3,"info":{"titleKey":"T"}}]})");
+    EXPECT_EQ(Cached("News/news_v2.json"), R"({"NewsList":[{"uniqueId":3,"info":{"titleKey":"NEWS-MORE"}}]})");
 }
 
 TEST_F(BuiltInGames, FillTheListWhenThereIsNoBoard) {

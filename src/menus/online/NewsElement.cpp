@@ -104,16 +104,23 @@ bool NewsElement::IsInRange() const {
     return isInRange;
 }
 
+bool NewsElement::HasTitleText() const {
+    if (info.titleKey.empty() || Localization::Has(info.titleKey)) return true;
+    Log::Warning("The news item {} of id {} is left out: its title {} is not among the texts", code, uniqueId,
+                 info.titleKey);
+    return false;
+}
+
 void NewsButton::SetupButton(Button* button, Label* text) {
     label = text;
     if (!button) return Log::Error("No button assigned!");
-    SetActive(button, hasButton);
+    SetActive(button, hasButton && Localization::Has(CaptionKey()));
     Localize(text);
     button->Rebind({button, [copy = *this] { copy.OnClicked(); }});
 }
 
 void NewsButton::Localize(Label* text) const {
-    UiTools::SetKey(text, localizationKey.empty() ? kOkKey : localizationKey);
+    UiTools::SetKey(text, CaptionKey());
 }
 
 void NewsButton::OnLocalize() const {
@@ -142,6 +149,10 @@ void NewsButton::OnClicked() const {
         case ButtonAction::OpenRateUsPopup:
             return OpenRateUsPopup();
     }
+}
+
+std::string NewsButton::CaptionKey() const {
+    return localizationKey.empty() ? kOkKey : localizationKey;
 }
 
 const std::string& NewsButton::LinkForThisStore() const {

@@ -40,7 +40,8 @@ struct NewsElement {
         bool useUtmLink = true;
         engine::Ref<engine::Label> label = {};  ///< Of the button that it was set up on.
 
-        /// The button keeps a copy of this, so it outlives any later list.
+        /// The button keeps a copy of this, so it outlives any later list. It stays hidden when its caption has no
+        /// text, which would show the key.
         void SetupButton(engine::Button* button, engine::Label* text);
         void Localize(engine::Label* text) const;
         void OnLocalize() const;
@@ -52,6 +53,7 @@ struct NewsElement {
 
     private:
         void OnClicked() const;
+        std::string CaptionKey() const;
         const std::string& LinkForThisStore() const;
         void OpenBehindGate(std::string link) const;
     };
@@ -71,4 +73,7 @@ struct NewsElement {
     /// to show.
     static void CheckFields(PW::ContentServer::RecordCheck& record);
     bool IsInRange() const;
+    /// False, with a line in the log, when its title names a key that no table holds, since its card would show the
+    /// key in place of the title.
+    bool HasTitleText() const;
 };

@@ -219,7 +219,7 @@ void NewsManager::OnJsonDeserialized(const Json::Array& records, std::string_vie
 }
 
 void NewsManager::OnJsonRead() {
-    std::erase_if(NewsList, [](const NewsElement& item) { return !item.IsInRange(); });
+    std::erase_if(NewsList, [](const NewsElement& item) { return !item.IsInRange() || !item.HasTitleText(); });
     if (newsUI) {
         newsUI->StopTweenWaitingWickle();
         if (newsUI->GetObject().IsActive()) newsUI->InitNewsUIPanel();

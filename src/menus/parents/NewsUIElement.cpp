@@ -25,8 +25,9 @@ constexpr char kFalloutThumbnailTexture[] = "news_default_thumbnail";
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseTime = 0.33f;
 
+/// A key that no table holds would show as it is, so its label is hidden as that of an empty key is.
 void ShowText(Label* label, const std::string& key) {
-    SetActive(label, !key.empty());
+    SetActive(label, !key.empty() && Localization::Has(key));
     UiTools::SetKey(label, key);
 }
 
