@@ -9,6 +9,7 @@
 #include "menus/OnlineFixture.h"
 #include "menus/online/MessageNotificationsManager.h"
 #include "menus/online/OtherGameContainerBasic.h"
+#include "ui/popup/PopupPanel.h"
 #include "ui/popup/PopupPanelTools.h"
 #include "ui/scroll/BasicGridLayout.h"
 
@@ -338,6 +339,23 @@ TEST_F(Messages, ComeInOrderWithTheirLanguagesPictureAndAreAllRemembered) {
     }
     EXPECT_FALSE(messages.ShowNextNotificationIfFound());
     EXPECT_EQ(Cached("popups.data"), "5,9,12,13");
+}
+
+TEST_F(Messages, AMessageWhoseCaptionHasNoTextIsLeftOut) {
+    ServeMessages(R"({"code": "tabs", "uniqueId": 1, "pages": [{}, {"topButtonLocKey": "NEWS-GONE"}]},
+                     {"code": "check", "uniqueId": 2, "pages": [{"pageType": 1, "checkButtonLocKey": "NEWS-GONE"}]},
+                     {"uniqueId": 3, "pages": [{"checkButtonLocKey": "NEWS-GONE", "closeButtonLocKey": "NEWS-MORE"}]})");
+    Relaunch();
+    auto& messages = *PW::MessageNotificationsManager::Instance();
+    ASSERT_TRUE(messages.ShowNextNotificationIfFound());
+    ASSERT_TRUE(RunUntil([&] { return messages.WithDownloadedContent(); }));
+    EXPECT_EQ(messages.OpenedMessage()->uniqueId, 3);
+    EXPECT_EQ(FindFirst<PopupPanel>()->messageNotificationPanel.closeButtonText->Text(), "Read more");
+    for (const char* message : {"tabs of id 1", "check of id 2"}) {
+        EXPECT_TRUE(log.Contains(fmt::format("The message {} is left out: its caption NEWS-GONE", message)));
+    }
+    PW::UIManager::PopupTools()->ClosePopup();
+    EXPECT_FALSE(messages.ShowNextNotificationIfFound());
 }
 
 TEST_F(OtherGames, OnlySuitableAppsGetATileAndTheFirstOfThemGivesTheIcon) {

@@ -60,6 +60,19 @@ void MessageNotificationElement::CheckFields(PW::ContentServer::RecordCheck& rec
         .Record("checker", ConditionsElementChecker::CheckFields);
 }
 
+std::string MessageNotificationElement::MissingCaption() const {
+    const auto lacksText = [](const std::string& key) { return !key.empty() && !Localization::Has(key); };
+    // The popup shows the pages' tabs only when there are several, and a check button only on a page that has one.
+    const bool hasTab = pages.size() > 1;
+    for (const Page& page : pages) {
+        const bool hasCheckButton = page.pageType != Page::PageType::CloseButton;
+        if (lacksText(page.closeButtonLocKey)) return page.closeButtonLocKey;
+        if (hasTab && lacksText(page.topButtonLocKey)) return page.topButtonLocKey;
+        if (hasCheckButton && lacksText(page.checkButtonLocKey)) return page.checkButtonLocKey;
+    }
+    return {};
+}
+
 MessageNotificationElement MessageNotificationElement::FromJson(const Json& json) {
     std::vector<Page> pages;
     if (const auto records = PW::ContentServer::Records(json["pages"])) {

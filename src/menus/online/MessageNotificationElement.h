@@ -52,4 +52,6 @@ struct MessageNotificationElement {
     /// The kinds and values of the fields that `FromJson` reads.
     static void CheckFields(PW::ContentServer::RecordCheck& record);
     bool IsInRange() const { return !isTest && checker.IsInRange(); }
+    /// The key of a caption that its popup would show and that no table holds; empty when every caption has a text.
+    std::string MissingCaption() const;
 };

@@ -36,6 +36,7 @@ auto MessageNotificationsManager::OpenedPage() const -> const Message::Page* {
 }
 
 bool MessageNotificationsManager::ShowNextNotificationIfFound() {
+    if (!m_loadingPictures.IsRunning()) LeaveOutMessagesWithoutTexts();
     if (!HasNotifications()) return false;
     Trace("Getting First Message found");
     if (!m_loadingPictures.IsRunning()) m_loadingPictures = Start(DownloadTexturesAndShowAfterwards(m_queue.front()));
@@ -66,6 +67,16 @@ void MessageNotificationsManager::UpdateAndCleanMessageNotificationsData() {
     m_readIds.Save();
     std::erase_if(m_queue, [id](const Message& message) { return message.uniqueId == id; });
     if (PopupPanelTools* popup = UIManager::PopupTools()) popup->NullifyDownloadedNotificationImage();
+}
+
+void MessageNotificationsManager::LeaveOutMessagesWithoutTexts() {
+    std::erase_if(m_queue, [](const Message& message) {
+        const std::string caption = message.MissingCaption();
+        if (!caption.empty())
+            Log::Warning("The message {} of id {} is left out: its caption {} is not among the texts", message.code,
+                         message.uniqueId, caption);
+        return !caption.empty();
+    });
 }
 
 void MessageNotificationsManager::OnStart() {

@@ -37,6 +37,8 @@ private:
     void OnStart() override;
     engine::Routine FetchCR();
     void OnRemoteFound(std::string_view text);
+    /// Asked when a message is to show rather than when it arrives, since its captions may be among the news' texts.
+    void LeaveOutMessagesWithoutTexts();
 
     std::vector<Message> m_queue;
     SeenIds m_readIds{"popups.data"};
