@@ -231,6 +231,12 @@ bool Player::IsOnScreen(Vec2 point) const {
     return Area{Vec2(0.0f), Screen::Size()}.Contains(point);
 }
 
+bool Player::ShowsWhole(const Area& area) const {
+    if (!Camera::Main()) throw Stuck("looking for the main camera");
+    const Area view = Camera::Main()->VisibleRect();
+    return view.Contains(area.min) && view.Contains(area.max);
+}
+
 Vec2 Player::Clumsy(Vec2 point) {
     return point + m_hand.InsideUnitCircle() * kFingertip * Screen::Size().y;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/Engine.h"
+#include "engine/math/Bounds.h"
 #include "engine/platform/Window.h"
 #include "play/FrameStats.h"
 #include "support/LogCapture.h"
@@ -83,6 +84,8 @@ public:
     Vec2 PointOf(Vec3 world) const;
     Vec2 PointOf(const engine::SceneMember* target) const;
     bool IsOnScreen(Vec2 point) const;
+    /// Whether the main camera shows all of the area, a picture's world bounds for one.
+    bool ShowsWhole(const engine::Area& area) const;
 
     // A small child's hand, different for each seed.
     /// Off by up to a fingertip.

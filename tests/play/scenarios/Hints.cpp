@@ -107,12 +107,15 @@ constexpr float kNearArrow = 1.0f;
 constexpr float kLead = 12.0f;
 /// Ample for the drill to cross from one arrow to the next at its slowest.
 constexpr float kLongestBurrow = 30.0f;
+/// What the camera takes to catch up with a drill that has stopped.
+constexpr float kCameraSettle = 1.0f;
 
 struct Arrow {
     /// Where a child puts a finger.
     Vec2 point;
     /// The way it points, of length 1.
     Vec2 heading;
+    Ref<const SpriteRenderer> picture;
 };
 
 bool IsBurrowing() {
@@ -126,7 +129,7 @@ std::vector<Arrow> WayThrough(const SceneObject& tunnel, float reach) {
         if (!arrow->Sprite() || arrow->Sprite()->Name() != kArrowPicture) continue;
         const Transform& tip = arrow->GetTransform();
         const Vec2 heading = -Vec2(tip.Up());
-        way.push_back({tip.Position2D() + heading * reach, heading});
+        way.push_back({tip.Position2D() + heading * reach, heading, arrow});
     }
     std::ranges::sort(way, {}, [](const Arrow& arrow) { return arrow.point.x; });
     return way;
@@ -138,6 +141,12 @@ Vec2 ScreenPointOf(Player& player, Vec2 world) {
 
 bool IsInSight(Player& player, const Arrow& arrow) {
     return player.IsOnScreen(ScreenPointOf(player, arrow.point));
+}
+
+/// A child sees the way on from an arrow only if all of it shows, once the camera has caught up with the drill.
+void ExpectWhole(Player& player, const Arrow& arrow, const std::string& what) {
+    const auto isWhole = [&] { return arrow.picture && player.ShowsWhole(Flattened(arrow.picture->WorldBounds())); };
+    player.Expect(player.WaitUpTo(kCameraSettle, isWhole), what);
 }
 
 /// Holds a finger where the arrow points until the drill has come there. The drill stands still for as long as it
@@ -153,6 +162,7 @@ void FollowArrow(Player& player, const Arrow& arrow, const std::string& name, co
     };
     bool hasHitConcrete = false;
     player.Press(finger());
+    ExpectWhole(player, arrow, "the tunnel's " + name + " whole in view while a finger follows it");
     player.Reach(moment);
     player.WaitFor(
         "the drill to come where the tunnel's " + name + " points",
@@ -198,6 +208,12 @@ void BurrowByArrows(Player& player) {
         const std::string name = fmt::format("arrow {} of {}", index + 1, way.size());
         if (index > 0) LeadOn(player, way[index - 1].heading, way[index], name);
         FollowArrow(player, way[index], name, fmt::format("tunnel-{}-held", index + 1));
+        if (index + 1 < way.size()) {
+            ExpectWhole(
+                player, way[index + 1],
+                fmt::format("the tunnel's next arrow whole in view once the drill has come where {} points", name));
+            player.Reach(fmt::format("tunnel-{}-reached", index + 1));
+        }
     }
     DriveUntil(player, "the way out of the tunnel", [&] { return !truck->isDigging; });
     player.Reach("tunnel-by-arrows-done");
