@@ -44,8 +44,10 @@ constexpr float kFramingZoomTime = 0.65f;
 constexpr float kFramingMoveTime = 0.5f;
 
 /// A zone's size is authored for 16:9. A narrower screen shows as much width, and more sky and ground, so that what
-/// lies ahead in the zone stays in view.
-float ZoneSize(float authored) {
+/// lies ahead in the zone stays in view; a zone whose work stands in a narrow place keeps its height, and so fills
+/// the screen as a work site does.
+float ZoneSize(float authored, bool keepsWidth) {
+    if (!keepsWidth) return authored;
     return authored * std::max(1.0f, ScreenInfo::kBigRatioReferenceSize / ScreenInfo::GetAspectRatio());
 }
 
@@ -68,6 +70,7 @@ void FollowCameraSL::Describe(Schema<FollowCameraSL>& schema) {
         .Field("zoomAmplitude", &FollowCameraSL::zoomAmplitude)
         .Field("useCustomCamAmplitude", &FollowCameraSL::useCustomCamAmplitude)
         .Field("customCamSize", &FollowCameraSL::customCamSize)
+        .Field("customCamKeepsWidth", &FollowCameraSL::customCamKeepsWidth)
         .Field("mainMenuStartZoomBigRatio", &FollowCameraSL::mainMenuStartZoomBigRatio)
         .Field("mainMenuStartZoomSmallRatio", &FollowCameraSL::mainMenuStartZoomSmallRatio)
         .Field("minigamesCitySumSize", &FollowCameraSL::minigamesCitySumSize)
@@ -168,7 +171,7 @@ void FollowCameraSL::Follow() {
 void FollowCameraSL::ZoomWithSpeed() {
     const float pace = InverseLerp(0.0f, std::abs(carScript->maxFwdSpeed), std::abs(carScript->dirSpeed));
     const float speedSize = zoom + zoomAmplitude * pace + (IsMinigameMap() ? minigamesCitySumSize : 0.0f);
-    const float wanted = useCustomCamAmplitude ? ZoneSize(customCamSize) : speedSize;
+    const float wanted = useCustomCamAmplitude ? ZoneSize(customCamSize, customCamKeepsWidth) : speedSize;
     mainCam->size = SmoothDamp(mainCam->size, wanted, m_sizeVelocity, zoomTime, Time::Delta());
 }
 

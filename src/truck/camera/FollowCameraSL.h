@@ -36,7 +36,9 @@ public:
     float zoomTime = 1.0f;
     float zoomAmplitude = 3.5f;  ///< What full speed adds to it.
     bool useCustomCamAmplitude = false;
-    float customCamSize = 20.0f;
+    float customCamSize = 20.0f;  ///< Authored for 16:9.
+    /// A screen narrower than 16:9 shows the custom size's width, and so more sky and ground; otherwise its height.
+    bool customCamKeepsWidth = true;
     float mainMenuStartZoomBigRatio = 16.0f;
     float mainMenuStartZoomSmallRatio = 12.0f;
     float minigamesCitySumSize = 8.0f;

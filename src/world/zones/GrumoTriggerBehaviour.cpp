@@ -51,6 +51,7 @@ void GrumoTriggerBehaviour::Describe(Schema<GrumoTriggerBehaviour>& schema) {
         .Field("eventName", &Zone::eventName)
         .Field("changeCamValues", &Zone::changeCamValues)
         .Field("ortographicSize", &Zone::ortographicSize)
+        .Field("keepWidthOnNarrowScreens", &Zone::keepWidthOnNarrowScreens)
         .Field("zoomTime", &Zone::zoomTime)
         .Field("carScreenPosAmplitude", &Zone::carScreenPosAmplitude)
         .Field("fixedScreenOffset", &Zone::fixedScreenOffset)
@@ -298,6 +299,7 @@ void GrumoTriggerBehaviour::ChangeCamera() {
         m_camera->fixedScreenOffset = fixedScreenOffset;
         m_camera->zoomTime = zoomTime;
         m_camera->customCamSize = ortographicSize;
+        m_camera->customCamKeepsWidth = keepWidthOnNarrowScreens;
     } else if (changeCamToCustom && customCamPosition) {
         m_camera->SetEnabled(false);
         m_isCameraRepositioning = true;

@@ -21,7 +21,9 @@ public:
 
     // The follow camera's framing.
     bool changeCamValues = false;
-    float ortographicSize = 20.0f;
+    float ortographicSize = 20.0f;  ///< Authored for 16:9.
+    /// On a screen narrower than 16:9, whether the view keeps the width of that size or its height.
+    bool keepWidthOnNarrowScreens = true;
     float zoomTime = 1.0f;
     float carScreenPosAmplitude = 0.85f;
     engine::Vec3 fixedScreenOffset{0.5f, 0.13f, 0.0f};

@@ -1,5 +1,7 @@
 // The sites where earth is moved: the two digs, the hole, the loading dock and the tunnel.
 
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "framework/data/DataStonelay.h"
 #include "play/sites/SitePlayer.h"
 #include "world/companion/PNJManagerStonelay.h"
@@ -70,6 +72,36 @@ HoleEventController* PushSite(bool isHole) {
     return nullptr;
 }
 
+Area PicturesOf(const SceneObject& object) {
+    std::optional<Area> area;
+    for (const Renderer* picture : object.GetAllInChildren<Renderer>()) {
+        const Area bounds = Flattened(picture->WorldBounds());
+        if (area) {
+            area->Include(bounds);
+        } else {
+            area = bounds;
+        }
+    }
+    return area.value_or(Area{});
+}
+
+/// The dock's work stands in a band from the companion on the road to the arrow over the brink: all of that shows, and
+/// it takes up at least half of the view's height, so that no band of bare sky or earth outweighs it.
+void ExpectDockInView(Player& player, const HoleEventController& goal) {
+    constexpr float kLeastShareOfHeight = 0.5f;
+    const SceneObject& site = goal.GetTransform().Parent()->GetObject();
+    const Ref arrow = site.GetTransform().Find("Arrow");
+    const Ref companion = Companion(player);
+    player.Expect(arrow && player.ShowsWhole(PicturesOf(arrow->GetObject())), "the dock's arrow whole in view");
+    player.Expect(player.ShowsWhole(PicturesOf(companion->GetObject())), "the companion at the dock whole in view");
+    Area work = PicturesOf(companion->GetObject());
+    work.Include(PicturesOf(arrow->GetObject()));
+    const float viewHeight = Camera::Main()->VisibleRect().Size().y;
+    player.Expect(
+        work.Size().y >= kLeastShareOfHeight * viewHeight,
+        fmt::format("the dock's work over half the view's height, not {:.0f} %", 100 * work.Size().y / viewHeight));
+}
+
 void PushLumps(Player& player, bool isHole) {
     const std::string name = isHole ? "hole" : "dock";
     const Ref goal = PushSite(isHole);
@@ -87,6 +119,7 @@ void PushLumps(Player& player, bool isHole) {
     player.Reach(name + "-pushing");
     if (player.Chance(0.4f)) player.Wait(player.Paced(1.5f));
     DriveUntil(player, "the lumps to fall", [&] { return goal->effect > 0.4f || goal->IsFinished(); });
+    if (!isHole && !goal->IsFinished()) ExpectDockInView(player, *goal);
     player.Reach(name + "-filling");
     DriveUntil(player, "the site to be full", [&] { return goal->IsFinished(); });
     player.Wait(0.4f);

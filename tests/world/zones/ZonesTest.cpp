@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -63,6 +64,24 @@ TEST_F(ZonesTest, AZoneChangesTruckAndCameraOnlyWhileTheTruckIsInside) {
     EXPECT_FLOAT_EQ(truck->slowedSpeed, 0.3f) << "mud must still slow it";
     EXPECT_FALSE(camera->useCustomCamAmplitude);
     EXPECT_EQ(camera->carScreenPosAmplitude, amplitude);
+}
+
+TEST_F(ZonesTest, OnANarrowScreenAZoneKeepsItsWidthUnlessItKeepsItsHeight) {
+    Screen::Resize(1024, 768);
+    SpawnTruck();
+    camera->OnCarInitialized(&truck->GetTransform());
+    // Authored for 16:9, a size of 15 is as wide as a size of 20 on this 4:3 screen.
+    for (const auto& [keepsWidth, size] : {std::pair(true, 20.0f), std::pair(false, 15.0f)}) {
+        auto& zone =
+            SpawnZone(fmt::format("changeCamValues: true, ortographicSize: 15, zoomTime: 0.1, "
+                                  "keepWidthOnNarrowScreens: {}",
+                                  keepsWidth));
+        PutTruckAt(100, 2.0f);
+        EXPECT_NEAR(Camera::Main()->size, size, 0.1f) << keepsWidth;
+        PutTruckAt(0, 2.0f);
+        DestroyObject(&zone.GetObject());
+        Step();
+    }
 }
 
 TEST_F(ZonesTest, AZoneIsDoneOnlyWhenLeftWellBehind) {
