@@ -1,5 +1,6 @@
 #include "play/Menus.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "framework/data/DataStonelay.h"
 #include "framework/scenes/ScenesManager.h"
@@ -157,6 +158,11 @@ void WatchEnding(Player& player) {
     player.Wait(ending->waitingTime + 0.4f);
     player.Expect(std::abs(TruckX(player) - ending->carFinalPos->Position().x) < kParkingTolerance,
                   "Grumo on his spot");
+    // The road's end draws the finish gate, with the trophy at its top, beside the ending.
+    const Transform* gate = ending->GetTransform().Parent()->Find("Arch");
+    const Renderer* picture = gate ? gate->Get<Renderer>() : nullptr;
+    player.Expect(picture && player.ShowsWhole(Flattened(picture->WorldBounds())),
+                  "the finish gate and its trophy whole in view");
     player.Reach("the ending");
     player.WaitForScene(SceneNames::Garage);
     player.Reach("the garage again");
