@@ -139,7 +139,7 @@ private:
             return request.Fail(Outcome::BadData, "The file is too large");
         }
         std::string unreadable;
-        std::optional<std::string> bytes = Files::Read(path, &unreadable);
+        std::optional<std::string> bytes = Files::Read(path, &unreadable, WebRequest::kMaxBodySize);
         const char* failure = unreadable.empty() ? "No such file" : "Cannot read the file";
         if (!bytes) return request.Fail(Outcome::NoAnswer, failure);
         request.Complete(kStatusOk, std::move(*bytes));

@@ -2,13 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
@@ -100,22 +99,82 @@ bool Exists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> Read(const std::string& path, std::string* error) {
-    if (const std::optional<std::string> reason = WhyUnreadable(path)) {
-        Log::Warning("{} cannot be read: {}", path, *reason);
-        if (error) *error = *reason;
+namespace {
+
+constexpr std::size_t kReadChunk = 64 << 10;
+
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t kMiB = 1 << 20;
+    return bytes % kMiB == 0 ? fmt::format("{} MiB", bytes / kMiB) : fmt::format("{} bytes", bytes);
+}
+
+/// Why what was found is not a file to read whole; empty when it is.
+std::string Fault(const struct stat& status, std::size_t most) {
+    if (S_ISDIR(status.st_mode)) return "it is a folder";
+    if (!S_ISREG(status.st_mode)) return "it is not a file";
+    if (static_cast<std::uintmax_t>(status.st_size) > most) return "it is larger than " + SizeText(most);
+    return {};
+}
+
+std::string FaultAt(const std::string& path, std::size_t most) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? Fault(status, most) : LastError().message();
+}
+
+std::string FaultOf(int file, std::size_t most) {
+    struct stat status {};
+    return fstat(file, &status) == 0 ? Fault(status, most) : LastError().message();
+}
+
+/// Takes at most `most` bytes, whatever the file said of its size, since it may grow while it is read.
+std::optional<std::string> ReadOpened(int file, std::size_t most, std::string& reason) {
+    std::string bytes;
+    for (;;) {
+        const std::size_t done = bytes.size();
+        bytes.resize(done + std::min(kReadChunk, most + 1 - done));
+        const ssize_t count = read(file, bytes.data() + done, bytes.size() - done);
+        bytes.resize(done + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        if (count == 0) return bytes;
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            reason = LastError().message();
+            return std::nullopt;
+        }
+        if (bytes.size() > most) {
+            reason = "it grew larger than " + SizeText(most) + " while it was read";
+            return std::nullopt;
+        }
+    }
+}
+
+/// The bytes, or the reason why there are none; neither when nothing is there.
+std::optional<std::string> ReadWithin(const std::string& path, std::size_t most, std::string& reason) {
+    if (!IsPresent(path)) return std::nullopt;
+    // What is not a file is never opened, since opening a device may set it going. What was opened is looked at
+    // again, since something else may have taken the path's place in between; a pipe cannot stall the opening.
+    reason = FaultAt(path, most);
+    if (!reason.empty()) return std::nullopt;
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        reason = LastError().message();
         return std::nullopt;
     }
-    if (!Exists(path)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad()) {
-        Log::Warning("{} cannot be read: the read broke off", path);
-        if (error) *error = "the read broke off";
-        return std::nullopt;
+    reason = FaultOf(file, most);
+    std::optional<std::string> bytes = reason.empty() ? ReadOpened(file, most, reason) : std::nullopt;
+    close(file);
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::string& path, std::string* error, std::size_t most) {
+    std::string reason;
+    std::optional<std::string> bytes = ReadWithin(path, most, reason);
+    if (!reason.empty()) {
+        Log::Warning("{} cannot be read: {}", path, reason);
+        if (error) *error = reason;
     }
-    return std::move(bytes).str();
+    return bytes;
 }
 
 bool Write(const std::string& path, std::string_view bytes, std::string* error) {

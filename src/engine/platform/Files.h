@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +11,13 @@ namespace engine::Files {
 /// True for a regular file.
 bool Exists(const std::string& path);
 
-/// The bytes of a regular file; nothing when it is missing or unreadable. Something that is there but cannot be read
-/// (a folder, a file without permission) is reported in the log with its path, and `error` gets the reason.
-std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
+/// The most that `Read` takes unless told otherwise: far more than any file that the game writes or ships.
+inline constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+
+/// The bytes of a regular file of at most `most` bytes; nothing when it is missing or unreadable. Something that is
+/// there but cannot be read (a folder, a device, a pipe, a file without permission, or one larger than `most`, also
+/// one that grows past it while it is read) is reported in the log with its path, and `error` gets the reason.
+std::optional<std::string> Read(const std::string& path, std::string* error = nullptr, std::size_t most = kMostBytes);
 
 /// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.
 /// The new bytes are on the disk before the old ones give way, and the step itself is on the disk when this returns,

@@ -150,6 +150,15 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(Files::Read(path), "old");
 }
 
+TEST_F(StorageTest, AReadTakesNoMoreThanItsBoundWhateverTheFileSaysOfItsSize) {
+    const std::string sizeless = "/proc/self/maps";  // Says it is empty, and is written as it is read.
+    EXPECT_THAT(Files::Read(sizeless).value_or(""), testing::HasSubstr("["));
+    std::string error;
+    EXPECT_FALSE(Files::Read(sizeless, &error, 16));
+    EXPECT_EQ(error, "it grew larger than 16 bytes while it was read");
+    EXPECT_TRUE(log.Contains(sizeless + " cannot be read: it grew larger"));
+}
+
 TEST_F(StorageTest, NamesAndRemovalsStayInTheirFolder) {
     for (const char* name : {"", "..", "../a", "/etc/a", "a\\b", "a\n"}) EXPECT_FALSE(Files::IsSafeName(name)) << name;
     EXPECT_TRUE(Files::IsSafeName("th_3..é.png"));
