@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/content/Node.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/platform/Files.h"
 
 namespace engine::Settings {
 namespace {
@@ -98,6 +100,27 @@ void MergeMap(const Node& map, const std::string& prefix) {
     }
 }
 
+/// More than any list of settings needs (the whole list takes 2 KB), and little enough to be read at once.
+constexpr std::size_t kMostUserBytes = std::size_t{1} << 20;
+
+/// YAML may be written in UTF-16 or UTF-32, which a byte-order mark announces; any other text holds no NUL.
+bool IsText(std::string_view bytes) {
+    constexpr std::string_view kWideMarks[] = {"\xFE\xFF", "\xFF\xFE", std::string_view("\0\0\xFE\xFF", 4)};
+    return bytes.find('\0') == std::string_view::npos ||
+           std::ranges::any_of(kWideMarks, [bytes](std::string_view mark) { return bytes.starts_with(mark); });
+}
+
+/// The text of a user's file; nothing, with a line that says why, when it has none that settings can be read from.
+std::optional<std::string> ReadUsers(const std::filesystem::path& file) {
+    std::string reason;
+    std::optional<std::string> text = Files::Read(file, &reason, kMostUserBytes);
+    if (!text && reason.empty()) reason = "there is no such file";
+    if (text && !IsText(*text)) reason = "it is not text";
+    if (reason.empty()) return text;
+    Log::Error("{}: cannot be read, since {}, so the defaults apply", file.string(), reason);
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Has(std::string_view key) {
@@ -127,7 +150,9 @@ void Merge(const std::filesystem::path& file) {
 }
 
 void Override(const std::filesystem::path& file) {
-    const Node document = Node::Load(file);
+    const std::optional<std::string> text = ReadUsers(file);
+    if (!text) return;
+    const Node document = Node::Parse(*text, file.string());
     if (document && !document.IsMap()) return document.Error("expected named settings");
     OverrideMap(document, {});
 }

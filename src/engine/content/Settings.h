@@ -18,7 +18,8 @@ void Set(std::string_view key, std::string_view value);
 /// Lays a file over what is set.
 void Merge(const std::filesystem::path& file);
 /// Lays a user's file over the defaults. A key that they lack, a value of another kind than theirs, and a number
-/// that the engine cannot work with are reported with their file and line, and leave the default.
+/// that the engine cannot work with are reported with their file and line, and leave the default. What is not a file
+/// of text of at most 1 MiB is not read at all: the log says why, and all defaults stay.
 void Override(const std::filesystem::path& file);
 
 }  // namespace engine::Settings

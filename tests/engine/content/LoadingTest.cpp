@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+
 #include "engine/content/ActionList.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Settings.h"
@@ -175,6 +181,85 @@ debug: {logPools: true}
 
     Settings::Override(folder.Path());
     EXPECT_TRUE(log.TakeError(folder.Path().string() + ": cannot be read, since it is a folder"));
+}
+
+/// Something in the place of a user's settings file that is no settings file.
+struct NotSettings {
+    const char* name;
+    std::filesystem::path (*make)(const TempFolder& folder);
+    const char* reason;
+};
+
+constexpr std::size_t kMostSettingsBytes = 1 << 20;
+
+/// Settings that would raise the density, padded with a comment to the size.
+std::string PaddedSettings(std::size_t size) {
+    std::string text = "device: {dpi: 200}\n#";
+    text.resize(size - 1, 'x');
+    return text + "\n";
+}
+
+// clang-format off
+const NotSettings kNotSettings[] = {
+    {"Pipe", [](const TempFolder& folder) {
+         const auto pipe = folder.Path() / "pipe.yaml";
+         mkfifo(pipe.c_str(), 0600);
+         return pipe; },
+     "it is not a file"},
+    {"Zeros", [](const TempFolder&) { return std::filesystem::path("/dev/zero"); }, "it is not a file"},
+    {"Noise", [](const TempFolder&) { return std::filesystem::path("/dev/urandom"); }, "it is not a file"},
+    {"LinkToZeros", [](const TempFolder& folder) {
+         const auto link = folder.Path() / "link.yaml";
+         std::filesystem::create_symlink("/dev/zero", link);
+         return link; },
+     "it is not a file"},
+    {"Huge", [](const TempFolder& folder) {
+         const auto file = folder.Write("huge.yaml", "");
+         std::filesystem::resize_file(file, 200'000'000);
+         return file; },
+     "it is larger than 1 MiB"},
+    {"ManyKeys", [](const TempFolder& folder) {
+         std::string text = "remote:\n";
+         for (int i = 0; i < 1'500'000; ++i) text += fmt::format("  k{}: 0\n", i);
+         return folder.Write("many.yaml", text); },
+     "it is larger than 1 MiB"},
+    {"OneByteTooMany", [](const TempFolder& folder) {
+         return folder.Write("long.yaml", PaddedSettings(kMostSettingsBytes + 1)); },
+     "it is larger than 1 MiB"},
+    {"NulByte", [](const TempFolder& folder) {
+         return folder.Write("nul.yaml", std::string("device: {dpi: 200}\n\0\n", 21)); },
+     "it is not text"},
+};
+// clang-format on
+
+/// Lets a reader that waits for a pipe's writer go on.
+void OpenPipeEnd(const std::filesystem::path& file) {
+    const int end = open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (end >= 0) close(end);
+}
+
+TEST_F(Loading, OnlyTextOfAtMostAMebibyteIsReadForSettings) {
+    const TempFolder folder;
+    for (const NotSettings& notSettings : kNotSettings) {
+        SCOPED_TRACE(notSettings.name);
+        const std::filesystem::path file = notSettings.make(folder);
+        std::future<void> reading = std::async(std::launch::async, [&] { Settings::Override(file); });
+        const bool isOver = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        if (!isOver) OpenPipeEnd(file);
+        reading.get();
+        EXPECT_TRUE(isOver) << "the read hung";
+        EXPECT_TRUE(log.TakeError(
+            fmt::format("{}: cannot be read, since {}, so the defaults apply", file.string(), notSettings.reason)));
+        EXPECT_EQ(Settings::Float("device.dpi"), 160);
+    }
+
+    Settings::Override(folder.Write("whole.yaml", PaddedSettings(kMostSettingsBytes)));
+    EXPECT_EQ(Settings::Float("device.dpi"), 200);
+
+    std::string wide = "\xFF\xFE";  // UTF-16 holds a NUL beside each of these letters.
+    for (const char letter : std::string_view("device: {dpi: 300}\n")) wide += {letter, '\0'};
+    Settings::Override(folder.Write("wide.yaml", wide));
+    EXPECT_EQ(Settings::Float("device.dpi"), 300);
 }
 
 }  // namespace
