@@ -66,12 +66,30 @@ std::string Fault(const std::string& key, const Node& value, const Node& fallbac
     return fmt::format("expected a number from {} to {}", limit->least, limit->most);
 }
 
-void OverrideMap(const Node& map, const std::string& prefix) {
+/// Names the first faults of a file one by one and the others in one line, so that a file of thousands of mistakes
+/// neither floods the log nor slows the launch.
+class Faults {
+public:
+    void Report(const Node& entry, const std::string& key, const std::string& fault) {
+        if (++m_count > kMostNamed) return;
+        Log::Warning("{}: {}: {}, so the default stays", entry.Where(), key, fault);
+    }
+    void Sum(const std::filesystem::path& file) const {
+        if (m_count <= kMostNamed) return;
+        Log::Warning("{}: {} more settings are wrong, so their defaults stay", file.string(), m_count - kMostNamed);
+    }
+
+private:
+    static constexpr int kMostNamed = 20;
+    int m_count = 0;
+};
+
+void OverrideMap(const Node& map, const std::string& prefix, Faults& faults) {
     for (const Node& entry : map) {
         const std::string key = prefix + entry.Key();
         const Node& fallback = Find(key);
         if (entry.IsMap() && !fallback) {
-            OverrideMap(entry, key + ".");  // Names each unknown key of an unknown group.
+            OverrideMap(entry, key + ".", faults);  // Names each unknown key of an unknown group.
             continue;
         }
         std::string fault;
@@ -85,7 +103,7 @@ void OverrideMap(const Node& map, const std::string& prefix) {
         if (fault.empty()) {
             Service<Table>().values[key] = entry;
         } else {
-            Log::Warning("{}: {}: {}, so the default stays", entry.Where(), key, fault);
+            faults.Report(entry, key, fault);
         }
     }
 }
@@ -154,7 +172,9 @@ void Override(const std::filesystem::path& file) {
     if (!text) return;
     const Node document = Node::Parse(*text, file.string());
     if (document && !document.IsMap()) return document.Error("expected named settings");
-    OverrideMap(document, {});
+    Faults faults;
+    OverrideMap(document, {}, faults);
+    faults.Sum(file);
 }
 
 }  // namespace engine::Settings

@@ -262,4 +262,15 @@ TEST_F(Loading, OnlyTextOfAtMostAMebibyteIsReadForSettings) {
     EXPECT_EQ(Settings::Float("device.dpi"), 300);
 }
 
+TEST_F(Loading, ThousandsOfWrongSettingsAreNamedTwentyAtMost) {
+    const TempFolder folder;
+    std::string text = "device: {dpi: 200}\n";
+    for (int i = 0; i < 1000; ++i) text += fmt::format("typo{}: 1\n", i);
+    const std::filesystem::path file = folder.Write("typos.yaml", text);
+    Settings::Override(file);
+    EXPECT_EQ(log.Count("no such setting"), 20);
+    EXPECT_TRUE(log.Contains(file.string() + ": 980 more settings are wrong, so their defaults stay"));
+    EXPECT_EQ(Settings::Float("device.dpi"), 200);
+}
+
 }  // namespace
