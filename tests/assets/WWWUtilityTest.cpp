@@ -121,6 +121,22 @@ TEST_F(WWWUtilityTest, AFailedDownloadLeavesNothingInTheCache) {
     EXPECT_TRUE(log.TakeError("Error writing file to disk") && log.TakeError("taken.png: "));
 }
 
+TEST_F(WWWUtilityTest, APictureCutBeforeItsEndIsRefusedAndNotCached) {
+    const std::string jpg = Pixels(32, 32, {200, 100, 50, 255}).EncodeJpg();
+    const std::string png = Pixels(32, 32, {200, 100, 50, 255}).EncodePng();
+    server.Serve("/cut.jpg", jpg.substr(0, jpg.size() - 2));
+    server.Serve("/cut.png", png.substr(0, png.size() - 12));
+    for (const char* path : {"/cut.jpg", "/cut.png"}) {
+        for (const char* extension : {"jpg", "png"}) {
+            SCOPED_TRACE(fmt::format("{} as {}", path, extension));
+            EXPECT_EQ(Cached(server.Url(path), "cut", extension), "failed");
+            EXPECT_TRUE(log.TakeError("Error downloading file from url: " + server.Url(path)));
+            EXPECT_TRUE(log.TakeError("some error while getting file: The answer is not a picture"));
+            EXPECT_FALSE(Files::Exists(cache + "cut." + extension));
+        }
+    }
+}
+
 TEST_F(WWWUtilityTest, WhatCannotBeReadInTheCacheIsSetAsideForTheDownload) {
     Files::MakeFolder(cache + "taken.txt/inside");
     EXPECT_EQ(Cached(server.Url("/text"), "taken", "txt"), "hello");

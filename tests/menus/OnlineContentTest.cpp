@@ -1,3 +1,4 @@
+#include "engine/content/Assets.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
@@ -127,6 +128,18 @@ TEST_F(NewsFeed, RetriesFiveTimesAndRecoversWithTextsAndPictures) {
     EXPECT_TRUE(Cards()[0]->rawImage->Texture());
     PW::UIManager::ForParentsTools()->Close();
     EXPECT_FALSE(Cards()[0]->rawImage->Texture());
+}
+
+TEST_F(NewsFeed, AThumbnailCutShortKeepsThePlaceholderAndIsNotCached) {
+    const std::string thumbnail = MakerServer::Sample("News-Thumbnails/news_welcome.png");
+    ServeFile("News-Thumbnails/news_welcome.png", thumbnail.substr(0, thumbnail.size() - 12));
+    Relaunch();
+    OpenArea();
+    ASSERT_FALSE(Cards().empty());
+    EXPECT_EQ(Cards()[0]->rawImage->Texture(), Assets::Load<Picture>("news_default_thumbnail"));
+    EXPECT_EQ(Cached("News/th_1.png"), "no file");
+    EXPECT_TRUE(log.TakeError("Error downloading file from url: " + server.Url(MakerServer::Path("News-Thumbnails"))));
+    EXPECT_TRUE(log.TakeError("The answer is not a picture"));
 }
 
 TEST_F(NewsFeed, CachesThatCannotBeReadAreNamedAndKept) {

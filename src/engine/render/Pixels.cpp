@@ -47,6 +47,50 @@ bool IsSaneJpg(std::string_view bytes) {
     return false;
 }
 
+/// The chunks run on to the IEND chunk, which a file cut short lacks. The decoder stops at the last row of pixels
+/// and never looks for it.
+bool IsWholePng(std::string_view bytes) {
+    constexpr std::size_t kChunkFrame = 12;  // Length, type and check around the chunk's data.
+    for (std::size_t at = kPngSignature.size(); at + kChunkFrame <= bytes.size();) {
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kChunkFrame + ReadBigEndian(bytes, at, 4);
+    }
+    return false;
+}
+
+/// The segments and scans run on to the end marker, which a file cut short lacks. The decoder takes the missing end
+/// for a mere warning and fills the rest of the picture with grey.
+bool IsWholeJpg(std::string_view bytes) {
+    constexpr std::uint8_t kEnd = 0xD9;
+    const auto hasNoLength = [](std::uint32_t marker) {
+        // A byte that a scan's data escapes, a restart between its parts, and a marker that stands alone.
+        return marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+    };
+    constexpr std::size_t kAfterStartMarker = 2;
+    for (std::size_t at = kAfterStartMarker; at < bytes.size();) {
+        // A scan's data holds no marker, so the next one begins at the next 0xFF. Fill bytes before a marker, and
+        // stray bytes between segments, which the decoder skips, are passed over too.
+        at = bytes.find('\xFF', at);
+        while (at < bytes.size() && bytes[at] == '\xFF') ++at;
+        if (at >= bytes.size()) return false;
+        const std::uint32_t marker = ReadBigEndian(bytes, at++, 1);
+        if (marker == kEnd) return true;
+        if (hasNoLength(marker)) continue;
+        // A segment's length counts its own two bytes; what it holds may look like markers, a thumbnail's end too.
+        const std::uint32_t length = ReadBigEndian(bytes, at, 2);
+        if (length < 2) return false;
+        at += length;
+    }
+    return false;
+}
+
+/// The decoder's name for the bytes' type; nothing for bytes that it is not to be given.
+const char* DecoderType(std::string_view bytes) {
+    if (IsSanePng(bytes)) return IsWholePng(bytes) ? "PNG" : nullptr;
+    if (IsSaneJpg(bytes)) return IsWholeJpg(bytes) ? "JPG" : nullptr;
+    return nullptr;
+}
+
 std::string& BytesOf(SDL_RWops* stream) {
     return *static_cast<std::string*>(stream->hidden.unknown.data1);
 }
@@ -90,7 +134,7 @@ Pixels TakeSurface(SDL_Surface* source) {
 }
 
 std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
-    const char* type = IsSanePng(bytes) ? "PNG" : IsSaneJpg(bytes) ? "JPG" : nullptr;
+    const char* type = DecoderType(bytes);
     if (!type) return std::nullopt;
     Pixels pixels =
         TakeSurface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, type));

@@ -30,7 +30,7 @@ struct Pixels {
     Pixels(int width, int height, Pixel fill = {})
         : width(width), height(height), data(static_cast<std::size_t>(width) * height, fill) {}
 
-    /// Decodes PNG or JPG bytes, which need not be trusted.
+    /// Decodes PNG or JPG bytes, which need not be trusted. A file cut before its end gives nothing.
     static std::optional<Pixels> Decode(std::string_view bytes);
     /// The file's bytes; empty when there are no pixels.
     std::string EncodePng() const;

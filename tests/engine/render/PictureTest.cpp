@@ -29,6 +29,34 @@ TEST_F(Pictures, RefuseForeignTruncatedAndOversizedBytes) {
     }
 }
 
+/// A picture of noise, whose compressed data is long enough to be cut in the middle.
+Pixels Noise() {
+    std::mt19937 random(7);
+    Pixels pixels(64, 64);
+    for (Pixel& pixel : pixels.data) pixel = {std::uint8_t(random()), std::uint8_t(random()), 50, 255};
+    return pixels;
+}
+
+TEST_F(Pictures, RefuseAFileCutBeforeItsEnd) {
+    const std::string jpg = Noise().EncodeJpg();
+    const std::string png = Noise().EncodePng();
+    // A segment that holds an end marker of its own, as a thumbnail in a camera's notes does.
+    const std::string notes = std::string("\xFF\xE1\x00\x06\xFF\xD9\xFF\xD9", 8);
+    const std::string annotated = jpg.substr(0, 2) + notes + jpg.substr(2);
+    const std::pair<const char*, std::string> kCases[] = {
+        {"JpgWithoutItsEnd", jpg.substr(0, jpg.size() - 2)},
+        {"JpgCutInItsScan", jpg.substr(0, jpg.size() / 2)},
+        {"AnnotatedJpgCut", annotated.substr(0, annotated.size() / 2)},
+        {"PngWithoutItsEnd", png.substr(0, png.size() - 12)},
+        {"PngCutInItsData", png.substr(0, png.size() / 2)},
+    };
+    for (const auto& [name, bytes] : kCases) EXPECT_FALSE(Picture::FromBytes(bytes)) << name;
+
+    for (const std::string& whole : {jpg, annotated, jpg + std::string(16, '\0'), png}) {
+        EXPECT_EQ(Picture::FromBytes(whole)->ToPixels().width, 64);
+    }
+}
+
 TEST_F(Pictures, ABrokenFileIsNamed) {
     AddContent("test_torn.svg", R"(<svg viewBox="0 0 10 10"><rect width=")");
     EXPECT_FALSE(Assets::Load<Picture>("test_torn"));
