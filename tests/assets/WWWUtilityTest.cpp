@@ -116,7 +116,12 @@ TEST_F(WWWUtilityTest, AFailedDownloadLeavesNothingInTheCache) {
         EXPECT_FALSE(Files::Exists(cache + "icon.png"));
     }
 
-    Files::MakeFolder(cache + "taken.png.part/inside");
+    // What stands in the way cannot be read, and every name to set it aside under is taken.
+    constexpr int kMostAsides = 100;
+    Files::MakeFolder(cache + "taken.png/inside");
+    for (int number = 1; number <= kMostAsides; ++number) {
+        Files::MakeFolder(fmt::format("{}taken.png.unreadable{}", cache, number == 1 ? "" : std::to_string(number)));
+    }
     EXPECT_EQ(Cached(server.Url("/picture"), "taken", "png"), "failed");
     EXPECT_TRUE(log.TakeError("Error writing file to disk") && log.TakeError("taken.png: "));
 }

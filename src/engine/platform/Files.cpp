@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
@@ -17,8 +18,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kMaxNameLength = 200;  ///< Leaves room for the suffix below within the usual limit of 255.
-constexpr const char* kUnfinishedSuffix = ".part";
+constexpr size_t kMaxNameLength = 200;  ///< Leaves room for the marks below within the usual limit of 255.
+
+// A write puts its new bytes in ".NAME.XXXXXX.part" beside the file, with letters and digits drawn for that write
+// alone, so that two writers of one file never write into each other's bytes.
+constexpr std::string_view kUnfinishedPrefix = ".";
+constexpr std::string_view kUnfinishedSuffix = ".part";
+constexpr std::string_view kUniqueCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kUniqueLength = 6;
+constexpr int kMostUniqueTries = 100;  ///< A name taken that often is no bad luck: the folder is full of them.
 
 constexpr const char* kAsideSuffix = ".unreadable";
 constexpr int kMostAsides = 100;    ///< Beyond that, something is wrong that setting aside will not mend.
@@ -57,10 +65,36 @@ void SyncFolder(const fs::path& folder) {
     close(handle);
 }
 
+/// Letters and digits that no other write is likely to draw, from the system's own source, so that two games started
+/// alike, or one forked from the other, still draw apart.
+std::string UniqueCharacters() {
+    std::random_device source;
+    std::uniform_int_distribution<size_t> pick(0, kUniqueCharacters.size() - 1);
+    std::string characters(kUniqueLength, ' ');
+    for (char& character : characters) character = kUniqueCharacters[pick(source)];
+    return characters;
+}
+
+std::string UnfinishedName(const fs::path& path) {
+    return (path.parent_path() / fmt::format("{}{}.{}{}", kUnfinishedPrefix, path.filename().string(),
+                                             UniqueCharacters(), kUnfinishedSuffix))
+        .string();
+}
+
+/// A new file beside the path for its new bytes, under a name that no other write uses, as `mkstemp` makes one, but
+/// with the mode that the file itself has always had. `name` gets the name once the file is made.
+int OpenUnfinished(const std::string& path, std::string& name) {
+    for (int tries = 0; tries < kMostUniqueTries; ++tries) {
+        const std::string candidate = UnfinishedName(path);
+        const int file = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+        if (file >= 0) name = candidate;
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
 /// Writes the file and waits until its bytes are on the disk.
-std::error_code WriteDurably(const std::string& path, std::string_view bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
-    if (file < 0) return LastError();
+std::error_code WriteDurably(int file, std::string_view bytes) {
     std::error_code failure;
     for (std::size_t done = 0; done < bytes.size() && !failure;) {
         const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
@@ -73,6 +107,13 @@ std::error_code WriteDurably(const std::string& path, std::string_view bytes) {
     if (!failure && fsync(file) != 0) failure = LastError();
     if (close(file) != 0 && !failure) failure = LastError();
     return failure;
+}
+
+/// Puts the bytes beside the path under a name of their own, on the disk, and gives that name in `name`.
+std::error_code WriteUnfinished(const std::string& path, std::string_view bytes, std::string& name) {
+    const int file = OpenUnfinished(path, name);
+    if (file < 0) return LastError();
+    return WriteDurably(file, bytes);
 }
 
 /// Sets aside what stands at the path and cannot be read, since replacing it would destroy it unseen.
@@ -182,8 +223,8 @@ bool Write(const std::string& path, std::string_view bytes, std::string* error) 
     MakeFolder(folder);
     if (!MakeWay(path, error)) return false;
 
-    const std::string unfinished = path + kUnfinishedSuffix;
-    std::error_code failure = WriteDurably(unfinished, bytes);
+    std::string unfinished;
+    std::error_code failure = WriteUnfinished(path, bytes, unfinished);
     if (!failure && rename(unfinished.c_str(), path.c_str()) != 0) failure = LastError();
     if (!failure) {
         SyncFolder(folder);
@@ -191,7 +232,7 @@ bool Write(const std::string& path, std::string_view bytes, std::string* error) 
     }
 
     if (error) *error = failure.message();
-    fs::remove(unfinished, failure);
+    if (!unfinished.empty()) fs::remove(unfinished, failure);
     return false;
 }
 

@@ -21,8 +21,10 @@ std::optional<std::string> Read(const std::string& path, std::string* error = nu
 
 /// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.
 /// The new bytes are on the disk before the old ones give way, and the step itself is on the disk when this returns,
-/// so a power cut loses neither. What stands in the way and cannot be read is never written over: it is set aside,
-/// with a log line, or the write fails. On failure `error` gets the reason.
+/// so a power cut loses neither. Each write puts its bytes beside the file under a name of its own, so that any number
+/// of writers of one file, in this program or another, leave one whole file: the last to finish. What stands in the way
+/// and cannot be read is never written over: it is set aside, with a log line, or the write fails. On failure `error`
+/// gets the reason.
 bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 /// Moves what is at the path to a free name beside it, which it returns; nothing when that fails.

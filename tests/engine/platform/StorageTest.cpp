@@ -4,8 +4,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/platform/Files.h"
@@ -47,6 +49,16 @@ struct SlowDisk {
 };
 std::atomic<SlowDisk*> g_slowDisk = nullptr;
 
+/// A disk that refuses to keep anything, while a test says so.
+std::atomic<bool> g_isDiskFailing = false;
+
+/// The names that were renamed to others, from any thread, while a test listens.
+struct Renames {
+    std::mutex mutex;
+    std::vector<std::string> from;
+};
+std::atomic<Renames*> g_renames = nullptr;
+
 std::string PathOf(int handle) {
     std::error_code ignored;
     return fs::read_symlink(fmt::format("/proc/self/fd/{}", handle), ignored).string();
@@ -59,12 +71,20 @@ extern "C" int fsync(int handle) {
     static const auto keep = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     if (g_diskSteps) g_diskSteps->push_back("sync " + PathOf(handle));
     if (SlowDisk* disk = g_slowDisk) disk->Hold();
+    if (g_isDiskFailing) {
+        errno = EIO;
+        return -1;
+    }
     return keep(handle);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     static const auto move = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
     if (g_diskSteps) g_diskSteps->push_back(fmt::format("rename {} {}", from, to));
+    if (Renames* renames = g_renames) {
+        const std::scoped_lock lock(renames->mutex);
+        renames->from.emplace_back(from);
+    }
     return move(from, to);
 }
 
@@ -139,15 +159,77 @@ TEST_F(StorageTest, DamagedPreferencesAreKeptAsideAndGiveTheDefaults) {
     }
 }
 
-TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
-    const std::string path = DataFolder() / "new" / "save";
-    ASSERT_TRUE(Files::Write(path, "old"));
-    Files::MakeFolder(path + ".part");
+/// The entries of a folder, by name.
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
 
+TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    const fs::path folder = DataFolder() / "new";
+    const std::string path = folder / "save";
+    ASSERT_TRUE(Files::Write(path, "old"));
+
+    g_isDiskFailing = true;
     std::string error;
     EXPECT_FALSE(Files::Write(path, "new", &error));
-    EXPECT_FALSE(error.empty());
+    g_isDiskFailing = false;
+    EXPECT_EQ(error, std::strerror(EIO));
     EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_THAT(Entries(folder), testing::ElementsAre("save"));
+}
+
+TEST_F(StorageTest, WritersOfOneFileEachLeaveItWholeUnderANameOfTheirOwn) {
+    constexpr int kWriters = 4;
+    constexpr int kWrites = 25;
+    constexpr size_t kShortest = 50'000;
+    const fs::path folder = DataFolder() / "Data";
+    const std::string path = folder / "seen.data";
+    // An edition is its writer's letter, as many times over as its number says, so that a mix shows.
+    const auto edition = [](int writer, int write) { return std::string(kShortest + write, char('a' + writer)); };
+    const auto isWhole = [](const std::string& text) {
+        return text.size() >= kShortest && text.size() < kShortest + kWrites && text[0] >= 'a' &&
+               text[0] < 'a' + kWriters && text.find_first_not_of(text[0]) == std::string::npos;
+    };
+    ASSERT_TRUE(Files::Write(path, edition(0, 0)));
+
+    Renames renames;
+    g_renames = &renames;
+    std::mutex mutex;
+    std::vector<std::string> faults;
+    const auto report = [&](std::string fault) {
+        const std::scoped_lock lock(mutex);
+        faults.push_back(std::move(fault));
+    };
+    std::atomic<bool> isWriting = true;
+    std::jthread reader([&] {
+        while (isWriting) {
+            const std::optional<std::string> text = Files::Read(path);
+            if (!text || !isWhole(*text))
+                report(fmt::format("read {} bytes, not a whole file", text ? text->size() : 0));
+        }
+    });
+    {
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < kWriters; ++writer) {
+            writers.emplace_back([&, writer] {
+                for (int write = 0; write < kWrites; ++write) {
+                    std::string error;
+                    if (!Files::Write(path, edition(writer, write), &error)) report("a write failed: " + error);
+                }
+            });
+        }
+    }
+    isWriting = false;
+    reader.join();
+    g_renames = nullptr;
+
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_EQ(std::set(renames.from.begin(), renames.from.end()).size(), kWriters * kWrites)
+        << "writes shared a name for their new bytes";
+    EXPECT_THAT(Entries(folder), testing::ElementsAre("seen.data"));
+    EXPECT_TRUE(isWhole(Files::Read(path).value_or("")));
 }
 
 TEST_F(StorageTest, AReadTakesNoMoreThanItsBoundWhateverTheFileSaysOfItsSize) {
@@ -234,7 +316,11 @@ TEST_F(StorageTest, ASaveIsOnTheDiskBeforeAndAfterItsRename) {
         g_diskSteps = &steps;
         save();
         g_diskSteps = nullptr;
-        const std::string unfinished = path + ".part";
+        ASSERT_EQ(steps.size(), 3u);
+        const std::string unfinished =
+            steps[1].substr(std::size("rename"), steps[1].find(' ' + path) - std::size("rename"));
+        EXPECT_THAT(fs::path(unfinished).filename().string(),
+                    testing::MatchesRegex("\\." + fs::path(path).filename().string() + "\\.[A-Za-z0-9]{6}\\.part"));
         EXPECT_THAT(steps, testing::ElementsAre("sync " + fs::weakly_canonical(unfinished).string(),
                                                 fmt::format("rename {} {}", unfinished, path),
                                                 "sync " + fs::canonical(fs::path(path).parent_path()).string()));
