@@ -5,6 +5,7 @@
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Files.h"
 
 using namespace engine;
 
@@ -17,6 +18,25 @@ std::optional<glm::ivec2> ParseSize(const std::string& text) {
     std::istringstream stream(text);
     const bool isWellFormed = stream >> size.x >> cross >> size.y && cross == 'x' && stream.eof();
     return isWellFormed && size == glm::clamp(size, 1, kLongestSide) ? std::optional(size) : std::nullopt;
+}
+
+std::optional<FolderLock> ClaimDataFolder(const std::filesystem::path& folder) {
+    FolderLock lock = FolderLock::Take(folder);
+    switch (lock.GetState()) {
+        case FolderLock::State::TakenElsewhere: {
+            std::error_code ignored;
+            Log::Error("Another Stonelay is playing with the data folder {}, so this one does not start",
+                       std::filesystem::absolute(folder, ignored).lexically_normal().string());
+            return std::nullopt;
+        }
+        case FolderLock::State::Held:
+            // Nobody else writes here now, so what is unfinished was left by a run that was killed.
+            Files::ClearUnfinished(folder);
+            break;
+        case FolderLock::State::NotLockable:
+            break;
+    }
+    return lock;
 }
 
 bool Launch(const std::string& firstScene) {

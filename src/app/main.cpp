@@ -35,13 +35,17 @@ void Declare(CLI::App& commandLine, Options& options) {
         ->check(CLI::ExistingFile);
 }
 
-EngineOptions EngineOptionsFor(const Options& options) {
+std::filesystem::path DataFolderFor(const Options& options) {
+    if (options.dataFolder.empty()) return Device::DefaultDataFolder(app::kName);
+    return options.dataFolder;
+}
+
+EngineOptions EngineOptionsFor(const Options& options, const std::filesystem::path& dataFolder) {
     EngineOptions result{.contentFolder = Device::DefaultContentFolder(app::kName),
                          .settingsFile = options.settingsFile,
-                         .dataFolder = options.dataFolder,
+                         .dataFolder = dataFolder,
                          .seed = std::random_device()(),
                          .usesDevices = true};
-    if (result.dataFolder.empty()) result.dataFolder = Device::DefaultDataFolder(app::kName);
     const std::filesystem::path usersSettings = result.dataFolder / "settings.yaml";
     std::error_code ignored;
     if (result.settingsFile.empty() && exists(usersSettings, ignored)) result.settingsFile = usersSettings;
@@ -56,12 +60,16 @@ int main(int argc, char** argv) {
     Declare(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
+    const std::filesystem::path dataFolder = DataFolderFor(options);
+    const std::optional<FolderLock> lock = app::ClaimDataFolder(dataFolder);
+    if (!lock) return EXIT_FAILURE;
+
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the option's check has already parsed it.
     const glm::ivec2 size = *app::ParseSize(options.size);
     const auto window = Window::Open({"Stonelay", size.x, size.y, options.isFullscreen});
     if (!window) return EXIT_FAILURE;
 
-    Engine engine(EngineOptionsFor(options));
+    Engine engine(EngineOptionsFor(options, dataFolder));
     Screen::Resize(size.x, size.y);
     if (!app::Launch(options.scene)) return EXIT_FAILURE;
     window->Run([isFirst = true]() mutable {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
@@ -79,6 +80,16 @@ std::string UnfinishedName(const fs::path& path) {
     return (path.parent_path() / fmt::format("{}{}.{}{}", kUnfinishedPrefix, path.filename().string(),
                                              UniqueCharacters(), kUnfinishedSuffix))
         .string();
+}
+
+/// Whether the name is one that `UnfinishedName` gives.
+bool IsUnfinishedName(std::string_view name) {
+    if (!name.starts_with(kUnfinishedPrefix) || !name.ends_with(kUnfinishedSuffix)) return false;
+    name.remove_suffix(kUnfinishedSuffix.size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot <= kUnfinishedPrefix.size()) return false;
+    const std::string_view unique = name.substr(dot + 1);
+    return unique.size() == kUniqueLength && unique.find_first_not_of(kUniqueCharacters) == std::string_view::npos;
 }
 
 /// A new file beside the path for its new bytes, under a name that no other write uses, as `mkstemp` makes one, but
@@ -265,6 +276,22 @@ bool MakeFolder(const std::string& path) {
     // A new folder is only an entry of its parent, which a power cut loses unless the parent is on the disk too.
     if (fs::create_directory(folder, ignored)) SyncFolder(parent);
     return fs::is_directory(folder, ignored);
+}
+
+void ClearUnfinished(const std::string& folder) {
+    std::vector<fs::path> leftovers;
+    std::error_code failure;
+    // Links are not followed, so that nothing outside the folder is touched.
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, failure), end;
+         !failure && entry != end; entry.increment(failure)) {
+        std::error_code ignored;
+        const bool isFile = fs::is_regular_file(entry->symlink_status(ignored));
+        if (isFile && IsUnfinishedName(entry->path().filename().string())) leftovers.push_back(entry->path());
+    }
+    for (const fs::path& leftover : leftovers) {
+        if (!fs::remove(leftover, failure)) continue;
+        Log::Info("Files", "{} was left by a write that never ended, and goes", leftover.string());
+    }
 }
 
 bool Remove(const std::string& path) {

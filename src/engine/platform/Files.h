@@ -38,6 +38,10 @@ bool KeepDamaged(const std::string& path, std::string_view reason);
 /// afterwards.
 bool MakeFolder(const std::string& path);
 
+/// Removes what writes in the folder and below it left behind when their program was killed in the middle. Only for a
+/// folder that this program has to itself, since a write under way elsewhere looks the same.
+void ClearUnfinished(const std::string& folder);
+
 /// Removes a file, or a folder with all in it. Refuses whatever is not inside the data folder.
 bool Remove(const std::string& path);
 
