@@ -195,27 +195,56 @@ TEST_F(NewsFeed, DamagedCachesAreNamed) {
     EXPECT_TRUE(log.TakeError(path("News/th_1.png")));
 }
 
-TEST_F(NewsFeed, DamagedSeenIdsAreKeptAsideAndCountForNothing) {
-    const auto path = [this](const std::string& save) { return (DataFolder() / "Data" / save).string(); };
-    const std::pair<const char*, const char*> kSaves[] = {{"News/news.data", "3"}, {"popups.data", "4"}};
-    for (const auto& [save, seen] : kSaves) Files::Write(path(save), "3,4,x");
-    ServeNews(R"({"uniqueId": 3, "info": {"titleKey": "NEWS-MORE"}})");
-    ServeMessages(R"({"uniqueId": 4, "pages": [{}]})");
-    Relaunch();
-    EXPECT_TRUE(News().HasNewNews);
-    OpenArea();
-    auto& messages = *PW::MessageNotificationsManager::Instance();
-    ASSERT_TRUE(messages.ShowNextNotificationIfFound());
-    ASSERT_TRUE(RunUntil([&] { return messages.WithDownloadedContent(); }));
-    PW::UIManager::PopupTools()->ClosePopup();
+/// The news of id 3 and the message of id 4, each saved as seen once it was shown.
+class SeenIds : public OnlineFixture {
+protected:
+    static constexpr std::pair<const char*, const char*> kSaves[] = {{"News/news.data", "3"}, {"popups.data", "4"}};
+    static constexpr const char* kDamaged = "3,4,x";
 
+    std::string Save(const std::string& save) const { return (DataFolder() / "Data" / save).string(); }
+
+    void DamageAndShow() {
+        for (const auto& [save, seen] : kSaves) Files::Write(Save(save), kDamaged);
+        ServeNews(R"({"uniqueId": 3, "info": {"titleKey": "NEWS-MORE"}})");
+        ServeMessages(R"({"uniqueId": 4, "pages": [{}]})");
+        Relaunch();
+        EXPECT_TRUE(News().HasNewNews);
+        OpenArea();
+        auto& messages = *PW::MessageNotificationsManager::Instance();
+        ASSERT_TRUE(messages.ShowNextNotificationIfFound());
+        ASSERT_TRUE(RunUntil([&] { return messages.WithDownloadedContent(); }));
+        PW::UIManager::PopupTools()->ClosePopup();
+        Relaunch();  // What the end of the run writes is on the disk too.
+    }
+};
+
+TEST_F(SeenIds, DamagedOnesAreKeptAsideAndCountForNothing) {
+    DamageAndShow();
     for (const auto& [save, seen] : kSaves) {
         SCOPED_TRACE(save);
-        EXPECT_TRUE(log.Contains(fmt::format("{} is damaged", path(save))));
-        EXPECT_TRUE(log.Contains(fmt::format("kept as {}.unreadable", path(save))));
-        EXPECT_EQ(Files::Read(path(save) + ".unreadable"), "3,4,x");
+        EXPECT_TRUE(log.Contains(fmt::format("{} is damaged", Save(save))));
+        EXPECT_TRUE(log.Contains(fmt::format("kept as {}.unreadable", Save(save))));
+        EXPECT_EQ(Files::Read(Save(save) + ".unreadable"), kDamaged);
         EXPECT_EQ(Cached(save), seen);
     }
+}
+
+TEST_F(SeenIds, DamagedOnesThatCannotBeSetAsideAreKeptAsTheyAre) {
+    constexpr int kMostAsides = 100;
+    for (const auto& [save, seen] : kSaves) {
+        for (int number = 1; number <= kMostAsides; ++number) {
+            Files::Write(fmt::format("{}.unreadable{}", Save(save), number == 1 ? "" : std::to_string(number)),
+                         "older");
+        }
+    }
+    DamageAndShow();
+    for (const auto& [save, seen] : kSaves) {
+        SCOPED_TRACE(save);
+        EXPECT_EQ(Cached(save), kDamaged);
+        EXPECT_FALSE(Files::Exists(fmt::format("{}.unreadable{}", Save(save), kMostAsides + 1)));
+        EXPECT_TRUE(log.TakeError(fmt::format("{} is damaged", Save(save))));
+    }
+    EXPECT_TRUE(log.Contains("so it is kept as it is: the defaults apply, and it is not written in this run"));
 }
 
 TEST_F(NewsFeed, ATableCutShortOnTheServerLeavesTheCachedOneAndSaysWhy) {

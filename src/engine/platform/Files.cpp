@@ -263,7 +263,10 @@ bool KeepDamaged(const std::string& path, std::string_view reason) {
         Log::Warning("{} is damaged ({}), so it is kept as {} and the defaults apply", path, reason, *aside);
         return true;
     }
-    Log::Error("{} is damaged ({}) and cannot be set aside, so the defaults apply", path, reason);
+    Log::Error(
+        "{} is damaged ({}) and cannot be set aside, so it is kept as it is: the defaults apply, and it is not "
+        "written in this run",
+        path, reason);
     return false;
 }
 

@@ -31,7 +31,9 @@ bool Write(const std::string& path, std::string_view bytes, std::string* error =
 std::optional<std::string> SetAside(const std::string& path);
 
 /// Sets aside a file that reads but that its reader cannot make sense of, so that what is written in its place
-/// destroys nothing, and logs both names; its reader then starts from its defaults. False when it cannot be moved.
+/// destroys nothing, and logs both names; its reader then starts from its defaults. False when it cannot be moved:
+/// the file is then all there is of what it held, so it stays as it is, and its reader writes nothing there in this
+/// run, as the log says.
 bool KeepDamaged(const std::string& path, std::string_view reason);
 
 /// Makes the folder and those above it, each on the disk in its parent when this returns. True when it exists

@@ -51,6 +51,7 @@ private:
     void BeginSaving() {
         if (!m_saveTime) return;
         m_saveTime.reset();
+        if (m_isKeptAsItIs) return;
         FinishSaving();  // One write at a time, so that the last one stays.
         auto write = [path = m_path, text = m_values.Write(/*indented=*/true)] {
             std::string error;
@@ -80,7 +81,7 @@ private:
         if (std::optional<Json> values = Json::Parse(*text, &error); values && values->IsObject()) {
             m_values = std::move(*values);
         } else {
-            Files::KeepDamaged(m_path, error);
+            m_isKeptAsItIs = !Files::KeepDamaged(m_path, error);
         }
     }
 
@@ -89,6 +90,9 @@ private:
     std::optional<float> m_saveTime;
     std::future<std::string> m_writing;
     bool m_isReadable = true;
+    /// A damaged file that could not be set aside is all that is left of the old preferences, so this run plays from
+    /// the defaults and leaves it for somebody to look at.
+    bool m_isKeptAsItIs = false;
 };
 
 const Json& Value(std::string_view key) {

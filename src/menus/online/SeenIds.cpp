@@ -35,17 +35,18 @@ std::optional<std::vector<std::string>> ReadIds(const std::string& text) {
 }  // namespace
 
 bool SeenIds::Load() {
+    m_isKeptAsItIs = false;
     const std::optional<std::string> text = Files::Read(Path());
     if (!text) return false;
     std::optional<std::vector<std::string>> ids = ReadIds(*text);
-    if (!ids) Files::KeepDamaged(Path(), "it holds what is no id");
+    if (!ids) m_isKeptAsItIs = !Files::KeepDamaged(Path(), "it holds what is no id");
     m_ids = std::move(ids).value_or(std::vector<std::string>());
     return true;
 }
 
 void SeenIds::Save() const {
     std::string error;
-    if (IsEmpty() || Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error)) return;
+    if (IsEmpty() || m_isKeptAsItIs || Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error)) return;
     Log::Warning("Could not save {}: {}", Path(), error);
 }
 

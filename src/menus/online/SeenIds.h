@@ -12,7 +12,8 @@ public:
 
     /// False when there is no file, which leaves the ids as they are.
     bool Load();
-    /// A failure is logged, and the ids still count for this run.
+    /// A failure is logged, and the ids still count for this run. A damaged file that could not be set aside is never
+    /// written over: the ids then count for this run alone.
     void Save() const;
 
     bool IsEmpty() const { return m_ids.empty(); }
@@ -25,6 +26,7 @@ private:
 
     std::string m_fileName;
     std::vector<std::string> m_ids;
+    bool m_isKeptAsItIs = false;  ///< The file last read is damaged and could not be set aside.
 };
 
 }  // namespace PW

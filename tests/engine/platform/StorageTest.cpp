@@ -166,6 +166,27 @@ std::vector<std::string> Entries(const fs::path& folder) {
     return names;
 }
 
+TEST_F(StorageTest, DamagedPreferencesThatCannotBeSetAsideAreKeptAsTheyAre) {
+    const std::string path = Preferences::FilePath();
+    const std::string damaged = R"({"age": 4, "na)";
+    Files::Write(path, damaged);
+    constexpr int kMostAsides = 100;
+    for (int number = 1; number <= kMostAsides; ++number) {
+        Files::Write(number == 1 ? path + ".unreadable" : fmt::format("{}.unreadable{}", path, number), "earlier");
+    }
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("age", -1), -1);
+    EXPECT_TRUE(log.Contains(path + " is damaged (") && log.Contains("so it is kept as it is"));
+
+    Preferences::SetInt("age", 3);
+    Run(1.1f);
+    Preferences::Save();
+    Restart();  // The end of a run saves too.
+    EXPECT_EQ(Files::Read(path), damaged);
+    EXPECT_EQ(Entries(DataFolder()).size(), 1u + kMostAsides) << "something else was written";
+    EXPECT_TRUE(log.TakeError(path + " is damaged"));
+}
+
 TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
     const fs::path folder = DataFolder() / "new";
     const std::string path = folder / "save";
