@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -35,7 +36,10 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(string_t& name) override {
-        m_open.back().members.emplace_back(std::move(name), Json());
+        // The value is made in its place and not moved there from a temporary, whose move GCC takes for a read of
+        // storage that no alternative has set.
+        m_open.back().members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)),
+                                           std::forward_as_tuple());
         return true;
     }
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& exception) override {
