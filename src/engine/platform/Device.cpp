@@ -62,7 +62,9 @@ std::filesystem::path DefaultDataFolder(const std::string& appName) {
 }
 
 std::filesystem::path DefaultContentFolder(const std::string& appName) {
-    return std::filesystem::weakly_canonical(TakePath(SDL_GetBasePath()) / ".." / "share" / appName / "content");
+    // The build tells where the data lies from the program, so that the program finds it wherever it was installed.
+    const std::filesystem::path data = TakePath(SDL_GetBasePath()) / DATA_FROM_PROGRAM;
+    return std::filesystem::weakly_canonical(data / appName / "content");
 }
 
 }  // namespace engine::Device
