@@ -63,6 +63,13 @@ TEST_F(FreshInstall, HasNewsWithoutTheNetwork) {
     EXPECT_FALSE(PW::NewsManager::Instance()->NewsList.empty());
 }
 
+TEST_F(FreshInstall, StartsWithoutAWordOfAlarm) {
+    ASSERT_TRUE(log.Contains("Popup message container was properly initi"));
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+    // Nothing is missing from a first start: the saves that it has not made yet are not there to be found.
+    EXPECT_FALSE(log.Contains("not found"));
+}
+
 TEST_F(NewsFeed, RemembersWhatWasSeenAndCachesOnlyWhatMayShow) {
     const std::string info = R"("info": {"titleKey": "NEWS-MORE"})";
     ServeNews(fmt::format(R"({{"uniqueId": 3, {0}}}, {{"uniqueId": 7, "code": "été", {0}}},

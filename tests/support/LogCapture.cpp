@@ -18,6 +18,7 @@ LogCapture::LogCapture()
           if (isLoud) Log::Print(line);
           ++m_lines[line.text];
           if (line.level == Log::Level::Error) m_errors.push_back(line.text);
+          if (line.level == Log::Level::Warning) m_warnings.push_back(line.text);
       })) {}
 
 LogCapture::~LogCapture() {

@@ -18,10 +18,12 @@ public:
     bool TakeError(std::string_view text);
     /// The errors that nobody took.
     const std::vector<std::string>& Errors() const { return m_errors; }
+    const std::vector<std::string>& Warnings() const { return m_warnings; }
 
 private:
     engine::Log::Sink m_previous;
     /// How often each line came, so that a long run does not grow by its log.
     std::map<std::string, int> m_lines;
     std::vector<std::string> m_errors;
+    std::vector<std::string> m_warnings;
 };

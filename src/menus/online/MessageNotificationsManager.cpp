@@ -99,7 +99,8 @@ void MessageNotificationsManager::OnRemoteFound(std::string_view text) {
         return Trace("could not deserialize remote json data!");
     }
     Trace("message container was properly initi");
-    Trace(m_readIds.Load() ? "local ids found" : "file not found");
+    // Every first start is without the file of read ids, so its absence is news of nothing gone wrong.
+    Trace(m_readIds.Load() ? "local ids found" : "no local ids yet");
 
     for (const Json& record : *records) {
         Message message = Message::FromJson(record);
