@@ -1,6 +1,9 @@
-// A child who does at every work site only what the hint's hand shows: the same path, the same press or hold, again
+// A child who does at every work site only what the hint's hand shows, as a person copies it: a press where the hand
+// lands, a rest, a glide at its pace to where it goes and a lift there, or a press held as long as the hand's, again
 // and again. Between the sites it drives with the screen's edge, and it drives through what the road itself asks of
 // it: the lumps to push and the roadblocks. Under the hill it follows the tunnel's arrows, which are the tunnel's hint.
+
+#include <optional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -23,8 +26,20 @@ constexpr int kMostCopies = 40;
 /// The hint waits for a child to be idle for a while; this is far longer.
 constexpr float kLongestWait = 15.0f;
 
-/// Where a finger goes, one world point a step, from where the hand is first seen to where it goes out of sight.
-using Gesture = std::vector<Vec2>;
+/// What a child takes in of the hand: where it landed and how long it rested there, then where it went and how long it
+/// took to go there. A hand that never moves only rests.
+struct Gesture {
+    Vec2 from{0.0f};
+    Vec2 to{0.0f};
+    float rest = 0.0f;
+    float seconds = 0.0f;
+};
+
+/// Where the hand was seen, one sighting a step.
+struct Sighting {
+    float moment = 0.0f;
+    Vec2 point{0.0f};
+};
 
 const SceneObject* HandOf(const CarEventTrigger& site) {
     const auto* hint = site.hint ? site.hint->Get<SL::TutorialPlaceSpawnedObject>() : nullptr;
@@ -40,31 +55,50 @@ bool IsSeen(const SceneObject* hand) {
     return AlphaOf(hand) > 0.0f;
 }
 
+/// The hand rests where it lands until it sets off, and is seen to arrive where it is last seen.
+std::optional<Gesture> GestureOf(const std::vector<Sighting>& sightings) {
+    if (sightings.empty()) return std::nullopt;
+    const Sighting& first = sightings.front();
+    const Sighting& last = sightings.back();
+    const auto leaves =
+        std::ranges::find_if(sightings, [&](const Sighting& seen) { return seen.point != first.point; });
+    if (leaves == sightings.end()) return Gesture{first.point, first.point, last.moment - first.moment};
+    const auto arrives = std::ranges::find(leaves, sightings.end(), last.point, &Sighting::point);
+    return Gesture{first.point, last.point, leaves->moment - first.moment, arrives->moment - leaves->moment};
+}
+
 /// Waits for the hand to start a round, then follows it with the eyes for as long as it is seen. `moment`, if any, is
 /// reached once the hand is seen in full.
-Gesture Watch(Player& player, const CarEventTrigger& site, const std::function<bool()>& isDone,
-              std::string moment = {}) {
+std::optional<Gesture> Watch(Player& player, const CarEventTrigger& site, const std::function<bool()>& isDone,
+                             std::string moment = {}) {
     constexpr float kInFull = 0.95f;
     player.WaitFor(
         "the hint's hand to go", [&] { return isDone() || !IsSeen(HandOf(site)); }, kLongestWait);
     player.WaitFor(
         "the hint's hand", [&] { return isDone() || IsSeen(HandOf(site)); }, kLongestWait);
-    Gesture gesture;
+    std::vector<Sighting> sightings;
     while (!isDone() && IsSeen(HandOf(site))) {
-        gesture.push_back(HandOf(site)->GetTransform().Position2D());
+        sightings.push_back({player.Seconds(), HandOf(site)->GetTransform().Position2D()});
         if (!moment.empty() && AlphaOf(HandOf(site)) >= kInFull) player.Reach(std::exchange(moment, {}));
         player.Step();
     }
-    return gesture;
+    return GestureOf(sightings);
 }
 
-/// Presses where the hand was first seen, moves as it moved, and lets go where it faded.
+Vec2 ScreenPointOf(Player& player, Vec2 world) {
+    return player.PointOf(WithZ(world, 0.0f));
+}
+
+/// As a person copies the hand: a finger lands where it landed and rests as long as it rested, glides at its pace to
+/// where it went, and lifts there at once.
 void Copy(Player& player, const Gesture& gesture, const std::function<bool()>& isDone) {
-    const auto screenPoint = [&](Vec2 world) { return player.PointOf(WithZ(world, 0.0f)); };
-    player.Press(screenPoint(gesture.front()));
-    for (const Vec2& point : gesture) {
-        if (isDone()) break;
-        player.Place(screenPoint(point));
+    const Vec2 from = ScreenPointOf(player, gesture.from);
+    const Vec2 to = ScreenPointOf(player, gesture.to);
+    player.Press(from);
+    const bool isOver = player.WaitUpTo(gesture.rest, isDone);
+    const int frames = std::max(1, RoundToInt(gesture.seconds / Time::kPhysicsStep));
+    for (int frame = 1; frame <= frames && !isOver && !isDone(); ++frame) {
+        player.Place(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         player.Step();
     }
     player.Release();
@@ -82,12 +116,12 @@ void CopyTheHint(Player& player) {
     const auto isDone = [&] { return !site || site->isFinished; };
     const std::string name = NameOf(*site);
     player.Reach(name);
-    Gesture gesture;
+    std::optional<Gesture> gesture;
     int copies = 0;
     for (; copies < kMostCopies && !isDone(); ++copies) {
         const std::string moment = copies == 0 ? name + "'s hint" : "";
-        if (Gesture seen = Watch(player, *site, isDone, moment); !seen.empty()) gesture = std::move(seen);
-        if (!isDone() && !gesture.empty()) Copy(player, gesture, isDone);
+        if (std::optional<Gesture> seen = Watch(player, *site, isDone, moment)) gesture = seen;
+        if (!isDone() && gesture) Copy(player, *gesture, isDone);
         if (copies == 0) player.Reach(name + " copied once");
     }
     player.Expect(isDone(), "copying the hint to finish " + name);
@@ -133,10 +167,6 @@ std::vector<Arrow> WayThrough(const SceneObject& tunnel, float reach) {
     }
     std::ranges::sort(way, {}, [](const Arrow& arrow) { return arrow.point.x; });
     return way;
-}
-
-Vec2 ScreenPointOf(Player& player, Vec2 world) {
-    return player.PointOf(WithZ(world, 0.0f));
 }
 
 bool IsInSight(Player& player, const Arrow& arrow) {
