@@ -2,7 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "app/Launch.h"
 #include "engine/platform/Files.h"
