@@ -186,7 +186,11 @@ std::optional<std::string> ReadOpened(int file, std::size_t most, std::string& r
         bytes.resize(done + std::min(kReadChunk, most + 1 - done));
         const ssize_t count = read(file, bytes.data() + done, bytes.size() - done);
         bytes.resize(done + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-        if (count == 0) return bytes;
+        if (count == 0) {
+            // Pictures keep what they read for as long as they are shown: a chunk's slack on each adds up.
+            bytes.shrink_to_fit();
+            return bytes;
+        }
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) {
             reason = LastError().message();

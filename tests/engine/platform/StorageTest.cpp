@@ -262,6 +262,18 @@ TEST_F(StorageTest, AReadTakesNoMoreThanItsBoundWhateverTheFileSaysOfItsSize) {
     EXPECT_TRUE(log.Contains(sizeless + " cannot be read: it grew larger"));
 }
 
+TEST_F(StorageTest, AReadKeepsNoMoreMemoryThanTheFileHolds) {
+    // The pictures keep what they read for as long as they are used, a few hundred of them at once.
+    for (const std::size_t size : {std::size_t{1000}, std::size_t{100'000}}) {
+        const std::string path = (DataFolder() / "kept.svg").string();
+        ASSERT_TRUE(Files::Write(path, std::string(size, 'x')));
+        const std::optional<std::string> bytes = Files::Read(path);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(bytes->size(), size);
+        EXPECT_LE(bytes->capacity(), size + size / 8) << size;
+    }
+}
+
 TEST_F(StorageTest, NamesAndRemovalsStayInTheirFolder) {
     for (const char* name : {"", "..", "../a", "/etc/a", "a\\b", "a\n"}) EXPECT_FALSE(Files::IsSafeName(name)) << name;
     EXPECT_TRUE(Files::IsSafeName("th_3..é.png"));
