@@ -1,15 +1,30 @@
 #include "app/Launch.h"
 
 #include <sstream>
+#include <vector>
 
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Files.h"
+#include "framework/constants/Urls.h"
+#include "menus/online/NewsManager.h"
 
 using namespace engine;
 
 namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folders below the data folder that the game writes in, and so the only ones that its killed writes can leave
+/// something in. Nothing else there is the game's.
+std::vector<fs::path> WrittenFolders() {
+    const fs::path caches = PW::Constants::LocalUrls::kFolder;
+    return {caches, caches / PW::NewsManager::kFolder};
+}
+
+}  // namespace
 
 std::optional<glm::ivec2> ParseSize(const std::string& text) {
     constexpr int kLongestSide = 8192;
@@ -31,7 +46,7 @@ std::optional<FolderLock> ClaimDataFolder(const std::filesystem::path& folder) {
         }
         case FolderLock::State::Held:
             // Nobody else writes here now, so what is unfinished was left by a run that was killed.
-            Files::ClearUnfinished(folder);
+            Files::ClearUnfinished(folder, WrittenFolders());
             break;
         case FolderLock::State::NotLockable:
             break;

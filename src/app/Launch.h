@@ -15,8 +15,8 @@ inline const std::string kName = "stonelay";
 /// From "1280x720".
 std::optional<glm::ivec2> ParseSize(const std::string& text);
 
-/// Takes the data folder for this run, before anything there is read or written, and clears what a killed run left
-/// unfinished in it. Nothing, after logging why, when another game plays with it, since the two would undo each
+/// Takes the data folder for this run, before anything there is read or written, and clears what a killed run's writes
+/// left unfinished in the folders that the game writes. Nothing, after logging why, when another game plays with it, since the two would undo each
 /// other's saves. A folder that cannot be locked is played with all the same.
 std::optional<engine::FolderLock> ClaimDataFolder(const std::filesystem::path& folder);
 

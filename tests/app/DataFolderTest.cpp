@@ -66,18 +66,25 @@ std::string Read(const fs::path& file) {
     return Files::Read(file).value_or("no file");
 }
 
-TEST(DataFolder, IsClearedOfWhatAKilledRunLeftUnfinishedAndOfNothingElse) {
+TEST(DataFolder, IsClearedOfWhatAKilledRunLeftUnfinishedWhereTheGameWritesAndOfNothingElse) {
     const TempFolder data;
     const TempFolder outside;
-    const fs::path unfinished[] = {".preferences.json.Ab12Cd.part", "Data/News/.news.data.x9Y8z7.part"};
-    const fs::path others[] = {
-        "notes.part",    ".news.part",      ".a.Ab12C.part", ".Ab12Cd.part", "Data/.a.Ab12Cd.part.unreadable",
-        "settings.yaml", "preferences.json"};
+    const fs::path unfinished[] = {".preferences.json.Ab12Cd.stonelay-part", "Data/.popups.data.x9Y8z7.stonelay-part",
+                                   "Data/News/.news_v2.json.Zz0aB1.stonelay-part"};
+    const fs::path others[] = {// Named like the game's by their names alone, but not in a folder that the game writes.
+                               "Notes/.notes.txt.AbC123.stonelay-part", "Data/News/Old/.th_3.png.AbC123.stonelay-part",
+                               "d03/s07/.notes.txt.AbC123.stonelay-part",
+                               // Not named as the game names its writes.
+                               ".vimrc.sample.part", ".notes.txt.AbC123.part", "Data/News/.a.Ab12C.stonelay-part",
+                               ".Ab12Cd.stonelay-part", "Data/.a.Ab12Cd.stonelay-part.unreadable", "settings.yaml",
+                               "preferences.json"};
     for (const fs::path& file : unfinished) data.Write(file, "cut sh");
     for (const fs::path& file : others) data.Write(file, "mine");
-    const fs::path elsewhere = outside.Write(".seen.data.Ab12Cd.part", "mine");
+    const fs::path elsewhere = outside.Write(".seen.data.Ab12Cd.stonelay-part", "mine");
+    const fs::path throughLink = outside.Write("News/.news_v2.json.Ab12Cd.stonelay-part", "mine");
     fs::create_directory_symlink(outside.Path(), data.Path() / "Linked");
-    fs::create_symlink(elsewhere, data.Path() / ".seen.data.Zz99Zz.part");
+    fs::create_directory_symlink(outside.Path() / "News", data.Path() / "Data/News/Linked");
+    fs::create_symlink(elsewhere, data.Path() / ".seen.data.Zz99Zz.stonelay-part");
 
     LogCapture log;
     const std::optional<FolderLock> lock = app::ClaimDataFolder(data.Path());
@@ -86,14 +93,27 @@ TEST(DataFolder, IsClearedOfWhatAKilledRunLeftUnfinishedAndOfNothingElse) {
     for (const fs::path& file : unfinished) EXPECT_FALSE(fs::exists(data.Path() / file)) << file;
     for (const fs::path& file : others) EXPECT_EQ(Read(data.Path() / file), "mine") << file;
     EXPECT_EQ(Read(elsewhere), "mine");
-    EXPECT_TRUE(fs::is_symlink(data.Path() / ".seen.data.Zz99Zz.part"));
+    EXPECT_EQ(Read(throughLink), "mine");
+    EXPECT_TRUE(fs::is_symlink(data.Path() / ".seen.data.Zz99Zz.stonelay-part"));
+}
+
+TEST(DataFolder, IsNotClearedThroughALinkInThePlaceOfAFolderThatTheGameWrites) {
+    const TempFolder data;
+    const TempFolder outside;
+    const fs::path elsewhere[] = {outside.Write(".notes.txt.AbC123.stonelay-part", "mine"),
+                                  outside.Write("News/.notes.txt.AbC123.stonelay-part", "mine")};
+    fs::create_directory_symlink(outside.Path(), data.Path() / "Data");
+
+    const std::optional<FolderLock> lock = app::ClaimDataFolder(data.Path());
+    ASSERT_TRUE(lock);
+    for (const fs::path& file : elsewhere) EXPECT_EQ(Read(file), "mine") << file;
 }
 
 TEST(DataFolder, ASecondGameOnItSaysSoInOneLineAndLeavesItAlone) {
     const TempFolder data;
     const std::optional<FolderLock> first = app::ClaimDataFolder(data.Path());
     ASSERT_TRUE(first);
-    const fs::path underWay = data.Write(".preferences.json.Ab12Cd.part", R"({"age")");
+    const fs::path underWay = data.Write(".preferences.json.Ab12Cd.stonelay-part", R"({"age")");
     const fs::path saved = data.Write("preferences.json", R"({"age": 3})");
     const std::string refusal = fmt::format(
         "Another Stonelay is playing with the data folder {}, so this one does not start", data.Path().string());

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include "app/Launch.h"
 #include "engine/content/Settings.h"
 #include "engine/locale/Localization.h"
 #include "engine/platform/Files.h"
@@ -24,6 +25,16 @@ const std::string kBallast(100'000, 'x');
 /// A child process saves one numbered edition of the preferences and the news after another, until it is killed.
 class KilledWhileSaving : public EngineFixture {
 protected:
+    /// What writes left unfinished anywhere in the data folder.
+    std::vector<std::string> Unfinished() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+            const std::string name = entry.path().filename();
+            if (name.ends_with(".stonelay-part")) files.push_back(entry.path().lexically_relative(DataFolder()));
+        }
+        return files;
+    }
+
     PW::NewsManager& StartNews(const std::filesystem::path& server) {
         Restart();
         Settings::Set("urls.contentServer", "file://" + server.string() + "/");
@@ -105,6 +116,11 @@ TEST_F(KilledWhileSaving, NeverLosesEarlierPreferencesOrNews) {
         const int listed = news.NewsList.front().uniqueId;
         ASSERT_THAT(Localization::Get("T"), testing::AnyOf(Edition(listed), Edition(listed + 1)));
     }
+
+    // The next start clears all that the kills left unfinished: the game writes in no folder that it does not clear.
+    EXPECT_THAT(Unfinished(), testing::Not(testing::IsEmpty())) << "no kill landed in the middle of a write";
+    EXPECT_TRUE(app::ClaimDataFolder(DataFolder()));
+    EXPECT_THAT(Unfinished(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -21,10 +23,11 @@ namespace fs = std::filesystem;
 
 constexpr size_t kMaxNameLength = 200;  ///< Leaves room for the marks below within the usual limit of 255.
 
-// A write puts its new bytes in ".NAME.XXXXXX.part" beside the file, with letters and digits drawn for that write
-// alone, so that two writers of one file never write into each other's bytes.
+// A write puts its new bytes in ".NAME.XXXXXX.stonelay-part" beside the file, with letters and digits drawn for that
+// write alone, so that two writers of one file never write into each other's bytes. The mark is the game's own, so
+// that clearing what a killed write left takes no file that anybody else named.
 constexpr std::string_view kUnfinishedPrefix = ".";
-constexpr std::string_view kUnfinishedSuffix = ".part";
+constexpr std::string_view kUnfinishedSuffix = ".stonelay-part";
 constexpr std::string_view kUniqueCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kUniqueLength = 6;
 constexpr int kMostUniqueTries = 100;  ///< A name taken that often is no bad luck: the folder is full of them.
@@ -41,20 +44,6 @@ std::error_code LastError() {
 bool IsPresent(const std::string& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
-}
-
-/// Why what is at the path cannot be read; nothing when it can, or when nothing is there.
-std::optional<std::string> WhyUnreadable(const std::string& path) {
-    if (!IsPresent(path)) return std::nullopt;
-    std::error_code failure;
-    const fs::file_status status = fs::status(path, failure);
-    if (failure) return failure.message();
-    if (fs::is_directory(status)) return "it is a folder";
-    if (!fs::is_regular_file(status)) return "it is not a file";
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return LastError().message();
-    close(file);
-    return std::nullopt;
 }
 
 /// Makes a rename in the folder survive a power cut. Some file systems cannot sync a folder; the file itself is on
@@ -127,32 +116,6 @@ std::error_code WriteUnfinished(const std::string& path, std::string_view bytes,
     return WriteDurably(file, bytes);
 }
 
-/// Sets aside what stands at the path and cannot be read, since replacing it would destroy it unseen.
-bool MakeWay(const std::string& path, std::string* error) {
-    const std::optional<std::string> reason = WhyUnreadable(path);
-    if (!reason) return true;
-    if (const std::optional<std::string> aside = SetAside(path)) {
-        Log::Warning("{} cannot be read ({}), so it is kept as {} and a new one is written", path, *reason, *aside);
-        return true;
-    }
-    if (error) *error = fmt::format("what is there cannot be read ({}), nor be set aside", *reason);
-    return false;
-}
-
-fs::path Normalised(const std::string& path) {
-    std::error_code ignored;
-    return fs::absolute(path, ignored).lexically_normal();
-}
-
-}  // namespace
-
-bool Exists(const std::string& path) {
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
-}
-
-namespace {
-
 constexpr std::size_t kReadChunk = 64 << 10;
 
 std::string SizeText(std::size_t bytes) {
@@ -203,25 +166,132 @@ std::optional<std::string> ReadOpened(int file, std::size_t most, std::string& r
     }
 }
 
-/// The bytes, or the reason why there are none; neither when nothing is there.
-std::optional<std::string> ReadWithin(const std::string& path, std::size_t most, std::string& reason) {
-    if (!IsPresent(path)) return std::nullopt;
+/// Opens what is at the path to be read whole: -1 with the reason when it cannot be, and without one when nothing is
+/// there. This one check decides both what a read refuses and what a write may not replace unseen.
+int OpenWhole(const std::string& path, std::size_t most, std::string& reason) {
+    if (!IsPresent(path)) return -1;
     // What is not a file is never opened, since opening a device may set it going. What was opened is looked at
     // again, since something else may have taken the path's place in between; a pipe cannot stall the opening.
     reason = FaultAt(path, most);
-    if (!reason.empty()) return std::nullopt;
+    if (!reason.empty()) return -1;
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) {
         reason = LastError().message();
-        return std::nullopt;
+        return -1;
     }
     reason = FaultOf(file, most);
-    std::optional<std::string> bytes = reason.empty() ? ReadOpened(file, most, reason) : std::nullopt;
+    if (reason.empty()) return file;
+    close(file);
+    return -1;
+}
+
+/// The bytes, or the reason why there are none; neither when nothing is there.
+std::optional<std::string> ReadWithin(const std::string& path, std::size_t most, std::string& reason) {
+    const int file = OpenWhole(path, most, reason);
+    if (file < 0) return std::nullopt;
+    std::optional<std::string> bytes = ReadOpened(file, most, reason);
     close(file);
     return bytes;
 }
 
+/// Why a read of what is at the path would refuse it; empty when it would not, or when nothing is there.
+std::string WhyUnreadable(const std::string& path) {
+    std::string reason;
+    if (const int file = OpenWhole(path, kMostBytes, reason); file >= 0) close(file);
+    return reason;
+}
+
+/// Sets aside what stands at the path and cannot be read, since replacing it would destroy it unseen.
+bool MakeWay(const std::string& path, std::string* error) {
+    const std::string reason = WhyUnreadable(path);
+    if (reason.empty()) return true;
+    if (const std::optional<std::string> aside = SetAside(path)) {
+        Log::Warning("{} cannot be read ({}), so it is kept as {} and a new one is written", path, reason, *aside);
+        return true;
+    }
+    if (error) *error = fmt::format("what is there cannot be read ({}), nor be set aside", reason);
+    return false;
+}
+
+fs::path Normalised(const std::string& path) {
+    std::error_code ignored;
+    return fs::absolute(path, ignored).lexically_normal();
+}
+
+/// A folder open for looking into, closed with this.
+class OpenFolder {
+public:
+    /// Neither through a link at the name itself when `isLinkFollowed` is false.
+    OpenFolder(int parent, const char* name, bool isLinkFollowed = true)
+        : m_handle(openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isLinkFollowed ? 0 : O_NOFOLLOW))) {}
+    OpenFolder(OpenFolder&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    OpenFolder& operator=(OpenFolder&&) = delete;
+    ~OpenFolder() {
+        if (m_handle >= 0) close(m_handle);
+    }
+
+    explicit operator bool() const { return m_handle >= 0; }
+    int Handle() const { return m_handle; }
+
+private:
+    int m_handle;
+};
+
+/// The folder that the relative path leads to, one name at a time, through no link and without leaving the file
+/// system of `device`; nothing when it leads elsewhere or nowhere.
+std::optional<OpenFolder> OpenWritten(const OpenFolder& top, const fs::path& below, dev_t device) {
+    if (below.empty() || below.has_root_path()) return std::nullopt;
+    std::optional<OpenFolder> folder;
+    for (const fs::path& name : below) {
+        if (name.empty()) continue;  // After a closing slash.
+        if (name == "." || name == "..") return std::nullopt;
+        OpenFolder next((folder ? *folder : top).Handle(), name.c_str(), /*isLinkFollowed=*/false);
+        struct stat status {};
+        if (!next || fstat(next.Handle(), &status) != 0 || status.st_dev != device) return std::nullopt;
+        folder.emplace(std::move(next));
+    }
+    return folder;
+}
+
+/// Whether the entry is a file itself, and neither a link nor a folder.
+bool IsPlainFile(int folder, const dirent& entry) {
+    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_REG;
+    struct stat status {};
+    return fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+}
+
+/// The names of what writes left unfinished in the folder itself; what is below it is not looked at.
+std::vector<std::string> UnfinishedIn(const OpenFolder& folder) {
+    std::vector<std::string> names;
+    // A listing of its own, since the system closes what it lists from.
+    const int listed = openat(folder.Handle(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0) close(listed);
+        return names;
+    }
+    while (const dirent* entry = readdir(entries)) {
+        if (IsUnfinishedName(entry->d_name) && IsPlainFile(folder.Handle(), *entry)) names.emplace_back(entry->d_name);
+    }
+    closedir(entries);
+    return names;
+}
+
+void ClearIn(const OpenFolder& folder, const fs::path& shown) {
+    for (const std::string& name : UnfinishedIn(folder)) {
+        if (unlinkat(folder.Handle(), name.c_str(), 0) != 0) continue;
+        Log::Info("Files", "{} was left by a write that never ended, and goes", (shown / name).string());
+    }
+}
+
 }  // namespace
+
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
 
 std::optional<std::string> Read(const std::string& path, std::string* error, std::size_t most) {
     std::string reason;
@@ -285,19 +355,15 @@ bool MakeFolder(const std::string& path) {
     return fs::is_directory(folder, ignored);
 }
 
-void ClearUnfinished(const std::string& folder) {
-    std::vector<fs::path> leftovers;
-    std::error_code failure;
-    // Links are not followed, so that nothing outside the folder is touched.
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, failure), end;
-         !failure && entry != end; entry.increment(failure)) {
-        std::error_code ignored;
-        const bool isFile = fs::is_regular_file(entry->symlink_status(ignored));
-        if (isFile && IsUnfinishedName(entry->path().filename().string())) leftovers.push_back(entry->path());
-    }
-    for (const fs::path& leftover : leftovers) {
-        if (!fs::remove(leftover, failure)) continue;
-        Log::Info("Files", "{} was left by a write that never ended, and goes", leftover.string());
+void ClearUnfinished(const fs::path& folder, std::span<const fs::path> written) {
+    const OpenFolder top(AT_FDCWD, folder.empty() ? "." : folder.c_str());
+    struct stat status {};
+    if (!top || fstat(top.Handle(), &status) != 0) return;
+    ClearIn(top, folder);
+    for (const fs::path& below : written) {
+        if (const std::optional<OpenFolder> inner = OpenWritten(top, below, status.st_dev)) {
+            ClearIn(*inner, folder / below);
+        }
     }
 }
 

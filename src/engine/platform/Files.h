@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,10 +23,10 @@ std::optional<std::string> Read(const std::string& path, std::string* error = nu
 
 /// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.
 /// The new bytes are on the disk before the old ones give way, and the step itself is on the disk when this returns,
-/// so a power cut loses neither. Each write puts its bytes beside the file under a name of its own, so that any number
-/// of writers of one file, in this program or another, leave one whole file: the last to finish. What stands in the way
-/// and cannot be read is never written over: it is set aside, with a log line, or the write fails. On failure `error`
-/// gets the reason.
+/// so a power cut loses neither. Each write puts its bytes beside the file under a hidden name of its own, marked as
+/// this program's, so that any number of writers of one file, in this program or another, leave one whole file: the
+/// last to finish. What stands in the way and that `Read` would refuse is never written over: it is set aside, with a
+/// log line, or the write fails. On failure `error` gets the reason.
 bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 /// Moves what is at the path to a free name beside it, which it returns; nothing when that fails.
@@ -40,9 +42,11 @@ bool KeepDamaged(const std::string& path, std::string_view reason);
 /// afterwards.
 bool MakeFolder(const std::string& path);
 
-/// Removes what writes in the folder and below it left behind when their program was killed in the middle. Only for a
-/// folder that this program has to itself, since a write under way elsewhere looks the same.
-void ClearUnfinished(const std::string& folder);
+/// Removes what writes left behind when their program was killed in the middle: the files under the mark that `Write`
+/// gives its new bytes, in the folder and in those of its folders that are named, relative to it, and nowhere else.
+/// A named folder reached through a link or on another file system is left alone, and so is what is below it. Only for
+/// a folder that this program has to itself, since a write under way elsewhere looks the same.
+void ClearUnfinished(const std::filesystem::path& folder, std::span<const std::filesystem::path> written = {});
 
 /// Removes a file, or a folder with all in it. Refuses whatever is not inside the data folder.
 bool Remove(const std::string& path);

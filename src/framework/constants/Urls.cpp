@@ -25,7 +25,7 @@ std::string Address(std::string_view setting) {
 }  // namespace
 
 std::string LocalUrls::PersistentDataPath() {
-    const std::string folder = Device::DataFolder().string() + "/Data/";
+    const std::string folder = (Device::DataFolder() / LocalUrls::kFolder).string() + "/";
     Files::MakeFolder(folder);
     return folder;
 }

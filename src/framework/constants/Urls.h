@@ -3,7 +3,9 @@
 #include <string>
 
 namespace PW::Constants::LocalUrls {
-/// The folder of cached downloads, with a closing slash. It is made when missing.
+/// The folder of cached downloads and seen ids, in the data folder.
+inline constexpr char kFolder[] = "Data";
+/// That folder's path, with a closing slash. It is made when missing.
 std::string PersistentDataPath();
 }  // namespace PW::Constants::LocalUrls
 

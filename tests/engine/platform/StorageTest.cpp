@@ -309,6 +309,9 @@ const Obstacle kObstacles[] = {
          fs::permissions(path, fs::perms::owner_read);
          return Files::Read(path) == R"({"age": 5})"; },
      true},
+    {"LargerThanAReadTakes",
+     [](auto& path) { std::ofstream(path) << R"({"age": 5})"; fs::resize_file(path, Files::kMostBytes + 1); },
+     [](auto& path) { std::error_code gone; return fs::file_size(path, gone) == Files::kMostBytes + 1; }},
 };
 // clang-format on
 
@@ -352,8 +355,9 @@ TEST_F(StorageTest, ASaveIsOnTheDiskBeforeAndAfterItsRename) {
         ASSERT_EQ(steps.size(), 3u);
         const std::string unfinished =
             steps[1].substr(std::size("rename"), steps[1].find(' ' + path) - std::size("rename"));
-        EXPECT_THAT(fs::path(unfinished).filename().string(),
-                    testing::MatchesRegex("\\." + fs::path(path).filename().string() + "\\.[A-Za-z0-9]{6}\\.part"));
+        EXPECT_THAT(
+            fs::path(unfinished).filename().string(),
+            testing::MatchesRegex("\\." + fs::path(path).filename().string() + "\\.[A-Za-z0-9]{6}\\.stonelay-part"));
         EXPECT_THAT(steps, testing::ElementsAre("sync " + fs::weakly_canonical(unfinished).string(),
                                                 fmt::format("rename {} {}", unfinished, path),
                                                 "sync " + fs::canonical(fs::path(path).parent_path()).string()));
