@@ -332,16 +332,29 @@ std::optional<std::string> SetAside(const std::string& path) {
     return std::nullopt;
 }
 
-bool KeepDamaged(const std::string& path, std::string_view reason) {
+namespace {
+
+/// `fault` says what is wrong with the file, as "is damaged".
+bool Keep(const std::string& path, std::string_view fault, std::string_view reason) {
     if (const std::optional<std::string> aside = SetAside(path)) {
-        Log::Warning("{} is damaged ({}), so it is kept as {} and the defaults apply", path, reason, *aside);
+        Log::Warning("{} {} ({}), so it is kept as {} and the defaults apply", path, fault, reason, *aside);
         return true;
     }
     Log::Error(
-        "{} is damaged ({}) and cannot be set aside, so it is kept as it is: the defaults apply, and it is not "
-        "written in this run",
-        path, reason);
+        "{} {} ({}) and cannot be set aside, so it is kept as it is: the defaults apply, and it is not written in "
+        "this run",
+        path, fault, reason);
     return false;
+}
+
+}  // namespace
+
+bool KeepDamaged(const std::string& path, std::string_view reason) {
+    return Keep(path, "is damaged", reason);
+}
+
+bool KeepUnreadable(const std::string& path, std::string_view reason) {
+    return Keep(path, "cannot be read", reason);
 }
 
 bool MakeFolder(const std::string& path) {

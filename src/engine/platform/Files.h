@@ -38,6 +38,9 @@ std::optional<std::string> SetAside(const std::string& path);
 /// run, as the log says.
 bool KeepDamaged(const std::string& path, std::string_view reason);
 
+/// The same for a file that `Read` refused for the reason that it gave.
+bool KeepUnreadable(const std::string& path, std::string_view reason);
+
 /// Makes the folder and those above it, each on the disk in its parent when this returns. True when it exists
 /// afterwards.
 bool MakeFolder(const std::string& path);

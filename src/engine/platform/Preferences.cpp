@@ -46,8 +46,7 @@ private:
         if (m_saveTime && Time::UnscaledNow() >= *m_saveTime) BeginSaving();
     }
 
-    /// A disk can take a tenth of a second and more to confirm that a file is safe, so the frames go on meanwhile. A
-    /// file that could not be read is set aside as it is written, and that is logged, so the game waits for that write.
+    /// A disk can take a tenth of a second and more to confirm that a file is safe, so the frames go on meanwhile.
     void BeginSaving() {
         if (!m_saveTime) return;
         m_saveTime.reset();
@@ -58,7 +57,6 @@ private:
             return Files::Write(path, text, &error) ? std::string() : error;
         };
         m_writing = std::async(std::launch::async, std::move(write));
-        if (!std::exchange(m_isReadable, true)) FinishSaving();
     }
 
     void FinishSaving() {
@@ -74,8 +72,8 @@ private:
     void Load() {
         std::string unreadable;
         const std::optional<std::string> text = Files::Read(m_path, &unreadable);
-        m_isReadable = unreadable.empty();
-        if (!m_isReadable) Log::Warning("The preferences in {} cannot be read, so the defaults apply", m_path);
+        // What a read refuses is set aside as a damaged file is, so that no save writes over it.
+        if (!unreadable.empty()) m_isKeptAsItIs = !Files::KeepUnreadable(m_path, unreadable);
         if (!text) return;
         std::string error = "not an object";
         if (std::optional<Json> values = Json::Parse(*text, &error); values && values->IsObject()) {
@@ -89,9 +87,8 @@ private:
     Json m_values = Json::Members();
     std::optional<float> m_saveTime;
     std::future<std::string> m_writing;
-    bool m_isReadable = true;
-    /// A damaged file that could not be set aside is all that is left of the old preferences, so this run plays from
-    /// the defaults and leaves it for somebody to look at.
+    /// A damaged or unreadable file that could not be set aside is all that is left of the old preferences, so this
+    /// run plays from the defaults and leaves it for somebody to look at.
     bool m_isKeptAsItIs = false;
 };
 

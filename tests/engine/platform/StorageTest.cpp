@@ -166,14 +166,20 @@ std::vector<std::string> Entries(const fs::path& folder) {
     return names;
 }
 
+constexpr int kMostAsides = 100;
+
+/// Takes every name that a file at the path could be set aside as.
+void TakeAsides(const std::string& path) {
+    for (int number = 1; number <= kMostAsides; ++number) {
+        Files::Write(number == 1 ? path + ".unreadable" : fmt::format("{}.unreadable{}", path, number), "earlier");
+    }
+}
+
 TEST_F(StorageTest, DamagedPreferencesThatCannotBeSetAsideAreKeptAsTheyAre) {
     const std::string path = Preferences::FilePath();
     const std::string damaged = R"({"age": 4, "na)";
     Files::Write(path, damaged);
-    constexpr int kMostAsides = 100;
-    for (int number = 1; number <= kMostAsides; ++number) {
-        Files::Write(number == 1 ? path + ".unreadable" : fmt::format("{}.unreadable{}", path, number), "earlier");
-    }
+    TakeAsides(path);
     Restart();
     EXPECT_EQ(Preferences::GetInt("age", -1), -1);
     EXPECT_TRUE(log.Contains(path + " is damaged (") && log.Contains("so it is kept as it is"));
@@ -185,6 +191,25 @@ TEST_F(StorageTest, DamagedPreferencesThatCannotBeSetAsideAreKeptAsTheyAre) {
     EXPECT_EQ(Files::Read(path), damaged);
     EXPECT_EQ(Entries(DataFolder()).size(), 1u + kMostAsides) << "something else was written";
     EXPECT_TRUE(log.TakeError(path + " is damaged"));
+}
+
+TEST_F(StorageTest, UnreadablePreferencesThatCannotBeSetAsideAreKeptAsTheyAreAndNotWritten) {
+    const std::string path = Preferences::FilePath();
+    std::ofstream(path) << R"({"age": 4})";
+    fs::resize_file(path, Files::kMostBytes + 1);
+    TakeAsides(path);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("age", -1), -1);
+    EXPECT_TRUE(log.Contains(path + " cannot be read (it is larger than 64 MiB) and cannot be set aside"));
+
+    for (int age : {3, 5}) {
+        Preferences::SetInt("age", age);
+        Run(1.1f);
+    }
+    Restart();  // The end of a run saves too.
+    EXPECT_EQ(fs::file_size(path), Files::kMostBytes + 1);
+    EXPECT_EQ(Entries(DataFolder()).size(), 1u + kMostAsides) << "something else was written";
+    EXPECT_TRUE(log.TakeError(path + " cannot be read ("));
 }
 
 TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
