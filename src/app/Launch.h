@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/math/Vector.h"
 #include "engine/platform/FolderLock.h"
@@ -15,9 +16,31 @@ inline const std::string kName = "stonelay";
 /// From "1280x720".
 std::optional<glm::ivec2> ParseSize(const std::string& text);
 
+/// Where this run keeps its saves and caches.
+class DataFolder {
+public:
+    /// The folder asked for, made when missing. When there is none, or it cannot be made or written, the log says so
+    /// in one line, and the run keeps what it needs in a new folder of its own that goes when it ends: nothing is
+    /// saved, and nothing is written where the game was started. An empty path, after logging why, when no such folder
+    /// can be made either.
+    static DataFolder Choose(const std::optional<std::filesystem::path>& wanted);
+
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder();
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    DataFolder(std::filesystem::path path, bool isOwn) : m_path(std::move(path)), m_isOwn(isOwn) {}
+
+    std::filesystem::path m_path;
+    bool m_isOwn;  ///< Made for this run alone, and removed at its end.
+};
+
 /// Takes the data folder for this run, before anything there is read or written, and clears what a killed run's writes
-/// left unfinished in the folders that the game writes. Nothing, after logging why, when another game plays with it, since the two would undo each
-/// other's saves. A folder that cannot be locked is played with all the same.
+/// left unfinished in the folders that the game writes. Nothing, after logging why, when another game plays with it,
+/// since the two would undo each other's saves. A folder that cannot be locked is played with all the same.
 std::optional<engine::FolderLock> ClaimDataFolder(const std::filesystem::path& folder);
 
 /// Starts the game in the running engine. With a `firstScene`, that opens in place of the main menu.

@@ -35,7 +35,7 @@ void Declare(CLI::App& commandLine, Options& options) {
         ->check(CLI::ExistingFile);
 }
 
-std::filesystem::path DataFolderFor(const Options& options) {
+std::optional<std::filesystem::path> DataFolderFor(const Options& options) {
     if (options.dataFolder.empty()) return Device::DefaultDataFolder(app::kName);
     return options.dataFolder;
 }
@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
     Declare(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
-    const std::filesystem::path dataFolder = DataFolderFor(options);
+    const app::DataFolder data = app::DataFolder::Choose(DataFolderFor(options));
+    const std::filesystem::path& dataFolder = data.Path();
+    if (dataFolder.empty()) return EXIT_FAILURE;
     const std::optional<FolderLock> lock = app::ClaimDataFolder(dataFolder);
     if (!lock) return EXIT_FAILURE;
 

@@ -2,10 +2,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Launch.h"
@@ -19,14 +24,35 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kGameSeconds = 20;  ///< Far longer than a refusal takes, and far shorter than a game that plays on.
+constexpr int kPlaySeconds = 3;   ///< How long a game is let play after its first picture, when a test asks that.
 
 struct Ending {
     int status = -1;  ///< The exit status; -1 when the game had to be killed.
     std::string output;
 };
 
+/// How a game is started, beside its arguments.
+struct Setting {
+    fs::path workingFolder;                                        ///< The tests' own when empty.
+    std::vector<std::pair<const char*, const char*>> environment;  ///< Variables to set, or to unset with a null value.
+    bool isPlayed =
+        false;  ///< Played for a while after its first picture, then asked to end, as a window's close does.
+};
+
+using Clock = std::chrono::steady_clock;
+
+/// What the game wrote next: empty once its streams are closed, and nothing when it wrote nothing before the deadline.
+std::optional<std::string> ReadUntil(int output, Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    pollfd reading{.fd = output, .events = POLLIN};
+    if (left <= 0 || poll(&reading, 1, static_cast<int>(left)) <= 0) return std::nullopt;
+    char bytes[4096];
+    const ssize_t count = read(output, bytes, sizeof bytes);
+    return std::string(bytes, static_cast<size_t>(std::max<ssize_t>(count, 0)));
+}
+
 /// Runs the game built beside the tests, and collects what it writes to its standard streams.
-Ending RunGame(const std::vector<std::string>& arguments) {
+Ending RunGame(const std::vector<std::string>& arguments, const Setting& setting = {}) {
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "stonelay";
     std::vector<char*> argv{const_cast<char*>(game.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -40,26 +66,58 @@ Ending RunGame(const std::vector<std::string>& arguments) {
         dup2(output[1], STDERR_FILENO);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const auto& [name, value] : setting.environment) value ? setenv(name, value, 1) : unsetenv(name);
+        if (!setting.workingFolder.empty() && chdir(setting.workingFolder.c_str()) != 0) _exit(127);
         execv(game.c_str(), argv.data());
         _exit(127);
     }
     close(output[1]);
     Ending ending;
-    pollfd reading{.fd = output[0], .events = POLLIN};
-    char bytes[4096];
+    // Its streams stay open for as long as it runs.
     bool hasEnded = false;
-    while (!hasEnded && poll(&reading, 1, kGameSeconds * 1000) > 0) {
-        const ssize_t count = read(output[0], bytes, sizeof bytes);
-        hasEnded = count <= 0;
-        if (!hasEnded) ending.output.append(bytes, static_cast<size_t>(count));
+    bool isAskedToEnd = false;
+    std::optional<Clock::time_point> playsUntil;
+    while (!hasEnded) {
+        const Clock::time_point silence = Clock::now() + std::chrono::seconds(kGameSeconds);
+        const std::optional<std::string> bytes =
+            ReadUntil(output[0], playsUntil && !isAskedToEnd ? *playsUntil : silence);
+        if (!bytes && (!playsUntil || isAskedToEnd)) break;
+        if (!bytes) {
+            kill(child, SIGTERM);
+            isAskedToEnd = true;
+            continue;
+        }
+        hasEnded = bytes->empty();
+        ending.output += *bytes;
+        if (setting.isPlayed && !playsUntil && ending.output.find("The first picture is drawn") != std::string::npos) {
+            playsUntil = Clock::now() + std::chrono::seconds(kPlaySeconds);
+        }
     }
     close(output[0]);
-    // Its streams stay open for as long as it runs.
     if (!hasEnded) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     if (hasEnded && WIFEXITED(status)) ending.status = WEXITSTATUS(status);
     return ending;
+}
+
+/// The lines of the output that hold the text.
+std::vector<std::string> LinesWith(const std::string& output, std::string_view text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.find(text) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+/// The names of all that the folder holds, at any depth.
+std::vector<std::string> Contents(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().lexically_relative(folder));
+    }
+    return names;
 }
 
 std::string Read(const fs::path& file) {
@@ -127,6 +185,57 @@ TEST(DataFolder, ASecondGameOnItSaysSoInOneLineAndLeavesItAlone) {
     EXPECT_EQ(game.output, "[error] " + refusal + "\n");
     EXPECT_EQ(Read(underWay), R"({"age")") << "the first game's write was cleared away";
     EXPECT_EQ(Read(saved), R"({"age": 3})");
+}
+
+TEST(DataFolder, WhereNoneCanBeHadTheGameSaysSoInOneLineAndPlaysWithoutSavingAnything) {
+    const TempFolder started;
+    const TempFolder temporary;
+    const fs::path file = started.Write("notes.txt", "mine");
+    struct Place {
+        const char* name;
+        std::string folder;
+        const char* reason;
+    };
+    const Place kPlaces[] = {
+        {"AFolderThatIsAFile", file, "it is not a folder"},
+        {"ARelativeFolderThatCannotBeMade", "notes.txt/stonelay", "Not a directory"},
+    };
+    for (const auto& [name, folder, reason] : kPlaces) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> played = {"--data-dir", folder, "--size", "320x200"};
+        const Ending game = RunGame(
+            played,
+            {.workingFolder = started.Path(), .environment = {{"TMPDIR", temporary.Path().c_str()}}, .isPlayed = true});
+        EXPECT_EQ(game.status, EXIT_SUCCESS) << game.output;
+        EXPECT_THAT(LinesWith(game.output, "The first picture is drawn"), testing::SizeIs(1));
+        EXPECT_THAT(LinesWith(game.output, "nothing is saved"),
+                    testing::ElementsAre(testing::StartsWith(fmt::format(
+                        "[warning] The data folder {} cannot be used ({}), so nothing is saved", folder, reason))));
+        EXPECT_THAT(LinesWith(game.output, "[error]"), testing::IsEmpty());
+        EXPECT_THAT(Contents(started.Path()), testing::ElementsAre("notes.txt"));
+        EXPECT_THAT(Contents(temporary.Path()), testing::IsEmpty()) << "what the run kept outlived it";
+        EXPECT_EQ(Read(file), "mine");
+    }
+}
+
+TEST(DataFolder, WithoutAHomeARunKeepsWhatItNeedsInAFolderOfItsOwnThatGoesWithIt) {
+    const TempFolder temporary;
+    setenv("TMPDIR", temporary.Path().c_str(), 1);
+    fs::path own;
+    {
+        LogCapture log;
+        const app::DataFolder data = app::DataFolder::Choose(std::nullopt);
+        own = data.Path();
+        EXPECT_EQ(own.parent_path(), temporary.Path());
+        EXPECT_TRUE(fs::is_directory(own));
+        EXPECT_TRUE(
+            log.Contains("No data folder can be had, since no home is known, so nothing is saved: this run "
+                         "keeps what it needs in " +
+                         own.string() + " until it ends"));
+        Files::Write(own / "Data/News/news.data", "3,7");
+    }
+    unsetenv("TMPDIR");
+    EXPECT_FALSE(fs::exists(own));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 /// What the game may ask about the device. It reports itself as an Android one, described by the settings.
@@ -25,8 +26,10 @@ std::string AppVersion();
 bool ScreenMaySleep();
 void SetScreenMaySleep(bool maySleep);
 
-/// The desktop's place for this program's saves.
-std::filesystem::path DefaultDataFolder(const std::string& appName);
+/// The desktop's place for this program's saves, by the base-directory rules: below `XDG_DATA_HOME` when that is a path
+/// from the root, and below ".local/share" in the user's home otherwise. The home is `HOME`, or without it the one that
+/// the user database gives. Nothing when no home is known. It may not exist yet.
+std::optional<std::filesystem::path> DefaultDataFolder(const std::string& appName);
 /// The content that was built or installed with this program, whatever the working folder.
 std::filesystem::path DefaultContentFolder(const std::string& appName);
 
