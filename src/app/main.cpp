@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     if (!window) return EXIT_FAILURE;
 
     Engine engine(EngineOptionsFor(options, dataFolder));
-    Screen::Resize(size.x, size.y);
+    Screen::FitWindow(size.x, size.y);
     if (!app::Launch(options.scene)) return EXIT_FAILURE;
     window->Run([isFirst = true]() mutable {
         Graphics::DrawFrame();

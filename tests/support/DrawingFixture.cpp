@@ -1,5 +1,6 @@
 #include "support/DrawingFixture.h"
 
+#include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
 
 using namespace engine;
@@ -30,7 +31,7 @@ const Pixels& DrawingFixture::Draw() {
 }
 
 std::uint32_t DrawingFixture::ColorAt(float x, float y) const {
-    const Vec2 pixel = camera->WorldToScreenPoint(Vec2(x, y));
+    const Vec2 pixel = camera->WorldToScreenPoint(Vec2(x, y)) + Vec2(Screen::Origin());
     return ToRgb(m_frame.At(FloorToInt(pixel.x), m_frame.height - 1 - FloorToInt(pixel.y)));
 }
 

@@ -96,6 +96,11 @@ void Press(std::int64_t pointer, Vec2 position) {
     if (std::ssize(State().contacts) < kMaxTouches) State().contacts.push_back({pointer, position, position});
 }
 
+void Land(std::int64_t pointer, Vec2 position) {
+    if (Screen::Contains(position)) return Press(pointer, position);
+    Release(pointer);
+}
+
 void Move(std::int64_t pointer, Vec2 position) {
     if (Contact* contact = State().FindDown(pointer)) contact->position = position;
 }

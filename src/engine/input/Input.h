@@ -37,8 +37,10 @@ bool IsBackHeld();
 Wheel MouseWheel();
 
 // For the window and for simulated fingers; it all shows from the next frame on. `pointer` is any number that tells
-// the fingers on the glass apart.
+// the fingers on the glass apart. A finger off the screen is at its edge.
 void Press(std::int64_t pointer, Vec2 position);
+/// A finger of the window, which may land on a bar beside the game: that one is no touch for as long as it is down.
+void Land(std::int64_t pointer, Vec2 position);
 void Move(std::int64_t pointer, Vec2 position);
 void Release(std::int64_t pointer);
 void CancelAll();

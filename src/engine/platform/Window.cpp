@@ -33,9 +33,9 @@ bool StartVideo(bool isOffscreen) {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-/// From fractions of the window, counted from its top left.
+/// From fractions of the window, counted from its top left, to the game's pixels, which may lie on a bar beside it.
 Vec2 ToPixels(float x, float y) {
-    return Vec2(x, 1.0f - y) * Screen::Size();
+    return Screen::FromWindow({x, y});
 }
 
 Vec2 MousePixels(SDL_Window* window, int x, int y) {
@@ -67,7 +67,7 @@ void HandleEvent(SDL_Window* window, const SDL_Event& event) {
             return Input::SetBackKey(event.type == SDL_KEYDOWN);
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return Input::Press(kMousePointer, MousePixels(window, event.button.x, event.button.y));
+            return Input::Land(kMousePointer, MousePixels(window, event.button.x, event.button.y));
         case SDL_MOUSEMOTION:
             return Input::Move(kMousePointer, MousePixels(window, event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONUP:
@@ -77,7 +77,7 @@ void HandleEvent(SDL_Window* window, const SDL_Event& event) {
             return Input::TurnWheel(MousePixels(window, event.wheel.mouseX, event.wheel.mouseY),
                                     {event.wheel.preciseX, event.wheel.preciseY});
         case SDL_FINGERDOWN:
-            return Input::Press(event.tfinger.fingerId, ToPixels(event.tfinger.x, event.tfinger.y));
+            return Input::Land(event.tfinger.fingerId, ToPixels(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERMOTION:
             return Input::Move(event.tfinger.fingerId, ToPixels(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERUP:
@@ -131,7 +131,7 @@ void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(m_window, event);
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
-    Screen::Resize(width, height);
+    Screen::FitWindow(width, height);
 }
 
 void Window::Run(const std::function<void()>& draw) {

@@ -26,12 +26,36 @@ namespace {
 constexpr int kPrefetchInterval = RasterCache::kPrefetchInterval;
 /// What a camera draws off screen is soft anyway.
 constexpr int kCaptureShrink = 3;
+/// The window beyond the game's area: a deep ink, which frames the game's bright colours without taking the eye.
+constexpr Color kBarColor = Color::Hex(0x24213a);
+
+/// The parts of the window's drawable on either side of the game's area.
+std::array<Area, 4> Bars() {
+    const Vec2 window(Screen::WindowSize()), min(Screen::Origin()), max = min + Screen::Size();
+    return {Area{{0.0f, 0.0f}, {min.x, window.y}}, Area{{max.x, 0.0f}, window}, Area{{min.x, 0.0f}, {max.x, min.y}},
+            Area{{min.x, max.y}, {max.x, window.y}}};
+}
+
+void PaintBars() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Area& bar : Bars()) {
+        const glm::ivec2 min(bar.min), size(bar.Size());
+        if (size.x <= 0 || size.y <= 0) continue;
+        glScissor(min.x, min.y, size.x, size.y);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
 
 /// Draws the stage, and holds all GL state. A service.
 class FrameDrawer {
 public:
     void Draw() {
         m_screenSize = Screen::Size();
+        m_batcher.PlaceScreen(Screen::Origin());
+        if (Screen::WindowSize() != glm::ivec2(m_screenSize)) PaintBars();
         m_followsOn = std::exchange(m_lastFrame, Time::Frame()) == Time::Frame() - 1;
         m_rasters.BeginFrame(m_screenSize, m_followsOn);
         m_drawCalls = 0;
@@ -147,7 +171,7 @@ void Graphics::Finish() {
 }
 
 Pixels Graphics::ReadPixels() {
-    Pixels pixels(Screen::Width(), Screen::Height());
+    Pixels pixels(Screen::WindowSize().x, Screen::WindowSize().y);
     glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
     for (int y = 0; y < pixels.height / 2; ++y) {
         std::swap_ranges(&pixels.At(0, y), &pixels.At(0, y) + pixels.width, &pixels.At(0, pixels.height - 1 - y));

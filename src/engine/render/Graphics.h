@@ -7,11 +7,11 @@
 /// Turns the loaded scenes into a frame. Only these functions need a GL context.
 namespace engine::Graphics {
 
-/// Draws every camera and overlay into the current context, at the size of `Screen`.
+/// Draws every camera and overlay into the game's area of the current context, and paints the window around it.
 void DrawFrame();
 /// Waits until the frame is really drawn, for timing.
 void Finish();
-/// The frame drawn last.
+/// The frame drawn last, the whole window.
 Pixels ReadPixels();
 bool SavePng(const Pixels& pixels, const std::filesystem::path& path);
 /// How many draw calls the last frame took.

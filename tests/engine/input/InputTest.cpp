@@ -59,4 +59,27 @@ TEST_F(Touches, StayOnTheScreenThoughAHeldMouseGoesOnBeyondIt) {
     EXPECT_EQ(Input::Touches()[0].position, Vec2(399, 0));
 }
 
+TEST_F(Touches, AFingerThatLandsOnABarIsNoTouchAndOneThatSlidesOntoItStaysAtTheEdge) {
+    Screen::FitWindow(720, 1280);  // a game 540 pixels tall, between bars 370 pixels tall
+    const auto press = [](std::int64_t pointer, float x, float y) { Input::Land(pointer, Screen::FromWindow({x, y})); };
+    const auto move = [](std::int64_t pointer, float x, float y) { Input::Move(pointer, Screen::FromWindow({x, y})); };
+    press(1, 0.5f, 0.1f);
+    press(2, 0.2f, 0.95f);
+    EXPECT_EQ(NextFrame(), "");
+    move(1, 0.5f, 0.5f);
+    EXPECT_EQ(NextFrame(), "") << "not even once it slides into the game";
+    Input::Release(1);
+    Input::Release(2);
+
+    press(3, 0.5f, 0.5f);
+    EXPECT_EQ(NextFrame(), "0 Began");
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(360, 270));
+    move(3, 0.9f, 0.99f);
+    EXPECT_EQ(NextFrame(), "0 Moved");
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(648, 0)) << "at the game's bottom edge";
+    move(3, 0.25f, 0.0f);
+    EXPECT_EQ(NextFrame(), "0 Moved");
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(180, 539)) << "at its top edge";
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "engine/core/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -148,6 +149,23 @@ TEST_F(Drawing, NothingIsDrawnBelowAnOpaqueOverlayUntilItLifts) {
         EXPECT_THAT(ColorAt(-1, 0), LooksLike(isOpaque ? kNothing : kRed));
         EXPECT_THAT(ColorAt(5, 0), LooksLike(isOpaque ? kNothing : kBright));
     }
+}
+
+TEST_F(Drawing, AWindowOfAnotherShapeShowsTheGameBetweenPlainBars) {
+    Screen::FitWindow(kScreenSide, kScreenSide);  // the game 240 pixels tall, between bars 40 pixels tall
+    camera->background = Color::Hex(kBlue);
+    Sprite("sprite: test_square", "position: [0, 7]");
+    Spawn(R"({name: Fade, components: [Canvas: {order: 5}, RawImage: {color: '#FF000080'}]})");
+    const Pixels& frame = Draw();
+    ASSERT_EQ(glm::ivec2(frame.width, frame.height), glm::ivec2(kScreenSide));
+    const Pixel bar{0x24, 0x21, 0x3a, 255};
+    for (const int x : {0, 160, 319}) {
+        for (const int row : {0, 39, 280, 319}) EXPECT_EQ(frame.At(x, row), bar) << x << ", " << row;
+        EXPECT_NE(frame.At(x, 40), bar);
+        EXPECT_NE(frame.At(x, 279), bar);
+    }
+    EXPECT_THAT(ColorAt(0, 7.9f), LooksLike(0xFF7F7F)) << "the square under the fade, up to the game's edge";
+    EXPECT_THAT(ColorAt(-10.5f, 0), LooksLike(0x80007F)) << "the background under the fade";
 }
 
 TEST_F(Drawing, EveryStepOfAColourFadeIsRight) {

@@ -27,10 +27,10 @@ void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset
                           reinterpret_cast<void*>(offset));
 }
 
-void Scissor(const Area& clip, Vec2 scale) {
+void Scissor(const Area& clip, Vec2 scale, glm::ivec2 origin) {
     const glm::ivec2 min(glm::round(clip.min * scale));
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip.max * scale)) - min, 0);
-    glScissor(min.x, min.y, size.x, size.y);
+    glScissor(origin.x + min.x, origin.y + min.y, size.x, size.y);
 }
 
 }  // namespace
@@ -91,9 +91,12 @@ std::optional<Area> Batcher::Covered() const {
 
 int Batcher::Flush(Vec2 screenSize, const RenderTarget* target, std::optional<Color> background) {
     const glm::ivec2 size = target ? target->GetTexture().Size() : glm::ivec2(screenSize);
+    const glm::ivec2 origin = target ? glm::ivec2(0) : m_screenOrigin;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(origin.x, origin.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
     if (background) {
+        glScissor(origin.x, origin.y, size.x, size.y);
         glClearColor(background->r, background->g, background->b, background->a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -101,13 +104,12 @@ int Batcher::Flush(Vec2 screenSize, const RenderTarget* target, std::optional<Co
 
     int drawCalls = 0;
     std::size_t offset = 0;
-    glEnable(GL_SCISSOR_TEST);
     for (const Batch& batch : std::span(m_batches).first(m_batchCount)) {
         const Shading& shading = m_shadings[batch.paint.shading];
         const Texture* texture = batch.paint.texture;
         if (!batch.indices.empty() && ProgramFor(shading, texture != nullptr).Use(shading, screenSize)) {
             if (texture) glBindTexture(GL_TEXTURE_2D, texture->Name());
-            Scissor(batch.paint.clip, Vec2(size) / screenSize);
+            Scissor(batch.paint.clip, Vec2(size) / screenSize, origin);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(offset));
             ++drawCalls;

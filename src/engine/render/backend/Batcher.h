@@ -59,6 +59,8 @@ public:
     std::optional<Area> Covered() const;
     /// Draws and forgets the shapes, into the target or else the screen. Returns the number of draw calls.
     int Flush(Vec2 screenSize, const RenderTarget* target, std::optional<Color> background);
+    /// Where the screen starts in the window's drawable, in pixels from its bottom left. Nothing is drawn outside it.
+    void PlaceScreen(glm::ivec2 origin) { m_screenOrigin = origin; }
 
 private:
     struct Batch {
@@ -79,6 +81,7 @@ private:
     std::vector<std::uint32_t> m_allIndices;
     std::vector<std::uint32_t>* m_shapeIndices = nullptr;
     std::uint32_t m_firstVertex = 0;
+    glm::ivec2 m_screenOrigin{0};
 
     std::map<std::tuple<std::size_t, bool, bool>, Program> m_programs;
     unsigned m_vertexArray = 0;
