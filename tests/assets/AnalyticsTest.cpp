@@ -71,6 +71,14 @@ TEST_F(AnalyticsTest, ScenesAreTimedAndTheLastOneIsReportedByTheNextRun) {
     Manager::Init();
     Step();
     EXPECT_THAT(events, ElementsAre(testing::MatchesRegex("scene_time => .*time: [45].*app_quit.*")));
+
+    Run(3.0f);  // A run that ends before its timer has counted leaves the last one's scene.
+    const std::vector<std::string> reported = events;
+    Restart();
+    Observe();
+    Manager::Init();
+    Step();
+    EXPECT_EQ(events, reported);
 }
 
 TEST_F(AnalyticsTest, ARunOfFailuresIsLoggedOnce) {

@@ -70,14 +70,15 @@ void AppAnalyticsManager::OnStart() {
     }
 }
 
-// A run can end without notice, so its last scene is stored as it goes and reported by the next one.
+// A run can end without notice, so its last scene is stored as it goes and reported by the next one. A count is not
+// worth a write of its own: it goes to the disk with the next one.
 void AppAnalyticsManager::OnUpdate() {
     Current().sceneTimer += Time::Delta();
     m_timeSinceSaved += Time::Delta();
     if (m_timeSinceSaved <= kSceneSaveInterval) return;
 
-    Preferences::SetString(kSceneNameKey, Scenes::Active().Name());
-    Preferences::SetFloat(kSceneTimeKey, Current().sceneTimer);
+    Preferences::SetString(kSceneNameKey, Scenes::Active().Name(), Preferences::Saving::MayWait);
+    Preferences::SetFloat(kSceneTimeKey, Current().sceneTimer, Preferences::Saving::MayWait);
     m_timeSinceSaved = 0.0f;
 }
 

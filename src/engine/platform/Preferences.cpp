@@ -1,10 +1,12 @@
 #include "engine/platform/Preferences.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/net/Json.h"
@@ -16,6 +18,8 @@ namespace {
 
 /// Seconds from a change to its writing, so that dragging a slider does not write at every frame.
 constexpr float kSaveDelay = 1.0f;
+/// Seconds from one write to the next at most, while a change that may wait waits.
+constexpr float kLongestWait = 60.0f;
 
 class Store : public System {
 public:
@@ -25,8 +29,11 @@ public:
     const std::string& Path() const { return m_path; }
     const Json& Values() const { return m_values; }
 
-    Json& Edit() {
-        if (!m_saveTime) m_saveTime = Time::UnscaledNow() + kSaveDelay;
+    Json& Edit(Saving saving = Saving::Soon) {
+        const float now = Time::UnscaledNow();
+        const float due = saving == Saving::Soon ? now + kSaveDelay : std::max(now, m_lastSaveTime + kLongestWait);
+        if (!m_saveTime || due < *m_saveTime) m_saveTime = due;
+        if (saving == Saving::MayWait && !m_waitingScene) m_waitingScene = Ref(&Scenes::Active());
         return m_values;
     }
 
@@ -43,13 +50,18 @@ private:
         if (m_writing.valid() && m_writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             FinishSaving();
         }
-        if (m_saveTime && Time::UnscaledNow() >= *m_saveTime) BeginSaving();
+        if (m_saveTime && (Time::UnscaledNow() >= *m_saveTime || HasSceneChanged())) BeginSaving();
     }
+
+    /// A change of scene is a pause in play, and the moment a run is most often left.
+    bool HasSceneChanged() const { return m_waitingScene && m_waitingScene->Get() != &Scenes::Active(); }
 
     /// A disk can take a tenth of a second and more to confirm that a file is safe, so the frames go on meanwhile.
     void BeginSaving() {
         if (!m_saveTime) return;
         m_saveTime.reset();
+        m_waitingScene.reset();
+        m_lastSaveTime = Time::UnscaledNow();
         if (m_isKeptAsItIs) return;
         FinishSaving();  // One write at a time, so that the last one stays.
         auto write = [path = m_path, text = m_values.Write(/*indented=*/true)] {
@@ -86,6 +98,9 @@ private:
     std::string m_path = Device::DataFolder() / "preferences.json";
     Json m_values = Json::Members();
     std::optional<float> m_saveTime;
+    float m_lastSaveTime = Time::UnscaledNow();
+    /// The active scene when the first change that may wait was made.
+    std::optional<Ref<Scene>> m_waitingScene;
     std::future<std::string> m_writing;
     /// A damaged or unreadable file that could not be set aside is all that is left of the old preferences, so this
     /// run plays from the defaults and leaves it for somebody to look at.
@@ -96,8 +111,8 @@ const Json& Value(std::string_view key) {
     return Service<Store>().Values()[key];
 }
 
-void Set(std::string_view key, Json value) {
-    if (Value(key) != value) Service<Store>().Edit().Set(key, std::move(value));
+void Set(std::string_view key, Json value, Saving saving) {
+    if (Value(key) != value) Service<Store>().Edit(saving).Set(key, std::move(value));
 }
 
 }  // namespace
@@ -116,14 +131,14 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return Value(key).AsString(fallback);
 }
 
-void SetInt(std::string_view key, int value) {
-    Set(key, value);
+void SetInt(std::string_view key, int value, Saving saving) {
+    Set(key, value, saving);
 }
-void SetFloat(std::string_view key, float value) {
-    Set(key, value);
+void SetFloat(std::string_view key, float value, Saving saving) {
+    Set(key, value, saving);
 }
-void SetString(std::string_view key, std::string value) {
-    Set(key, std::move(value));
+void SetString(std::string_view key, std::string value, Saving saving) {
+    Set(key, std::move(value), saving);
 }
 
 void Delete(std::string_view key) {
