@@ -1,20 +1,29 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace engine::Log {
 namespace {
 
-Sink& CurrentSink() {
-    static Sink sink = Print;
-    return sink;
+/// Lines come from the workers and the writer of the saves too, and reach the sink one at a time.
+struct Output {
+    std::mutex mutex;
+    Sink sink = Print;
+};
+
+Output& TheOutput() {
+    static Output output;
+    return output;
 }
 
 }  // namespace
 
 Sink SetSink(Sink sink) {
-    return std::exchange(CurrentSink(), std::move(sink));
+    Output& output = TheOutput();
+    const std::scoped_lock lock(output.mutex);
+    return std::exchange(output.sink, std::move(sink));
 }
 
 void Print(const Line& line) {
@@ -25,7 +34,11 @@ void Print(const Line& line) {
 }
 
 void Write(Level level, std::string_view filter, fmt::string_view format, fmt::format_args args) {
-    CurrentSink()({level, std::string(filter), fmt::vformat(format, args)});
+    // Formatted before the lock, so that another thread waits only for the sink.
+    const Line line{level, std::string(filter), fmt::vformat(format, args)};
+    Output& output = TheOutput();
+    const std::scoped_lock lock(output.mutex);
+    output.sink(line);
 }
 
 }  // namespace engine::Log

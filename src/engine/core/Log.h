@@ -18,7 +18,9 @@ struct Line {
 
 using Sink = std::function<void(const Line&)>;
 
-/// Sends all lines to `sink` from now on and returns the sink it replaces. The first one is Print.
+/// Sends all lines to `sink` from now on and returns the sink it replaces. The first one is Print. Any thread may log:
+/// the sink hears one line at a time, and the one replaced hears none once this returns. A sink writes nothing to the
+/// log itself.
 Sink SetSink(Sink sink);
 /// Writes the line to the standard error stream.
 void Print(const Line& line);
