@@ -8,6 +8,7 @@
 #include "menus/OnlineFixture.h"
 #include "menus/online/ContentServer.h"
 #include "menus/online/MessageNotificationsManager.h"
+#include "support/ProgressiveJpeg.h"
 #include "support/TempFolder.h"
 #include "ui/popup/PopupPanel.h"
 
@@ -51,6 +52,7 @@ const Reply kReplies[] = {
     {"EndlessList", [](auto& server, auto& path) { server.Serve(path, R"({"NewsList": [)" + Repeated("{},", 50'000) + "{}]}"); }},
     {"HugeBody", [](auto& server, auto& path) { server.Serve(path, std::string(WebRequest::kMaxBodySize + 1, ' ')); }},
     {"BrokenPicture", [](auto& server, auto& path) { server.Serve(path, MakerServer::Sample("News-Thumbnails/news_city.png").substr(0, 300)); }},
+    {"EndlessScans", [](auto& server, auto& path) { static const std::string kJpeg = ProgressiveJpeg(64, 64, 1000); server.Serve(path, kJpeg); }},
     {"EnormousPicture", [](auto& server, auto& path) { static const std::string kPng = Pixels(4096, 1100).EncodePng(); server.Serve(path, kPng); }},
     {"EchoedToken", [](auto& server, auto& path) { server.Serve(path, std::string("\"") + MakerServer::kToken + MakerServer::kKey); }},
     {"WrongKinds", [](auto& server, auto& path) { server.Serve(path, path == MakerServer::kLists ? kWrongItems : kWrongRecords); }},

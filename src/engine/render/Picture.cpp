@@ -19,8 +19,8 @@ AssetRef<Asset> LoadDrawing(const AssetFile& file) {
 AssetRef<Asset> LoadBitmap(const AssetFile& file) {
     AssetRef<Picture> picture = Picture::FromBytes(Files::Read(file.path).value_or(""));
     if (!picture)
-        Log::Error("{}: expected a PNG or JPG of at most {} pixels a side and 4 megapixels", file.path.string(),
-                   Pixels::kMaxSide);
+        Log::Error("{}: expected a whole PNG or JPG of at most {} pixels a side, 4 megapixels and {} scans",
+                   file.path.string(), Pixels::kMaxSide, Pixels::kMaxScans);
     return picture;
 }
 

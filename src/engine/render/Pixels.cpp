@@ -58,15 +58,18 @@ bool IsWholePng(std::string_view bytes) {
     return false;
 }
 
-/// The segments and scans run on to the end marker, which a file cut short lacks. The decoder takes the missing end
-/// for a mere warning and fills the rest of the picture with grey.
-bool IsWholeJpg(std::string_view bytes) {
+/// Whether the segments and scans run on to the end marker, which a file cut short lacks: the decoder takes the missing
+/// end for a mere warning and fills the rest of the picture with grey. Each scan costs the decoder a pass over the
+/// whole picture, so a file of too many is not walked to its end.
+bool IsWholeJpgOfFewScans(std::string_view bytes) {
     constexpr std::uint8_t kEnd = 0xD9;
+    constexpr std::uint8_t kStartOfScan = 0xDA;
     const auto hasNoLength = [](std::uint32_t marker) {
         // A byte that a scan's data escapes, a restart between its parts, and a marker that stands alone.
         return marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
     };
     constexpr std::size_t kAfterStartMarker = 2;
+    int scans = 0;
     for (std::size_t at = kAfterStartMarker; at < bytes.size();) {
         // A scan's data holds no marker, so the next one begins at the next 0xFF. Fill bytes before a marker, and
         // stray bytes between segments, which the decoder skips, are passed over too.
@@ -76,6 +79,7 @@ bool IsWholeJpg(std::string_view bytes) {
         const std::uint32_t marker = ReadBigEndian(bytes, at++, 1);
         if (marker == kEnd) return true;
         if (hasNoLength(marker)) continue;
+        if (marker == kStartOfScan && ++scans > Pixels::kMaxScans) return false;
         // A segment's length counts its own two bytes; what it holds may look like markers, a thumbnail's end too.
         const std::uint32_t length = ReadBigEndian(bytes, at, 2);
         if (length < 2) return false;
@@ -87,7 +91,7 @@ bool IsWholeJpg(std::string_view bytes) {
 /// The decoder's name for the bytes' type; nothing for bytes that it is not to be given.
 const char* DecoderType(std::string_view bytes) {
     if (IsSanePng(bytes)) return IsWholePng(bytes) ? "PNG" : nullptr;
-    if (IsSaneJpg(bytes)) return IsWholeJpg(bytes) ? "JPG" : nullptr;
+    if (IsSaneJpg(bytes)) return IsWholeJpgOfFewScans(bytes) ? "JPG" : nullptr;
     return nullptr;
 }
 

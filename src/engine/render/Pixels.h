@@ -21,6 +21,9 @@ struct Pixel {
 struct Pixels {
     /// Images that claim a longer side are refused before they are decoded.
     static constexpr int kMaxSide = 4096;
+    /// A progressive JPEG has about ten scans, and the decoder makes a pass over the whole picture for each, so a file
+    /// of more than this, which no encoder makes, is refused.
+    static constexpr int kMaxScans = 64;
 
     int width = 0;
     int height = 0;

@@ -3,6 +3,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/backend/ShelfPacker.h"
 #include "support/EngineFixture.h"
+#include "support/ProgressiveJpeg.h"
 
 #include <glm/vector_relational.hpp>
 #include <random>
@@ -55,6 +56,17 @@ TEST_F(Pictures, RefuseAFileCutBeforeItsEnd) {
     for (const std::string& whole : {jpg, annotated, jpg + std::string(16, '\0'), png}) {
         EXPECT_EQ(Picture::FromBytes(whole)->ToPixels().width, 64);
     }
+}
+
+TEST_F(Pictures, RefuseAJpegOfMoreScansThanAnyEncoderMakes) {
+    const int kMostAcScans = Pixels::kMaxScans - 1;  // After the scan of the first coefficients.
+    for (const int acScans : {1, 9, kMostAcScans}) {
+        const AssetRef<Picture> picture = Picture::FromBytes(ProgressiveJpeg(24, 16, acScans));
+        ASSERT_TRUE(picture) << acScans;
+        EXPECT_EQ(picture->ToPixels().At(23, 15), (Pixel{128, 128, 128, 255}));
+    }
+    for (const int acScans : {kMostAcScans + 1, 60'000})
+        EXPECT_FALSE(Picture::FromBytes(ProgressiveJpeg(24, 16, acScans)));
 }
 
 TEST_F(Pictures, ABrokenFileIsNamed) {
