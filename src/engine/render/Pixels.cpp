@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <new>
 
 #include "engine/render/backend/Surface.h"
 
@@ -11,7 +13,10 @@ namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
+struct CloseStream {
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+using Stream = std::unique_ptr<SDL_RWops, CloseStream>;
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpgSignature = "\xff\xd8\xff";
@@ -95,21 +100,6 @@ const char* DecoderType(std::string_view bytes) {
     return nullptr;
 }
 
-std::string& BytesOf(SDL_RWops* stream) {
-    return *static_cast<std::string*>(stream->hidden.unknown.data1);
-}
-
-Stream AppendTo(std::string& bytes) {
-    Stream stream(SDL_AllocRW(), SDL_FreeRW);
-    stream->hidden.unknown.data1 = &bytes;
-    stream->seek = [](SDL_RWops* self, Sint64, int) { return static_cast<Sint64>(BytesOf(self).size()); };
-    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        BytesOf(self).append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    return stream;
-}
-
 std::string Encode(const Pixels& pixels, auto save) {
     if (pixels.IsEmpty()) return {};
     const Surface surface(
@@ -117,11 +107,85 @@ std::string Encode(const Pixels& pixels, auto save) {
                                            pixels.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     std::string bytes;
-    if (!surface || save(surface.get(), AppendTo(bytes).get()) != 0) return {};
+    const Stream stream(StreamInto(bytes));
+    if (!surface || !stream || save(surface.get(), stream.get()) != 0) return {};
     return bytes;
 }
 
+/// Where a stream into bytes is, as in a file.
+struct Place {
+    std::string& bytes;
+    std::size_t position = 0;
+};
+
+Place& PlaceOf(SDL_RWops* stream) {
+    return *static_cast<Place*>(stream->hidden.unknown.data1);
+}
+
+Sint64 Seek(SDL_RWops* stream, Sint64 offset, int whence) {
+    Place& place = PlaceOf(stream);
+    if (whence != RW_SEEK_SET && whence != RW_SEEK_CUR && whence != RW_SEEK_END) return SDL_SetError("Bad whence");
+    const std::size_t from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? place.position : place.bytes.size();
+    if (offset < -static_cast<Sint64>(from)) return SDL_SetError("Seek before the start");
+    place.position = static_cast<std::size_t>(static_cast<Sint64>(from) + offset);
+    return static_cast<Sint64>(place.position);
+}
+
+/// Whole objects only, as SDL's own streams read.
+std::size_t Read(SDL_RWops* stream, void* data, std::size_t size, std::size_t count) {
+    Place& place = PlaceOf(stream);
+    const std::size_t available = place.bytes.size() - std::min(place.position, place.bytes.size());
+    const std::size_t whole = size == 0 ? 0 : std::min(count, available / size);
+    if (whole == 0) return 0;
+    place.bytes.copy(static_cast<char*>(data), whole * size, place.position);
+    place.position += whole * size;
+    return whole;
+}
+
+/// Past the end the bytes grow, with zeros over what a seek skipped.
+std::size_t Write(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    Place& place = PlaceOf(stream);
+    const std::size_t most = std::numeric_limits<std::size_t>::max() - place.position;
+    if (size != 0 && count > most / size) {
+        SDL_SetError("Too much to write");
+        return 0;
+    }
+    const std::size_t length = size * count;
+    try {
+        if (place.bytes.size() < place.position + length) place.bytes.resize(place.position + length);
+    } catch (const std::exception&) {
+        SDL_OutOfMemory();
+        return 0;
+    }
+    place.bytes.replace(place.position, length, static_cast<const char*>(data), length);
+    place.position += length;
+    return count;
+}
+
+int Close(SDL_RWops* stream) {
+    delete &PlaceOf(stream);
+    SDL_FreeRW(stream);
+    return 0;
+}
+
 }  // namespace
+
+SDL_RWops* StreamInto(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->hidden.unknown.data1 = new (std::nothrow) Place{bytes};
+    if (!stream->hidden.unknown.data1) {
+        SDL_FreeRW(stream);
+        return nullptr;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(PlaceOf(self).bytes.size()); };
+    stream->seek = &Seek;
+    stream->read = &Read;
+    stream->write = &Write;
+    stream->close = &Close;
+    return stream;
+}
 
 Pixels TakeSurface(SDL_Surface* source) {
     Surface surface(source, SDL_FreeSurface);

@@ -1,7 +1,10 @@
+#include <SDL_rwops.h>
+
 #include "engine/content/Assets.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/backend/ShelfPacker.h"
+#include "engine/render/backend/Surface.h"
 #include "support/EngineFixture.h"
 #include "support/ProgressiveJpeg.h"
 
@@ -67,6 +70,30 @@ TEST_F(Pictures, RefuseAJpegOfMoreScansThanAnyEncoderMakes) {
     }
     for (const int acScans : {kMostAcScans + 1, 60'000})
         EXPECT_FALSE(Picture::FromBytes(ProgressiveJpeg(24, 16, acScans)));
+}
+
+/// What SDL saves into may be sought in and read back, as a file is.
+TEST(StreamsIntoBytes, WorkAsAFileDoes) {
+    std::string bytes;
+    SDL_RWops* stream = StreamInto(bytes);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(SDL_RWwrite(stream, "header--body", 1, 12), 12u);
+    EXPECT_EQ(SDL_RWsize(stream), 12);
+    EXPECT_EQ(SDL_RWseek(stream, 6, RW_SEEK_SET), 6);
+    EXPECT_EQ(SDL_RWwrite(stream, "::", 2, 1), 1u);
+
+    char read[5] = {};
+    EXPECT_EQ(SDL_RWseek(stream, -4, RW_SEEK_END), 8);
+    EXPECT_EQ(SDL_RWread(stream, read, 2, 3), 2u) << "only whole objects";
+    EXPECT_STREQ(read, "body");
+    EXPECT_EQ(SDL_RWtell(stream), 12);
+    EXPECT_EQ(SDL_RWseek(stream, -13, RW_SEEK_CUR), -1);
+    EXPECT_EQ(SDL_RWread(stream, read, 1, 1), 0u);
+
+    EXPECT_EQ(SDL_RWseek(stream, 2, RW_SEEK_END), 14);
+    EXPECT_EQ(SDL_RWwrite(stream, "!", 1, 1), 1u);
+    EXPECT_EQ(SDL_RWclose(stream), 0);
+    EXPECT_EQ(bytes, std::string("header::body\0\0!", 15));
 }
 
 TEST_F(Pictures, ABrokenFileIsNamed) {
