@@ -1,5 +1,6 @@
 #include "assets/web/WWWUtility.h"
 
+#include "engine/core/Background.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -58,15 +59,27 @@ struct CacheFile {
 
     const WebOptions& Options() const { return isImage ? kPicture : kBytes; }
 
-    bool Store(const WebRequest& download) const {
-        std::string bytes = download.Body();
-        const bool needsEncoding = isImage && !(isPng && bytes.starts_with(kPngSignature));
-        if (needsEncoding) bytes = isPng ? download.GetPicture()->EncodePng() : download.GetPicture()->EncodeJpg();
-        if (needsEncoding && bytes.empty()) {
+    /// A picture is stored in the format of its extension, unless it came so.
+    bool NeedsEncoding(const WebRequest& download) const {
+        return isImage && !(isPng && download.Body().starts_with(kPngSignature));
+    }
+
+    /// On another thread: a big picture takes the encoder a good part of a second. Empty when it cannot be encoded.
+    Job<std::string> Encode(const WebRequest& download) const {
+        return Background::Run([bitmap = download.GetPicture()->Bitmap(), isPng = isPng] {
+            return isPng ? bitmap->EncodePng() : bitmap->EncodeJpg();
+        });
+    }
+
+    bool StoreEncoded(const WebRequest& download, std::string_view bytes) const {
+        if (bytes.empty()) {
             return Fail(fmt::format("transforming file to {}", isPng ? "png" : "jpg"), download.Address(),
                         "the picture could not be encoded");
         }
+        return Store(download, bytes);
+    }
 
+    bool Store(const WebRequest& download, std::string_view bytes) const {
         std::string error;
         if (Files::Write(path, bytes, &error)) return true;
         return Fail("writing file to disk", download.Address(), fmt::format("{}: {}", path, error));
@@ -108,7 +121,15 @@ Routine DownloadToCacheCR(std::string url, CacheFile file, FileAction onSucceed,
         Log::Error("some error while getting file: {}", request.Error());
         co_return onError();
     }
-    file.Store(request) ? onSucceed(file.path, request) : onError();
+    bool isStored = false;
+    if (file.NeedsEncoding(request)) {
+        const Job<std::string> encoded = file.Encode(request);
+        co_await encoded;
+        isStored = file.StoreEncoded(request, encoded.Result());
+    } else {
+        isStored = file.Store(request, request.Body());
+    }
+    isStored ? onSucceed(file.path, request) : onError();
 }
 
 }  // namespace

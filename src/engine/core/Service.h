@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Within each phase of a frame, systems run in this order.
-enum class SystemOrder { Input, Web, Physics, Tweens, Skeletons, Ui, Particles, Drawing, Audio, Content };
+enum class SystemOrder { Input, Background, Web, Physics, Tweens, Skeletons, Ui, Particles, Drawing, Audio, Content };
 
 /// A service that the loop steps.
 class System {

@@ -8,6 +8,7 @@
 #include <list>
 
 #include "engine/content/Settings.h"
+#include "engine/core/Background.h"
 #include "engine/core/Engine.h"
 #include "engine/net/Url.h"
 #include "engine/platform/Files.h"
@@ -100,10 +101,25 @@ public:
 
     void Queue(WebRequest& request) { m_queued.emplace_back(&request); }
 
+    /// A big picture takes the decoder a good part of a second. A request abandoned before its turn costs nothing.
+    void Decode(WebRequest& request) {
+        m_decoding.push_back({&request, Background::Run([bytes = std::weak_ptr(request.m_body)] {
+                                  const std::shared_ptr<const std::string> held = bytes.lock();
+                                  std::optional<Pixels> pixels = held ? Pixels::Decode(*held) : std::nullopt;
+                                  return pixels ? std::make_unique<Pixels>(std::move(*pixels)) : nullptr;
+                              })});
+    }
+
 private:
+    struct Decoding {
+        Ref<WebRequest> request;
+        Job<std::unique_ptr<Pixels>> pixels;
+    };
+
     SystemOrder Order() const override { return SystemOrder::Web; }
 
     void OnFrameBegin() override {
+        CollectPictures();
         for (WebRequest* request : m_queued) {
             if (request) Dispatch(*request);
         }
@@ -128,6 +144,16 @@ private:
             transfer.Configure(url);
             curl_multi_add_handle(m_multi, transfer.handle.get());
         }
+    }
+
+    void CollectPictures() {
+        std::erase_if(m_decoding, [](Decoding& decoding) {
+            if (!decoding.request) return true;
+            if (!decoding.pixels.IsDone()) return false;
+            const std::unique_ptr<Pixels>& pixels = decoding.pixels.Result();
+            decoding.request->TakePicture(pixels ? std::move(*pixels) : Pixels());
+            return true;
+        });
     }
 
     static void ReadFile(WebRequest& request, std::string path) {
@@ -188,6 +214,7 @@ private:
     CURLM* m_multi = nullptr;
     std::vector<Ref<WebRequest>> m_queued;
     std::list<Transfer> m_transfers;  ///< The library keeps pointers to them.
+    std::vector<Decoding> m_decoding;
 };
 
 void WebRequest::Begin() {
@@ -196,14 +223,16 @@ void WebRequest::Begin() {
 
 void WebRequest::Complete(int status, std::string body) {
     m_status = status;
-    m_body = std::move(body);
+    m_body = std::make_shared<const std::string>(std::move(body));
     m_progress = 1.0f;
     if (status >= kFirstErrorStatus) return Fail(Outcome::HttpError, fmt::format("HTTP status {}", status));
+    if (m_options.wantsPicture) return Service<WebClient>().Decode(*this);
+    m_outcome = Outcome::Success;
+}
 
-    if (m_options.wantsPicture) {
-        m_picture = Picture::FromBytes(m_body);
-        if (!m_picture) return Fail(Outcome::BadData, "The answer is not a picture");
-    }
+void WebRequest::TakePicture(Pixels&& pixels) {
+    m_picture = Picture::FromPixels(std::move(pixels));
+    if (!m_picture) return Fail(Outcome::BadData, "The answer is not a picture");
     m_outcome = Outcome::Success;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -8,11 +9,12 @@
 namespace engine {
 
 class Picture;
+struct Pixels;
 
 struct WebOptions {
     /// Lets the address be a "file://" one. Never for an address that a server sent.
     bool allowsFiles = false;
-    /// Decodes the answer as a PNG or JPG.
+    /// Decodes the answer as a PNG or JPG, on another thread: the request ends on a later frame.
     bool wantsPicture = false;
 };
 
@@ -51,7 +53,7 @@ public:
     int Status() const { return m_status; }
     /// From 0 to 1; stays 0 until the end when the server does not tell the size.
     float Progress() const { return m_progress; }
-    const std::string& Body() const { return m_body; }
+    const std::string& Body() const { return *m_body; }
     /// Null unless a picture was wanted and has come.
     const AssetRef<Picture>& GetPicture() const { return m_picture; }
 
@@ -60,6 +62,7 @@ private:
 
     void Begin();
     void Complete(int status, std::string body);
+    void TakePicture(Pixels&& pixels);
     void Fail(Outcome outcome, std::string error);
 
     std::string m_url;
@@ -69,7 +72,8 @@ private:
     int m_status = 0;
     float m_progress = 0.0f;
     std::string m_error;
-    std::string m_body;
+    /// Shared with the thread that decodes it.
+    std::shared_ptr<const std::string> m_body = std::make_shared<const std::string>();
     AssetRef<Picture> m_picture;
 };
 

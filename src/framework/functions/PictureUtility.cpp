@@ -16,7 +16,9 @@ AssetRef<Picture> GetTextureFromResources(std::string_view path) {
 AssetRef<Picture> CreateTextureFromWWW(const WebRequest& download, AssetRef<Picture> fallback,
                                        std::string_view filepath) {
     if (download.GetPicture()) return download.GetPicture();
-    if (!download.Body().empty()) {
+    // What the request refused as a picture would be refused again, after as long a decode.
+    const bool isRefused = download.Result() == WebRequest::Outcome::BadData;
+    if (!download.Body().empty() && !isRefused) {
         Log::Info("Network", "first method didnt work");
         if (AssetRef<Picture> decoded = Picture::FromBytes(download.Body())) {
             Log::Info("Network", "Done loading image from :{}", filepath);

@@ -85,6 +85,30 @@ TEST_F(WebRequestTest, DecodesPictures) {
     EXPECT_EQ(Fetch(server.Url("/text"), {.wantsPicture = true}).Result(), BadData);
 }
 
+TEST_F(WebRequestTest, APictureIsDecodedBetweenFramesAndComesOnALaterOne) {
+    const std::string png = Pixels(3, 2).EncodePng();
+    Files::Write(DataFolder() / "picture.png", png);
+    const std::string url = "file://" + (DataFolder() / "picture.png").string();
+    constexpr WebOptions kPicture{.allowsFiles = true, .wantsPicture = true};
+
+    WebRequest request(url, kPicture);
+    request.Send();
+    Step();
+    EXPECT_EQ(request.Body(), png) << "the file is read";
+    EXPECT_FALSE(request.IsDone()) << "and decoded while the frames go on";
+    ASSERT_TRUE(RunUntil([&] { return request.IsDone(); }));
+    EXPECT_EQ(request.GetPicture()->Bitmap()->width, 3);
+
+    for (const int frames : {1, 2}) {
+        WebRequest(url, kPicture).Send();
+        WebRequest abandoned(url, kPicture);
+        abandoned.Send();
+        Step(frames);
+    }
+    Step(2);
+    EXPECT_EQ(Fetch(url, kPicture).GetPicture()->Bitmap()->height, 2) << "after two that were abandoned";
+}
+
 TEST_F(WebRequestTest, AServerCannotReachLocalFiles) {
     const std::string folder = "file://" + DataFolder().string();
     Files::Write(DataFolder() / "secret", "private");
