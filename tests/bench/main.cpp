@@ -1,23 +1,29 @@
-// Measures the engine under load: what a frame costs, how many draw calls it takes and whether it allocates, and how
-// long a big settings file takes to read.
+// Measures the engine under load: what a frame costs, how many draw calls it takes and whether it allocates, how long
+// a big settings file takes to read, and what a frame costs while the largest pictures allowed are decoded.
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 
 #include "app/Launch.h"
 #include "engine/content/Assembly.h"
 #include "engine/content/Settings.h"
 #include "engine/core/Core.h"
 #include "engine/core/Engine.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/constants/Layers.h"
 #include "minigames/carwash/Rain.h"
 #include "minigames/carwash/ShowerBubbleSpawned.h"
+#include "support/ProgressiveJpeg.h"
 
 using namespace engine;
 
@@ -30,6 +36,7 @@ constexpr std::string_view kSprites = "2,000 moving sprites";
 constexpr std::string_view kBodies = "2,000 updating components and 200 touching bodies";
 constexpr std::string_view kCarWash = "200 bubbles under 200 drops";
 constexpr std::string_view kSettings = "a settings file of 50,000 keys";
+constexpr std::string_view kPictures = "the largest pictures allowed";
 
 /// Only the main thread's: the GL driver's own threads are not the engine's doing.
 thread_local long g_allocations = 0;
@@ -210,6 +217,77 @@ void MeasureSettings() {
     fmt::print("{}: {:.1f} ms to read\n", kSettings, Percentile(runs, 0.5));
 }
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct LargePicture {
+    std::string_view name;
+    std::string bytes;
+};
+
+/// At the limits: 4 megapixels in at most 16 MiB, and a JPEG of the most scans, whose each scan is a pass over all.
+std::vector<LargePicture> LargestPictures() {
+    constexpr int kSide = 2048;
+    std::mt19937 random(7);
+    Pixels noise(kSide, kSide);
+    for (Pixel& pixel : noise.data) {
+        pixel = {std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random()), 255};
+    }
+    return {{"a PNG of noise", noise.EncodePng()},
+            {"a JPEG of noise", noise.EncodeJpg(100)},
+            {"a progressive JPEG of the most scans", ProgressiveJpeg(kSide, kSide, Pixels::kMaxScans - 1)}};
+}
+
+/// Each picture is read from a file, as from the cache, and decoded under 2,000 moving sprites, then shown at the size
+/// of a news card's picture, which makes its first raster. The engine runs at the pace of real time, as in the game.
+void MeasurePictures() {
+    constexpr int kShownFrames = 30;
+    constexpr float kShownScale = 0.25f;
+    Engine engine({.contentFolder = Device::DefaultContentFolder(app::kName), .usesDevices = true});
+    BuildSprites();
+    const auto draw = [] {
+        Graphics::DrawFrame();
+        Graphics::Finish();
+    };
+    const auto frame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        engine.Frame(Time::kPhysicsStep, draw);
+        return MillisecondsSince(start);
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("stonelay-bench-{}.picture", ::getpid());
+    for (const auto& [name, bytes] : LargestPictures()) {
+        Files::Write(file.string(), bytes);
+        WebRequest request("file://" + file.string(), {.allowsFiles = true, .wantsPicture = true});
+        request.Send();
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<double> frames;
+        while (!request.IsDone()) frames.push_back(frame());
+        const double decodeMs = MillisecondsSince(start);
+        if (!request.Succeeded()) {
+            fmt::print("{}: {} was refused\n", kPictures, name);
+            continue;
+        }
+
+        SceneObject& shown = SceneObject::Create("Shown");
+        shown.GetTransform().SetLocalScale(Vec3(kShownScale));
+        shown.Add<SpriteRenderer>().SetSprite(request.GetPicture());
+        std::vector<double> shownFrames;
+        for (int i = 0; i < kShownFrames; ++i) shownFrames.push_back(frame());
+        shown.Destroy();
+        frame();
+
+        fmt::print(
+            "{}: {} of {:.2f} MB decodes in {:.0f} ms over {} frames, the longest {:.2f} ms (p50 {:.2f}); shown, "
+            "the longest frame {:.2f} ms\n",
+            kPictures, name, static_cast<double>(bytes.size()) / 1e6, decodeMs, frames.size(),
+            *std::ranges::max_element(frames), Percentile(frames, 0.5), *std::ranges::max_element(shownFrames));
+    }
+    std::filesystem::remove(file);
+}
+
 ENGINE_TYPE(Orbiter);
 ENGINE_TYPE(Rinse);
 ENGINE_TYPE(Foam);
@@ -242,5 +320,6 @@ int main(int argc, char** argv) {
     if (isChosen(kBodies)) Measure(kBodies, &BuildBodies, false);
     if (isChosen(kCarWash)) Measure(kCarWash, &BuildCarWash, true, &CarWashFigures);
     if (isChosen(kSettings)) MeasureSettings();
+    if (isChosen(kPictures)) MeasurePictures();
     return EXIT_SUCCESS;
 }
