@@ -105,16 +105,28 @@ public:
     void Decode(WebRequest& request) {
         m_decoding.push_back({&request, Background::Run([bytes = std::weak_ptr(request.m_body)] {
                                   const std::shared_ptr<const std::string> held = bytes.lock();
-                                  std::optional<Pixels> pixels = held ? Pixels::Decode(*held) : std::nullopt;
-                                  return pixels ? std::make_unique<Pixels>(std::move(*pixels)) : nullptr;
+                                  return Decoded{held ? DecodePixels(*held) : nullptr};
                               })});
     }
 
 private:
+    /// What a background thread made of a picture.
+    struct Decoded {
+        std::unique_ptr<Pixels> pixels;
+        /// The answer, when it was read there from a file.
+        std::shared_ptr<const std::string> bytes;
+        /// Why the file gave none.
+        const char* unread = nullptr;
+    };
     struct Decoding {
         Ref<WebRequest> request;
-        Job<std::unique_ptr<Pixels>> pixels;
+        Job<Decoded> job;
     };
+
+    static std::unique_ptr<Pixels> DecodePixels(std::string_view bytes) {
+        std::optional<Pixels> pixels = Pixels::Decode(bytes);
+        return pixels ? std::make_unique<Pixels>(std::move(*pixels)) : nullptr;
+    }
 
     SystemOrder Order() const override { return SystemOrder::Web; }
 
@@ -149,14 +161,40 @@ private:
     void CollectPictures() {
         std::erase_if(m_decoding, [](Decoding& decoding) {
             if (!decoding.request) return true;
-            if (!decoding.pixels.IsDone()) return false;
-            const std::unique_ptr<Pixels>& pixels = decoding.pixels.Result();
-            decoding.request->TakePicture(pixels ? std::move(*pixels) : Pixels());
+            if (!decoding.job.IsDone()) return false;
+            Finish(*decoding.request, decoding.job.Result());
             return true;
         });
     }
 
-    static void ReadFile(WebRequest& request, std::string path) {
+    static void Finish(WebRequest& request, const Decoded& decoded) {
+        if (decoded.unread) return request.Fail(Outcome::NoAnswer, decoded.unread);
+        if (decoded.bytes) {
+            request.m_status = kStatusOk;
+            request.m_body = decoded.bytes;
+            request.m_progress = 1.0f;
+        }
+        request.TakePicture(decoded.pixels ? std::move(*decoded.pixels) : Pixels());
+    }
+
+    /// A big picture in the cache takes a good part of a frame to read too.
+    void ReadAndDecode(WebRequest& request, std::string path) {
+        m_decoding.push_back(
+            {&request, Background::Run([path = std::move(path), isWanted = std::weak_ptr(request.m_body)] {
+                 if (isWanted.expired()) return Decoded{};
+                 std::string unreadable;
+                 std::optional<std::string> bytes = Files::Read(path, &unreadable, WebRequest::kMaxBodySize);
+                 if (!bytes) return Decoded{.unread = Unread(unreadable)};
+                 auto shared = std::make_shared<const std::string>(std::move(*bytes));
+                 return Decoded{DecodePixels(*shared), shared};
+             })});
+    }
+
+    static const char* Unread(const std::string& unreadable) {
+        return unreadable.empty() ? "No such file" : "Cannot read the file";
+    }
+
+    void ReadFile(WebRequest& request, std::string path) {
         if (!Files::Exists(path)) path = Url::Unescape(path);
         if (ClimbsOutOfFolder(path)) return request.Fail(Outcome::NoAnswer, "The path leaves its folder");
 
@@ -164,10 +202,10 @@ private:
         if (std::filesystem::file_size(path, missing) > WebRequest::kMaxBodySize && !missing) {
             return request.Fail(Outcome::BadData, "The file is too large");
         }
+        if (request.m_options.wantsPicture) return ReadAndDecode(request, std::move(path));
         std::string unreadable;
         std::optional<std::string> bytes = Files::Read(path, &unreadable, WebRequest::kMaxBodySize);
-        const char* failure = unreadable.empty() ? "No such file" : "Cannot read the file";
-        if (!bytes) return request.Fail(Outcome::NoAnswer, failure);
+        if (!bytes) return request.Fail(Outcome::NoAnswer, Unread(unreadable));
         request.Complete(kStatusOk, std::move(*bytes));
     }
 

@@ -94,10 +94,11 @@ TEST_F(WebRequestTest, APictureIsDecodedBetweenFramesAndComesOnALaterOne) {
     WebRequest request(url, kPicture);
     request.Send();
     Step();
-    EXPECT_EQ(request.Body(), png) << "the file is read";
-    EXPECT_FALSE(request.IsDone()) << "and decoded while the frames go on";
+    EXPECT_FALSE(request.IsDone()) << "it is read and decoded while the frames go on";
     ASSERT_TRUE(RunUntil([&] { return request.IsDone(); }));
     EXPECT_EQ(request.GetPicture()->Bitmap()->width, 3);
+    EXPECT_EQ(request.Body(), png);
+    EXPECT_EQ(request.Status(), 200);
 
     for (const int frames : {1, 2}) {
         WebRequest(url, kPicture).Send();
