@@ -59,30 +59,29 @@ struct CacheFile {
 
     const WebOptions& Options() const { return isImage ? kPicture : kBytes; }
 
-    /// A picture is stored in the format of its extension, unless it came so.
-    bool NeedsEncoding(const WebRequest& download) const {
-        return isImage && !(isPng && download.Body().starts_with(kPngSignature));
-    }
-
-    /// On another thread: a big picture takes the encoder a good part of a second. Empty when it cannot be encoded.
-    Job<std::string> Encode(const WebRequest& download) const {
-        return Background::Run([bitmap = download.GetPicture()->Bitmap(), isPng = isPng] {
-            return isPng ? bitmap->EncodePng() : bitmap->EncodeJpg();
-        });
-    }
-
-    bool StoreEncoded(const WebRequest& download, std::string_view bytes) const {
-        if (bytes.empty()) {
-            return Fail(fmt::format("transforming file to {}", isPng ? "png" : "jpg"), download.Address(),
-                        "the picture could not be encoded");
-        }
-        return Store(download, bytes);
-    }
-
-    bool Store(const WebRequest& download, std::string_view bytes) const {
+    /// The step that failed, and why; nothing when the download is stored.
+    struct Failure {
+        std::string step;
         std::string error;
-        if (Files::Write(path, bytes, &error)) return true;
-        return Fail("writing file to disk", download.Address(), fmt::format("{}: {}", path, error));
+    };
+
+    /// Off the main thread: a big picture takes the encoder a good part of a second, and the disk a good part of a
+    /// frame. A picture is stored in the format of its extension, unless it came so.
+    Job<std::optional<Failure>> Store(const WebRequest& download) const {
+        const bool isEncoded = isImage && !(isPng && download.Body().starts_with(kPngSignature));
+        return Background::Run(
+            [file = *this, body = download.SharedBody(),
+             bitmap = isEncoded ? download.GetPicture()->Bitmap() : nullptr]() -> std::optional<Failure> {
+                const std::string encoded =
+                    bitmap ? (file.isPng ? bitmap->EncodePng() : bitmap->EncodeJpg()) : std::string();
+                if (bitmap && encoded.empty()) {
+                    return Failure{fmt::format("transforming file to {}", file.isPng ? "png" : "jpg"),
+                                   "the picture could not be encoded"};
+                }
+                std::string error;
+                if (Files::Write(file.path, bitmap ? encoded : *body, &error)) return std::nullopt;
+                return Failure{"writing file to disk", fmt::format("{}: {}", file.path, error)};
+            });
     }
 
     static bool Fail(std::string_view step, const std::string& url, std::string_view error) {
@@ -121,15 +120,13 @@ Routine DownloadToCacheCR(std::string url, CacheFile file, FileAction onSucceed,
         Log::Error("some error while getting file: {}", request.Error());
         co_return onError();
     }
-    bool isStored = false;
-    if (file.NeedsEncoding(request)) {
-        const Job<std::string> encoded = file.Encode(request);
-        co_await encoded;
-        isStored = file.StoreEncoded(request, encoded.Result());
-    } else {
-        isStored = file.Store(request, request.Body());
+    const Job<std::optional<CacheFile::Failure>> stored = file.Store(request);
+    co_await stored;
+    if (const std::optional<CacheFile::Failure>& failure = stored.Result()) {
+        CacheFile::Fail(failure->step, url, failure->error);
+        co_return onError();
     }
-    isStored ? onSucceed(file.path, request) : onError();
+    onSucceed(file.path, request);
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ public:
     /// From 0 to 1; stays 0 until the end when the server does not tell the size.
     float Progress() const { return m_progress; }
     const std::string& Body() const { return *m_body; }
+    /// The same bytes, for another thread that may outlive the request.
+    const std::shared_ptr<const std::string>& SharedBody() const { return m_body; }
     /// Null unless a picture was wanted and has come.
     const AssetRef<Picture>& GetPicture() const { return m_picture; }
 
