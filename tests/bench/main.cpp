@@ -1,5 +1,5 @@
 // Measures the engine under load: what a frame costs, how many draw calls it takes and whether it allocates, how long
-// a big settings file takes to read, and what a frame costs while the largest pictures allowed are decoded.
+// a big settings file takes to read, and what a frame costs while the largest pictures allowed are decoded and cached.
 
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <random>
 
 #include "app/Launch.h"
+#include "assets/web/WWWUtility.h"
 #include "engine/content/Assembly.h"
 #include "engine/content/Settings.h"
 #include "engine/core/Core.h"
@@ -239,12 +240,16 @@ std::vector<LargePicture> LargestPictures() {
             {"a progressive JPEG of the most scans", ProgressiveJpeg(kSide, kSide, Pixels::kMaxScans - 1)}};
 }
 
-/// Each picture is read from a file, as from the cache, and decoded under 2,000 moving sprites, then shown at the size
-/// of a news card's picture, which makes its first raster. The engine runs at the pace of real time, as in the game.
+/// Each picture comes from a file, as from a content server that the settings name, and goes through the download
+/// cache, which keeps it as a PNG, under 2,000 moving sprites; it is then shown at the size of a news card's picture,
+/// which makes its first raster. The engine runs at the pace of real time, as in the game.
 void MeasurePictures() {
+    namespace Web = PW::Functions::WWWUtility;
     constexpr int kShownFrames = 30;
     constexpr float kShownScale = 0.25f;
-    Engine engine({.contentFolder = Device::DefaultContentFolder(app::kName), .usesDevices = true});
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("stonelay-bench-{}", ::getpid());
+    Engine engine(
+        {.contentFolder = Device::DefaultContentFolder(app::kName), .dataFolder = folder, .usesDevices = true});
     BuildSprites();
     const auto draw = [] {
         Graphics::DrawFrame();
@@ -257,35 +262,44 @@ void MeasurePictures() {
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
-    const auto file = std::filesystem::temp_directory_path() / fmt::format("stonelay-bench-{}.picture", ::getpid());
+    Component& host = SceneObject::Create("Host").Add<Component>();
+    const std::string file = (folder / "served").string();
     for (const auto& [name, bytes] : LargestPictures()) {
-        Files::Write(file.string(), bytes);
-        WebRequest request("file://" + file.string(), {.allowsFiles = true, .wantsPicture = true});
-        request.Send();
+        Files::Write(file, bytes);
+        AssetRef<Picture> picture;
+        bool isOver = false;
+        const Web::FileAction onCached(kNoOwner, [&](const std::string&, const WebRequest& request) {
+            picture = request.GetPicture();
+            isOver = true;
+        });
+        host.Start(Web::RequestFileAndDownloadIfNotInLocalCR(Web::GetLocalFilePath(file), "bench", "Bench/", "png",
+                                                             false, onCached, {}, {kNoOwner, [&] { isOver = true; }},
+                                                             /*forceDownload=*/true));
         const auto start = std::chrono::steady_clock::now();
         std::vector<double> frames;
-        while (!request.IsDone()) frames.push_back(frame());
-        const double decodeMs = MillisecondsSince(start);
-        if (!request.Succeeded()) {
+        while (!isOver) frames.push_back(frame());
+        const double cachingMs = MillisecondsSince(start);
+        if (!picture) {
             fmt::print("{}: {} was refused\n", kPictures, name);
             continue;
         }
 
         SceneObject& shown = SceneObject::Create("Shown");
         shown.GetTransform().SetLocalScale(Vec3(kShownScale));
-        shown.Add<SpriteRenderer>().SetSprite(request.GetPicture());
+        shown.Add<SpriteRenderer>().SetSprite(picture);
         std::vector<double> shownFrames;
         for (int i = 0; i < kShownFrames; ++i) shownFrames.push_back(frame());
         shown.Destroy();
         frame();
 
         fmt::print(
-            "{}: {} of {:.2f} MB decodes in {:.0f} ms over {} frames, the longest {:.2f} ms (p50 {:.2f}); shown, "
-            "the longest frame {:.2f} ms\n",
-            kPictures, name, static_cast<double>(bytes.size()) / 1e6, decodeMs, frames.size(),
+            "{}: {} of {:.2f} MB is decoded and cached in {:.0f} ms over {} frames, the longest {:.2f} ms (p50 "
+            "{:.2f}); shown, the longest frame {:.2f} ms\n",
+            kPictures, name, static_cast<double>(bytes.size()) / 1e6, cachingMs, frames.size(),
             *std::ranges::max_element(frames), Percentile(frames, 0.5), *std::ranges::max_element(shownFrames));
     }
-    std::filesystem::remove(file);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 ENGINE_TYPE(Orbiter);
