@@ -18,7 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr int kKills = 200;
-constexpr int kLongestLifeMicroseconds = 8000;
 /// Makes the files slow to write, so that many kills land in the middle of one.
 const std::string kBallast(100'000, 'x');
 
@@ -69,8 +68,9 @@ protected:
         }
     }
 
-    /// Gives the last edition that was reported as saved.
-    int SaveAndKill(int firstEdition, std::chrono::microseconds life) {
+    /// Gives the last edition that was reported as saved. The kill lands at the fraction `lateness` of a whole round of
+    /// saving, timed as the child makes one, so that it falls anywhere in a round however fast this build is.
+    int SaveAndKill(int firstEdition, float lateness) {
         int report[2];
         const pid_t child = pipe(report) == 0 ? fork() : -1;
         if (child < 0) throw std::system_error(errno, std::generic_category());
@@ -83,7 +83,9 @@ protected:
         int saved = 0;
         const auto readReport = [&] { return read(report[0], &saved, sizeof saved) > 0; };
         readReport();
-        std::this_thread::sleep_for(life);
+        const auto roundStart = std::chrono::steady_clock::now();
+        readReport();
+        std::this_thread::sleep_for((std::chrono::steady_clock::now() - roundStart) * lateness);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -104,7 +106,7 @@ TEST_F(KilledWhileSaving, NeverLosesEarlierPreferencesOrNews) {
     RandomStream chance;
 
     for (int kills = 0, saved = 0; kills < kKills; ++kills) {
-        saved = SaveAndKill(saved + 2, std::chrono::microseconds(chance.Range(0, kLongestLifeMicroseconds)));
+        saved = SaveAndKill(saved + 2, chance.Range(0.0f, 1.0f));
         const auto isWhole = testing::AnyOf(saved, saved + 1);
 
         const PW::NewsManager& news = StartNews("/no/such/server");
