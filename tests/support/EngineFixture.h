@@ -38,6 +38,7 @@ protected:
     void Restart(std::uint64_t seed = 1);
     /// Gives the test a GL context, and sets the screen to its size.
     void OpenWindow(int width, int height);
+    engine::Window& GetWindow() { return *m_window; }
     const std::filesystem::path& DataFolder() const { return m_data.Path(); }
 
     LogCapture log;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -85,6 +86,44 @@ void HandleEvent(SDL_Window* window, const SDL_Event& event) {
     }
 }
 
+SDL_Event TouchEvent(PointerAction action, Vec2 fraction, int finger, Uint32 windowId) {
+    constexpr SDL_TouchID kTouchScreen = 1;
+    constexpr std::array kTypes{SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
+    SDL_Event event{};
+    event.tfinger = {.type = static_cast<Uint32>(kTypes.at(static_cast<std::size_t>(action))),
+                     .timestamp = SDL_GetTicks(),
+                     .touchId = kTouchScreen,
+                     .fingerId = finger,
+                     .x = fraction.x,
+                     .y = fraction.y,
+                     .pressure = action == PointerAction::Release ? 0.0f : 1.0f,
+                     .windowID = windowId};
+    return event;
+}
+
+SDL_Event MouseEvent(PointerAction action, glm::ivec2 point, Uint32 windowId) {
+    SDL_Event event{};
+    if (action == PointerAction::Move) {
+        event.motion = {.type = SDL_MOUSEMOTION,
+                        .timestamp = SDL_GetTicks(),
+                        .windowID = windowId,
+                        .state = SDL_BUTTON_LMASK,
+                        .x = point.x,
+                        .y = point.y};
+    } else {
+        const bool isPress = action == PointerAction::Press;
+        event.button = {.type = static_cast<Uint32>(isPress ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                        .timestamp = SDL_GetTicks(),
+                        .windowID = windowId,
+                        .button = SDL_BUTTON_LEFT,
+                        .state = isPress ? Uint8{SDL_PRESSED} : Uint8{SDL_RELEASED},
+                        .clicks = 1,
+                        .x = point.x,
+                        .y = point.y};
+    }
+    return event;
+}
+
 /// A little under a frame at the rate the game asked for, so that a display of that rate sets the pace itself.
 std::chrono::microseconds ShortestFrame() {
     constexpr std::chrono::microseconds kShortestAtSixty(16'400);
@@ -132,6 +171,25 @@ void Window::PollEvents() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     Screen::FitWindow(width, height);
+}
+
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(m_window, width, height);
+}
+
+void Window::Report(PointerDevice device, PointerAction action, Vec2 point, int finger) {
+    const Vec2 fraction = Screen::ToWindow(point);
+    const Uint32 windowId = SDL_GetWindowID(m_window);
+    SDL_Event event{};
+    if (device == PointerDevice::TouchScreen) {
+        event = TouchEvent(action, fraction, finger, windowId);
+    } else {
+        int width = 1, height = 1;
+        SDL_GetWindowSize(m_window, &width, &height);
+        const Vec2 windowPoint = fraction * Vec2(width, height);
+        event = MouseEvent(action, {RoundToInt(windowPoint.x), RoundToInt(windowPoint.y)}, windowId);
+    }
+    if (SDL_PushEvent(&event) < 0) Log::Error("The window's queue refused an event ({})", SDL_GetError());
 }
 
 void Window::Run(const std::function<void()>& draw) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Vector.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -21,6 +23,10 @@ struct WindowOptions {
     bool isOffscreen = false;
 };
 
+/// What a person points with: the mouse is one finger, and a touch screen takes many.
+enum class PointerDevice { Mouse, TouchScreen };
+enum class PointerAction { Press, Move, Release };
+
 /// The window and its OpenGL ES 3 context. Make it before the Engine, whose services use the context to the end.
 class Window {
 public:
@@ -33,10 +39,17 @@ public:
     /// Runs the current engine in real time, at most at the frame rate it asked for, until it quits or the window is
     /// closed.
     void Run(const std::function<void()>& draw);
+    /// Handles what the system has reported since it was last asked: the mouse, touches, keys, focus and size.
+    void PollEvents();
+
+    /// As a person does by dragging its border. The game sees the new size with the next events.
+    void Resize(int width, int height);
+    /// Puts what the device reports when a person acts into the window's queue, for a program that stands in for a
+    /// person. `point` is in the game's pixels from the bottom left; `finger` tells a touch screen's fingers apart.
+    void Report(PointerDevice device, PointerAction action, Vec2 point, int finger = 0);
 
 private:
     Window() = default;
-    void PollEvents();
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
