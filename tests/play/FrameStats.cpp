@@ -25,7 +25,7 @@ double MillisecondsOf(const Work& work) {
 
 }  // namespace
 
-FrameStats::Sample FrameStats::Measure(Engine& engine) {
+FrameStats::Sample FrameStats::Measure(Engine& engine, float seconds) {
     double drawMs = 0.0;
     const auto draw = [&] {
         drawMs = MillisecondsOf([] {
@@ -33,7 +33,7 @@ FrameStats::Sample FrameStats::Measure(Engine& engine) {
             Graphics::Finish();
         });
     };
-    const double frameMs = MillisecondsOf([&] { engine.Frame(Time::kPhysicsStep, draw); });
+    const double frameMs = MillisecondsOf([&] { engine.Frame(seconds, draw); });
     return {frameMs - drawMs, frameMs, Graphics::DrawCalls()};
 }
 

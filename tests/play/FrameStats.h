@@ -17,8 +17,8 @@ public:
         int drawCalls = 0;
     };
 
-    /// Runs and draws one frame.
-    static Sample Measure(engine::Engine& engine);
+    /// Runs and draws one frame of that many seconds.
+    static Sample Measure(engine::Engine& engine, float seconds);
     static double PeakMemoryMb();
     static double MemoryMb();
 

@@ -45,11 +45,15 @@ void VisitMinigame(Player& player, SceneId minigame, const std::function<void(Pl
     player.WaitForScene(SL::Constants::Scenes::Garage);
 }
 
+std::string TripName(Vehicle vehicle, Place place) {
+    return fmt::format("trip-{}-{}", kVehicleNames.at(static_cast<std::size_t>(vehicle)), static_cast<int>(place));
+}
+
 std::vector<Outing> Trips() {
     std::vector<Outing> trips;
     for (std::size_t vehicle = 0; vehicle < kVehicleNames.size(); ++vehicle) {
         for (std::size_t place = 0; place < kPlaceNames.size(); ++place) {
-            trips.push_back({fmt::format("trip-{}-{}", kVehicleNames[vehicle], place),
+            trips.push_back({TripName(Vehicle(vehicle), Place(place)),
                              fmt::format("the {} does every site of {}", kVehicleNames[vehicle], kPlaceNames[place]),
                              [=](Player& player) { PlayTrip(player, Vehicle(vehicle), Place(place)); }});
         }

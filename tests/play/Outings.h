@@ -13,6 +13,8 @@ struct Outing {
 
 /// Each vehicle to each destination, through every site and the ending.
 std::vector<Outing> Trips();
+/// As the trips are named: "trip-crane-0".
+std::string TripName(Vehicle vehicle, Place place);
 /// A round of each minigame, by way of the city.
 std::vector<Outing> MinigameVisits();
 /// From the second menu by way of the city into the minigame, where `play` starts, and back to the second menu.

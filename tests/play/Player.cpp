@@ -21,9 +21,23 @@ constexpr float kTapSeconds = 0.08f;
 /// Pictures are drawn in the bottom left of the surface, so that it has room for the window's later sizes.
 constexpr int kRoomiestShot = 1600;
 constexpr float kFingertip = 0.035f;  ///< Its radius, in screen heights.
+/// Sets the pace of the frames apart from the hand, which it must not change.
+constexpr std::uint64_t kPaceStream = 0x7061636500000000;
 
 int FramesIn(float seconds) {
     return std::max(1, RoundToInt(seconds / Time::kPhysicsStep));
+}
+
+/// How long the frames of a real window last: mostly one refresh of the display, a little early or late; on a busy
+/// device now and then up to four; and once in a while a stall, which may be longer than the engine lets a frame be.
+float RealFrame(RandomStream& pace) {
+    constexpr float kRefresh = 1.0f / 60.0f;
+    constexpr float kBusyChance = 0.18f;
+    constexpr float kStallChance = 0.02f;
+    const float chance = pace.Value();
+    if (chance < kStallChance) return pace.Range(0.07f, 0.15f);
+    if (chance < kStallChance + kBusyChance) return kRefresh * pace.Range(1.1f, 4.0f);
+    return kRefresh * pace.Range(0.97f, 1.03f);
 }
 
 }  // namespace
@@ -38,7 +52,8 @@ std::map<std::string, Scenario>& Scenario::All() {
     return scenarios;
 }
 
-Player::Player(Options options) : m_options(std::move(options)), m_hand(~m_options.seed) {}
+Player::Player(Options options)
+    : m_options(std::move(options)), m_hand(~m_options.seed), m_pace(m_options.seed ^ kPaceStream) {}
 
 Player::~Player() {
     Exit();
@@ -47,7 +62,9 @@ Player::~Player() {
 void Player::Launch(const std::string& firstScene) {
     Exit();
     const glm::ivec2 size = m_options.size;
-    if (!m_options.shotsFolder.empty() || !m_options.statsFile.empty()) OpenWindow();
+    if (!m_options.shotsFolder.empty() || !m_options.statsFile.empty() || m_isThroughWindow) OpenWindow();
+    // Its surface may be larger, for the pictures.
+    if (m_isThroughWindow) m_window->Resize(size.x, size.y);
     m_engine.emplace(EngineOptions{.contentFolder = Device::DefaultContentFolder(app::kName),
                                    .dataFolder = m_data.Path(),
                                    .seed = m_options.seed,
@@ -61,6 +78,7 @@ void Player::Launch(const std::string& firstScene) {
 void Player::Exit() {
     m_engine.reset();
     m_fingers.clear();
+    m_mouseFinger.reset();
 }
 
 bool Player::HasQuit() const {
@@ -77,6 +95,12 @@ void Player::Draw() {
     if (m_window) Graphics::DrawFrame();
 }
 
+void Player::ActThroughWindow() {
+    m_isThroughWindow = true;
+    m_device = m_options.seed % 2 != 0 ? PointerDevice::Mouse : PointerDevice::TouchScreen;
+    m_nextFrame = RealFrame(m_pace);
+}
+
 Alarm::Alarm(Player& player, float seconds) : m_player(player), m_before(player.afterStep) {
     const float moment = player.Seconds() + seconds;
     player.afterStep = [&player, moment, before = m_before] {
@@ -89,22 +113,30 @@ Alarm::~Alarm() {
     m_player.afterStep = m_before;
 }
 
+void Player::Step() {
+    const float seconds = m_nextFrame;
+    if (m_isThroughWindow) m_nextFrame = RealFrame(m_pace);
+    Step(seconds);
+}
+
 void Player::Step(float seconds) {
     Expect(!HasQuit(), "the program to be running");
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the expectation above has made sure of it.
     Engine& engine = *m_engine;
     m_frames += FramesIn(seconds);
+    m_seconds += seconds;
+    if (m_isThroughWindow) m_window->PollEvents();
     if (m_options.statsFile.empty()) {
         engine.Frame(seconds);
     } else {
-        MeasureFrame(engine);
+        MeasureFrame(engine, seconds);
     }
     if (afterStep) afterStep();
 }
 
-void Player::MeasureFrame(Engine& engine) {
+void Player::MeasureFrame(Engine& engine, float seconds) {
     const bool wasBehindOverlay = IsBehindOverlay();
-    const FrameStats::Sample sample = FrameStats::Measure(engine);
+    const FrameStats::Sample sample = FrameStats::Measure(engine, seconds);
     const auto where = [&] {
         return fmt::format("{} at {:.2f} s after {}", Scenes::Active().Name(), Seconds(), m_lastMoment);
     };
@@ -112,13 +144,18 @@ void Player::MeasureFrame(Engine& engine) {
     m_stats.WatchPeak(where);
 }
 
+bool Player::HasPassed(double start, float seconds) const {
+    // Half a step short of the whole steps, so that a frame a step long is counted as one however the sum rounds.
+    return m_seconds - start >= (FramesIn(seconds) - 0.5) * Time::kPhysicsStep;
+}
+
 void Player::Wait(float seconds) {
-    for (int left = FramesIn(seconds); left > 0; --left) Step();
+    for (const double start = m_seconds; !HasPassed(start, seconds);) Step();
 }
 
 bool Player::WaitUpTo(float seconds, const std::function<bool()>& condition) {
-    for (int left = FramesIn(seconds); !condition(); --left) {
-        if (left == 0) return false;
+    for (const double start = m_seconds; !condition();) {
+        if (HasPassed(start, seconds)) return false;
         Step();
     }
     return true;
@@ -154,32 +191,60 @@ void Player::SaveShot(const std::string& name) {
     Graphics::SavePng(Graphics::ReadPixels(), m_options.shotsFolder / fileName);
 }
 
+void Player::Act(PointerAction action, int finger) {
+    const Vec2 point = m_fingers[finger];
+    if (m_isThroughWindow) {
+        const bool isHeld = m_device == PointerDevice::TouchScreen || m_mouseFinger == finger;
+        return isHeld ? m_window->Report(m_device, action, point, finger) : void();
+    }
+    if (action == PointerAction::Press) Input::Press(finger, point);
+    if (action == PointerAction::Move) Input::Move(finger, point);
+    if (action == PointerAction::Release) Input::Release(finger);
+}
+
 void Player::Press(Vec2 point, int finger) {
+    if (m_isThroughWindow && m_device == PointerDevice::Mouse) {
+        if (m_mouseFinger && *m_mouseFinger != finger) throw Stuck("a second finger on a mouse");
+        m_mouseFinger = finger;
+    }
     m_fingers[finger] = glm::clamp(point, Vec2(0.0f), Screen::Size() - 1.0f);
-    Input::Press(finger, m_fingers[finger]);
+    Act(PointerAction::Press, finger);
     Step();
 }
 
 void Player::Place(Vec2 point, int finger) {
     m_fingers[finger] = glm::clamp(point, Vec2(0.0f), Screen::Size() - 1.0f);
-    Input::Move(finger, m_fingers[finger]);
+    Act(PointerAction::Move, finger);
 }
 
 void Player::Slide(Vec2 to, float seconds, int finger) {
+    SlideUntil(
+        to, seconds, [] { return false; }, finger);
+}
+
+bool Player::SlideUntil(Vec2 to, float seconds, const std::function<bool()>& condition, int finger) {
     const Vec2 from = m_fingers[finger];
-    for (int frame = 1, count = FramesIn(seconds); frame <= count; ++frame) {
-        Place(Lerp(from, to, static_cast<float>(frame) / count), finger);
+    const double start = m_seconds;
+    const double length = FramesIn(seconds) * double{Time::kPhysicsStep};
+    for (float progress = 0.0f; progress < 1.0f;) {
+        if (condition()) return true;
+        // Where the finger is by the end of the coming frame.
+        progress = std::min(1.0f, static_cast<float>((m_seconds + m_nextFrame - start) / length));
+        Place(Lerp(from, to, progress), finger);
         Step();
     }
+    return condition();
 }
 
 void Player::Release(int finger) {
-    Input::Release(finger);
+    Act(PointerAction::Release, finger);
+    if (m_mouseFinger == finger) m_mouseFinger.reset();
     if (!HasQuit()) Step();
 }
 
 void Player::ReleaseAll() {
-    for (const auto& [finger, point] : m_fingers) Input::Release(finger);
+    for (const auto& [finger, point] : m_fingers) Act(PointerAction::Release, finger);
+    m_mouseFinger.reset();
     Step();
 }
 
@@ -209,7 +274,7 @@ void Player::PressBack() {
 }
 
 void Player::Resize(glm::ivec2 size) {
-    Screen::FitWindow(size.x, size.y);
+    m_isThroughWindow ? m_window->Resize(size.x, size.y) : Screen::FitWindow(size.x, size.y);
 }
 
 Vec2 Player::At(float x, float y) const {

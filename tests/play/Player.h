@@ -51,9 +51,17 @@ public:
     /// Makes Draw possible in the launches that follow, as --shots and --stats do.
     void OpenWindow();
     void Draw();
+    /// From the next launch on, the fingers act as a person's do: through the window's own events, those of a mouse on
+    /// odd seeds and of a touch screen on even ones, while the frames come at a real window's uneven pace. A mouse
+    /// has one finger.
+    void ActThroughWindow();
 
-    /// One frame, which on a busy device may cover more than a step.
-    void Step(float seconds = engine::Time::kPhysicsStep);
+    /// One frame, as long as the next frame lasts.
+    void Step();
+    /// One frame of that length, which on a busy device may cover more than a step.
+    void Step(float seconds);
+    /// A step long, unless the frames come at a real window's pace.
+    float NextFrame() const { return m_nextFrame; }
     void Wait(float seconds);
     /// Steps until the condition holds. `what` completes "waiting for ...".
     void WaitFor(const std::string& what, const std::function<bool()>& condition, float seconds = 20.0f);
@@ -69,6 +77,8 @@ public:
     /// Moves a finger at once, for the next step. For fingers that follow something, or move together.
     void Place(Vec2 point, int finger = 0);
     void Slide(Vec2 to, float seconds, int finger = 0);
+    /// The same, but the finger stops where it is as soon as the condition holds. Gives whether it did.
+    bool SlideUntil(Vec2 to, float seconds, const std::function<bool()>& condition, int finger = 0);
     void Release(int finger = 0);
     void Tap(Vec2 point, int finger = 0);
     /// Taps the middle of a widget, or an object's position, which must be on screen.
@@ -106,7 +116,7 @@ public:
     const Options& GetOptions() const { return m_options; }
     const std::filesystem::path& DataFolder() const { return m_data.Path(); }
     /// Game time over all launches.
-    float Seconds() const { return static_cast<float>(m_frames) * engine::Time::kPhysicsStep; }
+    float Seconds() const { return static_cast<float>(m_seconds); }
     const std::string& LastMoment() const { return m_lastMoment; }
     const FrameStats& Stats() const { return m_stats; }
 
@@ -116,7 +126,11 @@ public:
     std::function<void()> afterStep;
 
 private:
-    void MeasureFrame(engine::Engine& engine);
+    void MeasureFrame(engine::Engine& engine, float seconds);
+    /// Tells the game what a finger does, by way of the window when it acts through it.
+    void Act(engine::PointerAction action, int finger);
+    /// Whether that much game time has passed since `start`, counted in whole steps as a wait is.
+    bool HasPassed(double start, float seconds) const;
     void SaveShot(const std::string& name);
 
     Options m_options;
@@ -126,6 +140,12 @@ private:
     std::optional<engine::Engine> m_engine;
     std::map<int, Vec2> m_fingers;
     engine::RandomStream m_hand;
+    bool m_isThroughWindow = false;
+    engine::PointerDevice m_device = engine::PointerDevice::TouchScreen;
+    std::optional<int> m_mouseFinger;
+    engine::RandomStream m_pace;
+    float m_nextFrame = engine::Time::kPhysicsStep;
+    double m_seconds = 0.0;
     FrameStats m_stats;
     std::string m_lastMoment = "the start";
     int m_frames = 0;

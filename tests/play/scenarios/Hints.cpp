@@ -95,12 +95,7 @@ void Copy(Player& player, const Gesture& gesture, const std::function<bool()>& i
     const Vec2 from = ScreenPointOf(player, gesture.from);
     const Vec2 to = ScreenPointOf(player, gesture.to);
     player.Press(from);
-    const bool isOver = player.WaitUpTo(gesture.rest, isDone);
-    const int frames = std::max(1, RoundToInt(gesture.seconds / Time::kPhysicsStep));
-    for (int frame = 1; frame <= frames && !isOver && !isDone(); ++frame) {
-        player.Place(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
-        player.Step();
-    }
+    if (!player.WaitUpTo(gesture.rest, isDone)) player.SlideUntil(to, gesture.seconds, isDone);
     player.Release();
 }
 
@@ -111,10 +106,39 @@ std::string NameOf(const CarEventTrigger& site) {
     return object.Name() == "Site" && parent ? parent->GetObject().Name() : object.Name();
 }
 
+/// The road is drawn this deep below the ground line, which a site's origin stands on.
+constexpr float kRoadDepth = 2.05f;
+
+/// While it lives, a claw that goes down through the road into the earth below it, as a child sees it, makes the child
+/// stick.
+class ClawWatch {
+public:
+    ClawWatch(Player& player, const CarEventTrigger& site) : m_player(player), m_before(player.afterStep) {
+        const Ref<const Transform> claw = site.pince;
+        const float earth = site.GetTransform().Position().y - kRoadDepth;
+        player.afterStep = [&player, claw, earth, before = m_before] {
+            if (before) before();
+            if (!claw) return;
+            for (const Renderer* look : claw->GetAllInChildren<Renderer>()) {
+                player.Expect(!look->IsVisible() || look->WorldBounds().min.y > earth,
+                              "the claw to stay on the road rather than go through it");
+            }
+        };
+    }
+    ~ClawWatch() { m_player.afterStep = m_before; }
+    ClawWatch(const ClawWatch&) = delete;
+    ClawWatch& operator=(const ClawWatch&) = delete;
+
+private:
+    Player& m_player;
+    std::function<void()> m_before;
+};
+
 void CopyTheHint(Player& player) {
     const Ref site = WaitForTool(player);
     const auto isDone = [&] { return !site || site->isFinished; };
     const std::string name = NameOf(*site);
+    const ClawWatch watch(player, *site);
     player.Reach(name);
     std::optional<Gesture> gesture;
     int copies = 0;
@@ -276,17 +300,24 @@ void PlayTripByHints(Player& player, Vehicle vehicle, Place place) {
     WatchEnding(player);
 }
 
+/// As a person plays, through the window. With --scene naming a trip, only that trip.
+void PlayByHints(Player& player) {
+    const std::string& onlyTrip = player.GetOptions().scene;
+    player.ActThroughWindow();
+    LaunchToGarage(player);
+    for (int vehicle = 0; vehicle < 4; ++vehicle) {
+        for (int place = 0; place < 3; ++place) {
+            if (onlyTrip.empty() || onlyTrip == TripName(Vehicle(vehicle), Place(place)))
+                PlayTripByHints(player, Vehicle(vehicle), Place(place));
+        }
+    }
+    if (!onlyTrip.empty()) return;
+    VisitMinigamesByHints(player);
+    player.Reach("the second menu again");
+}
+
 const Scenario kHints("hints", "does only what each work site's hint shows, on all twelve trips, then each minigame's",
-                      [](Player& player) {
-                          LaunchToGarage(player);
-                          for (int vehicle = 0; vehicle < 4; ++vehicle) {
-                              for (int place = 0; place < 3; ++place) {
-                                  PlayTripByHints(player, Vehicle(vehicle), Place(place));
-                              }
-                          }
-                          VisitMinigamesByHints(player);
-                          player.Reach("the second menu again");
-                      });
+                      &PlayByHints);
 
 }  // namespace
 }  // namespace play

@@ -75,8 +75,9 @@ void Stroke(Player& player, const std::vector<Vec2>& path, const std::function<b
         const Vec2 to = Aim(player, path[i]);
         const float seconds = player.Paced(kLegTime);
         const float share = player.Chance(kLetGoChance) ? player.Hand().Range(0.2f, 0.8f) : 1.0f;
-        for (float t = 0.0f; t < seconds * share && !isDone(); t += Time::kPhysicsStep) {
-            finger = Lerp(from, to, (t + Time::kPhysicsStep) / seconds);
+        for (float t = 0.0f; t < seconds * share && !isDone();) {
+            t += player.NextFrame();
+            finger = Lerp(from, to, t / seconds);
             player.Place(finger);
             player.Step();
         }
