@@ -3,6 +3,7 @@
 #include "menus/road/TutorialPlaceSpawnedObject.h"
 #include "truck/RoadFixture.h"
 #include "truck/vehicle/MoveCarInput.h"
+#include "world/dirt/DynamicGroundMesh.h"
 #include "world/props/SVGSwapColor.h"
 #include "world/sites/CarEventTrigger.h"
 #include "world/sites/DeleteBricks.h"
@@ -284,11 +285,14 @@ TEST_F(WorkSite, AWallStandsUntilSevenBricksAreLeft) {
     EXPECT_TRUE(RunUntil([&] { return IsTruckFree() && wall.ChildCount() == 0; }));
 }
 
-TEST_F(WorkSite, TheClawSwungLowReachesTheRoadButNotTheEarthBelowIt) {
+class LowClaw : public WorkSite, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LowClaw, ReachesTheRoadButNotTheEarthBelowIt) {
     // As the roads draw them, from the ground line that the wheels stand on.
     constexpr float kRoadTop = 0.6f;
     constexpr float kEarthTop = -2.05f;
-    Build("Grue", "BrickWallSite");
+    Spawn("template: Companions.template");
+    Build("Grue", GetParam());
     Arrive();
     float lowest = kRoadTop;
     for (const float x : {-10.0f, 2.0f, 12.0f, 40.0f}) {
@@ -303,6 +307,32 @@ TEST_F(WorkSite, TheClawSwungLowReachesTheRoadButNotTheEarthBelowIt) {
     }
     EXPECT_LT(lowest, 0.0f) << "down onto the road";
     EXPECT_GT(lowest, kEarthTop) << "but not through it";
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkSite, LowClaw, testing::Values("BrickWallSite", "ClawDigSite"));
+
+// As a person copies the hand: pressing on the road at the foot of the pile rather than on the hand's fingertip, and
+// letting go as soon as the claw hangs over the companion's bed, lower than the hand goes.
+TEST_F(WorkSite, EachLoadThatTheClawCarriesOverTheBedDropsAndTheEmptyClawComesBackForMore) {
+    constexpr int kLoads = 4;
+    constexpr Vec2 kFootOfPile{14.5f, -0.5f};
+    constexpr Vec2 kOverTheBed{2.5f, 3.4f};  ///< From the bed's origin: its side's top is lower by half.
+    Spawn("template: Companions.template");
+    Build("Grue", "ClawDigSite");
+    Arrive();
+    ASSERT_TRUE(site->pnjCar);
+    const Transform& bed = site->pnjCar->GetInChildren<DynamicGroundMesh>()->GetTransform();
+    for (int load = 0; load < kLoads && !site->isFinished; ++load) {
+        Press(PointOf(site->GetTransform().Position2D() + kFootOfPile));
+        EXPECT_TRUE(RunUntil([&] { return site->IsLoaded(); }, 3.0f)) << "load " << load;
+        const Vec2 from = Input::Touches().front().position;
+        const Vec2 to = PointOf(bed.Position2D() + kOverTheBed);
+        for (int step = 1; step <= 60; ++step) Move(Lerp(from, to, static_cast<float>(step) / 60.0f));
+        Release();
+        Run(1.5f);
+        EXPECT_FALSE(site->IsLoaded()) << "load " << load;
+    }
+    EXPECT_TRUE(site->isFinished) << "loads dropped: " << site->eventState / 2;
 }
 
 TEST_F(WorkSite, ALooseBrickFliesBehindTheCompanionAndFallsBehindTheRoad) {

@@ -138,6 +138,10 @@ public:
     void OnTouchBegan() override;
     void OnTouchFixedUpdate() override;
 
+    /// From the companion's bed: below this height the claw keeps left of its side, and above it the claw is clear of
+    /// it, so that a load that it carries past the side is over the bed.
+    static constexpr engine::Vec2 kBedClearance{-2.0f, 2.5f};
+
 private:
     static constexpr float kShovelTipped = -29.0f;
     static constexpr float kJawTime = 0.3f;

@@ -50,8 +50,8 @@ constexpr float kNextSpotDelay = 1.0f;
 /// Loading and dumping count one each, so the fourth dump exceeds it.
 constexpr int kLastDigState = 6;
 constexpr float kLoadFlightTime = 1.0f;
-// The tool dumps its load beyond these offsets from the companion's bed.
-constexpr Vec2 kClawDumpOffset{0.0f, 4.0f};
+// The tool dumps its load beyond these offsets from the companion's bed: the claw as soon as it is over the bed.
+constexpr Vec2 kClawDumpOffset{0.0f, CarEventTrigger::kBedClearance.y};
 constexpr Vec2 kShovelDumpOffset{1.0f, 2.0f};
 
 void SetOrder(const Transform& object, int order) {

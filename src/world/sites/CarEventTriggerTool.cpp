@@ -32,8 +32,8 @@ constexpr Vec2 kShovelFingerLimit{30.0f, 100.0f};
 // The claw.
 constexpr Vec2 kClawReachMin{-5.0f, -15.0f};
 constexpr Vec2 kClawReachMax{32.0f, 15.0f};
+/// The lowest that the claw's middle goes, where its clenched jaws rest on the road.
 constexpr float kClawGroundLevel = -1.7f;
-constexpr Vec2 kBedClearance{-2.0f, 2.5f};  ///< From the companion's bed.
 constexpr float kClawReadyX = 2.0f;
 constexpr float kClawReadyToDigX = 6.0f;
 constexpr float kClawReadyDrop = 3.0f;  ///< Of its middle below the trolley: the open jaws hang clear of the cab.
@@ -118,6 +118,7 @@ void CarEventTrigger::DeployClaw() {
         EnableCollider<BoxCollider>(pince, true);
         TurnJaws(isGrueCreuse ? 0.0f : kJawsOpen, kJawTime);
     }
+    if (isGrueCreuse) EnableCollider<CircleCollider>(pince->Find("Sole"), true);
 }
 
 void CarEventTrigger::SetToolStartTrue() {
@@ -188,7 +189,7 @@ void CarEventTrigger::SteerShovel(Vec2 finger) {
 void CarEventTrigger::SteerClaw(Vec2 finger) {
     const Vec2 truck = carScript->GetTransform().Position2D();
     Vec2 target = glm::clamp(finger, truck + kClawReachMin, truck + kClawReachMax);
-    if (isGrueCasserMur || isGruePlacerMeuble) target.y = std::max(target.y, truck.y + kClawGroundLevel);
+    target.y = std::max(target.y, truck.y + kClawGroundLevel);
     if (const DynamicGroundMesh* bed = isGrueCreuse ? CompanionBed() : nullptr) {
         const Vec2 corner = bed->GetTransform().Position2D() + kBedClearance;
         if (target.x > corner.x && target.y < corner.y) target.x = Clamp(target.x, truck.x, corner.x);
@@ -253,6 +254,7 @@ void CarEventTrigger::StowClaw() {
     if (toolDistanceTargetJoint) toolDistanceTargetJoint->distance = kRestingCable;
     EnableCollider<CircleCollider>(pince, false);
     EnableCollider<BoxCollider>(pince, false);
+    EnableCollider<CircleCollider>(pince->Find("Sole"), false);
     Tweens::LocalMoveX(m_additionalToolTransform, kRestingTrolleyX, kClawStowTime).SetEase(Ease::InSine);
     TurnTool(0.0f, kClawStowTime, Ease::InOutSine);
     TurnJaws(kJawsResting, kClawStowTime, Ease::InOutSine);
