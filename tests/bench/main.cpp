@@ -242,7 +242,7 @@ std::vector<LargePicture> LargestPictures() {
 
 /// Each picture comes from a file, as from a content server that the settings name, and goes through the download
 /// cache, which keeps it as a PNG, under 2,000 moving sprites; it is then shown at the size of a news card's picture,
-/// which makes its first raster. The engine runs at the pace of real time, as in the game.
+/// whose first raster is made on the drawing's threads. The engine runs at the pace of real time, as in the game.
 void MeasurePictures() {
     namespace Web = PW::Functions::WWWUtility;
     constexpr int kShownFrames = 30;

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/render/Picture.h"
 #include "engine/render/backend/RasterCache.h"
 #include "support/DrawingFixture.h"
@@ -27,6 +30,17 @@ AssetRef<Picture> Busy(int seed) {
 class Atlas : public DrawingFixture {
 protected:
     const RasterCache::Entry* Get(const Picture& picture) { return rasters.Get({picture, Picture::kPixelsPerUnit}); }
+    /// Asks again in each frame that follows, until another thread has made the raster, for at most a second.
+    const RasterCache::Entry* GetOnceMade(const Picture& picture) {
+        constexpr int kMaxFrames = 200;
+        const RasterCache::Entry* entry = Get(picture);
+        for (int frame = 0; frame < kMaxFrames && !entry; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            rasters.BeginFrame(glm::ivec2(kScreenSide), true);
+            entry = Get(picture);
+        }
+        return entry;
+    }
 
     RasterCache rasters;
 };
@@ -45,10 +59,31 @@ TEST_F(Atlas, BehindAnOpaqueOverlayItGivesUpTheExtraPagesAndKeepsTheFirst) {
     rasters.ShedExtraPages();
     EXPECT_EQ(rasters.PageCount(), 1u);
     EXPECT_EQ(Get(*pictures.front()), entries.front()) << "what the first page holds is not made again";
-    const RasterCache::Entry* remade = Get(*pictures.back());
+    const RasterCache::Entry* remade = GetOnceMade(*pictures.back());
     ASSERT_NE(remade, nullptr);
     EXPECT_NE(remade->texture, nullptr);
     EXPECT_EQ(rasters.PageCount(), 2u) << "the first page is full, and was used a frame ago";
+}
+
+TEST_F(Atlas, ABigBitmapFirstShowsOnceItsRasterIsMadeOnAnotherThread) {
+    const glm::ivec2 screen(kScreenSide);
+    const AssetRef<Picture> alone = Busy(1);
+    const AssetRef<Picture> bitmap = Busy(2);
+    const AssetRef<Picture> drawing =
+        Picture::FromSvg(R"(<svg viewBox="0 0 390 390"><rect width="390" height="390" fill="#48c"/></svg>)");
+    ASSERT_NE(drawing, nullptr);
+
+    rasters.BeginFrame(screen, false);
+    EXPECT_NE(Get(*alone), nullptr) << "a frame drawn on its own, as a picture of the screen is, has it at once";
+
+    rasters.BeginFrame(screen, true);
+    EXPECT_EQ(Get(*bitmap), nullptr)
+        << "while frames follow on, a bitmap's first raster is not made on the main thread";
+    EXPECT_NE(Get(*drawing), nullptr) << "a drawing, which may have been on screen a frame ago, shows at once";
+    const RasterCache::Entry* made = GetOnceMade(*bitmap);
+    ASSERT_NE(made, nullptr) << "it shows within a second";
+    EXPECT_NE(made->texture, nullptr);
+    EXPECT_EQ(made->size, glm::ivec2(kSide + 2)) << "at its full size, in a clear ring";
 }
 
 }  // namespace

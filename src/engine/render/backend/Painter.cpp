@@ -246,6 +246,8 @@ void Painter::DrawMesh(const Mesh& mesh, const Affine& placement, Color tint, co
         const Vec2 repeat = glm::max(glm::abs(picture->Size() * tiling), Vec2(1e-3f));
         const float stretch = std::sqrt(SurfacePerRepeat(mesh, shape.frame) / (repeat.x * repeat.y));
         entry = m_rasters.Get(RequestFor(*picture, shape.toPixels.MaxScale() * stretch, Form::Repeating));
+        // Until its raster is made, as plain paint it would flash.
+        if (!entry) return;
     }
 
     Begin(shape, entry ? entry->texture : nullptr, false);

@@ -23,7 +23,7 @@ constexpr float kMaxSide = 4000.0f;
 constexpr float kMaxScreensPerRaster = 1.75f;
 constexpr float kMinGlyphSize = 8.0f;
 constexpr float kMaxGlyphSize = 256.0f;
-/// Up to this many texels are rasterised on the spot rather than shown blurred for a frame.
+/// Up to this many texels are rasterised on the spot rather than shown blurred for a frame, or not at all.
 constexpr float kQuickArea = 128.0f * 128.0f;
 constexpr std::size_t kMaxJobs = 48;
 
@@ -52,6 +52,13 @@ bool Serves(const RasterCache::Entry* entry, float pixelsPerUnit) {
 
 float WithHeadroom(const RasterCache::Entry* nearest, float pixelsPerUnit) {
     return nearest && nearest->pixelsPerUnit < pixelsPerUnit ? pixelsPerUnit * kHeadroom : pixelsPerUnit;
+}
+
+/// Whether a raster is worth making on another thread. A bitmap's raster reads every pixel of it, however small.
+bool IsSlow(const Picture& picture, float pixelsPerUnit) {
+    const Vec2 size = picture.Size() * pixelsPerUnit;
+    const Vec2 read = picture.IsVector() ? size : glm::max(size, picture.PixelSize());
+    return read.x * read.y > kQuickArea;
 }
 
 std::shared_ptr<const void> SourceOf(const Picture& picture) {
@@ -133,15 +140,17 @@ void RasterCache::DropEmptyLastPages() {
 const RasterCache::Entry* RasterCache::Get(const Request& request) {
     Family& family = FamilyOf(request);
     const float needed = LimitScale(request.picture, request.pixelsPerUnit);
-    if (family.entries.empty() && family.pending.valid()) Collect(family);
+    // A bitmap comes from outside, and late anyway, so it may show nothing for the frame or two that its first raster
+    // takes on another thread. A drawing is part of a scene, and shows with the rest of it.
+    const bool mayShowLate = m_followsOn && !request.picture.IsVector() && IsSlow(request.picture, needed);
+    if (family.entries.empty() && family.pending.valid() && !mayShowLate) Collect(family);
     Entry* nearest = Nearest(family, needed);
     if (Serves(nearest, needed)) return Use(*nearest);
 
     const float scale = LimitScale(request.picture, WithHeadroom(nearest, needed));
-    const Vec2 size = request.picture.Size() * scale;
-    if (nearest && m_followsOn && size.x * size.y > kQuickArea) {
+    if ((nearest && m_followsOn && IsSlow(request.picture, scale)) || (!nearest && mayShowLate)) {
         Order(family, request, scale);
-        return Use(*nearest);
+        return nearest ? Use(*nearest) : nullptr;
     }
     return Use(Store(family, std::move(*MakeJob(request, scale)()), scale));
 }

@@ -16,7 +16,8 @@ namespace engine {
 class Picture;
 
 /// Rasterises pictures and glyphs for the size they have on screen, and keeps them in textures: small ones share
-/// atlas pages. What is not on screen yet, and a sharper copy of what is, are made on other threads.
+/// atlas pages. What is not on screen yet, a sharper copy of what is, and the first of a big bitmap, are made on other
+/// threads.
 class RasterCache {
 public:
     static constexpr int kPageSide = 2048;
@@ -68,7 +69,7 @@ public:
     /// `followsOn` tells that the frame before this one was drawn too, so that a stand-in will soon be replaced.
     void BeginFrame(glm::ivec2 screenSize, bool followsOn);
 
-    /// Entries stay valid until the next frame begins. Null when there is nothing to see.
+    /// Entries stay valid until the next frame begins. Null when there is nothing to see, or nothing yet.
     const Entry* Get(const Request& request);
     const Entry* GetGlyph(char32_t character, bool bold, float pixelsPerEm);
     /// Gets ready what will probably be asked for soon.
