@@ -101,17 +101,21 @@ void Player::ActThroughWindow() {
     m_nextFrame = RealFrame(m_pace);
 }
 
-Alarm::Alarm(Player& player, float seconds) : m_player(player), m_before(player.afterStep) {
-    const float moment = player.Seconds() + seconds;
-    player.afterStep = [&player, moment, before = m_before] {
+StepWatch::StepWatch(Player& player, std::function<void()> check) : m_player(player), m_before(player.afterStep) {
+    player.afterStep = [check = std::move(check), before = m_before] {
         if (before) before();
-        if (player.Seconds() >= moment) throw Rang();
+        check();
     };
 }
 
-Alarm::~Alarm() {
+StepWatch::~StepWatch() {
     m_player.afterStep = m_before;
 }
+
+Alarm::Alarm(Player& player, float seconds)
+    : m_watch(player, [&player, moment = player.Seconds() + seconds] {
+          if (player.Seconds() >= moment) throw Rang();
+      }) {}
 
 void Player::Step() {
     const float seconds = m_nextFrame;

@@ -152,20 +152,28 @@ private:
     int m_shotCount = 0;
 };
 
-/// While it lives, ends whatever is being played by throwing `Rang` after every step from its moment on, after the
-/// hook that was there before.
+/// While it lives, runs the check after every step, after the hook that was there before, which it then puts back.
+class StepWatch {
+public:
+    StepWatch(Player& player, std::function<void()> check);
+    ~StepWatch();
+    StepWatch(const StepWatch&) = delete;
+    StepWatch& operator=(const StepWatch&) = delete;
+
+private:
+    Player& m_player;
+    std::function<void()> m_before;
+};
+
+/// While it lives, ends whatever is being played by throwing `Rang` after every step from its moment on.
 class Alarm {
 public:
     struct Rang {};
 
     Alarm(Player& player, float seconds);
-    ~Alarm();
-    Alarm(const Alarm&) = delete;
-    Alarm& operator=(const Alarm&) = delete;
 
 private:
-    Player& m_player;
-    std::function<void()> m_before;
+    StepWatch m_watch;
 };
 
 /// Declared at namespace scope: `const Scenario kBoot("boot", "the splash, then the main menu", &PlayBoot);`

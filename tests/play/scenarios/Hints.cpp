@@ -111,34 +111,23 @@ constexpr float kRoadDepth = 2.05f;
 
 /// While it lives, a claw that goes down through the road into the earth below it, as a child sees it, makes the child
 /// stick.
-class ClawWatch {
-public:
-    ClawWatch(Player& player, const CarEventTrigger& site) : m_player(player), m_before(player.afterStep) {
-        const Ref<const Transform> claw = site.pince;
-        const float earth = site.GetTransform().Position().y - kRoadDepth;
-        player.afterStep = [&player, claw, earth, before = m_before] {
-            if (before) before();
-            if (!claw) return;
-            for (const Renderer* look : claw->GetAllInChildren<Renderer>()) {
-                player.Expect(!look->IsVisible() || look->WorldBounds().min.y > earth,
-                              "the claw to stay on the road rather than go through it");
-            }
-        };
-    }
-    ~ClawWatch() { m_player.afterStep = m_before; }
-    ClawWatch(const ClawWatch&) = delete;
-    ClawWatch& operator=(const ClawWatch&) = delete;
-
-private:
-    Player& m_player;
-    std::function<void()> m_before;
-};
+StepWatch WatchClaw(Player& player, const CarEventTrigger& site) {
+    const Ref<const Transform> claw = site.pince;
+    const float earth = site.GetTransform().Position().y - kRoadDepth;
+    return StepWatch(player, [&player, claw, earth] {
+        if (!claw) return;
+        for (const Renderer* look : claw->GetAllInChildren<Renderer>()) {
+            player.Expect(!look->IsVisible() || look->WorldBounds().min.y > earth,
+                          "the claw to stay on the road rather than go through it");
+        }
+    });
+}
 
 void CopyTheHint(Player& player) {
     const Ref site = WaitForTool(player);
     const auto isDone = [&] { return !site || site->isFinished; };
     const std::string name = NameOf(*site);
-    const ClawWatch watch(player, *site);
+    const StepWatch watch = WatchClaw(player, *site);
     player.Reach(name);
     std::optional<Gesture> gesture;
     int copies = 0;
