@@ -1,11 +1,5 @@
 #include "app/Launch.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include <sstream>
 #include <vector>
 
@@ -30,49 +24,52 @@ std::vector<fs::path> WrittenFolders() {
     return {caches, caches / PW::NewsManager::kFolder};
 }
 
-/// Why saves cannot go to the folder, which is made when missing; empty when they can.
-std::string WhyUnusable(const fs::path& folder) {
-    Files::MakeFolder(folder);
-    struct stat status {};
-    if (stat(folder.c_str(), &status) != 0) return std::strerror(errno);
-    if (!S_ISDIR(status.st_mode)) return "it is not a folder";
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-    return {};
-}
-
-/// A new folder for this run alone, among the system's temporary files; an empty path, and the reason, when none can be
-/// made.
-fs::path MakeOwnFolder(std::string& reason) {
-    std::error_code failure;
-    fs::path temporary = fs::temp_directory_path(failure);
-    if (failure || !temporary.is_absolute()) temporary = "/tmp";
-    std::string pattern = temporary / (kName + "-XXXXXX");
-    if (mkdtemp(pattern.data())) return pattern;
-    reason = std::strerror(errno);
-    return {};
-}
+const std::string kOwnFolderPrefix = kName + "-";
 
 }  // namespace
 
 DataFolder DataFolder::Choose(const std::optional<fs::path>& wanted) {
-    const std::string reason = wanted ? WhyUnusable(*wanted) : "";
-    if (wanted && reason.empty()) return {*wanted, /*isOwn=*/false};
+    std::string reason;
+    const Files::Access access = wanted ? Files::FolderAccess(*wanted, &reason) : Files::Access::None;
+    if (access == Files::Access::ReadAndWrite) return {*wanted, Kind::Saved};
+    if (access == Files::Access::Read) {
+        Log::Warning(
+            "The data folder {} cannot be written ({}), so the saved settings are used and nothing new is saved",
+            wanted->string(), reason);
+        return {*wanted, Kind::Kept};
+    }
     const std::string fault = wanted ? fmt::format("The data folder {} cannot be used ({})", wanted->string(), reason)
                                      : "No data folder can be had, since no home is known";
     std::string ownFault;
-    fs::path own = MakeOwnFolder(ownFault);
-    if (own.empty()) {
+    const std::optional<fs::path> own = Files::MakeTemporaryFolder(kOwnFolderPrefix, &ownFault);
+    if (!own) {
         Log::Error("{}, nor can a folder for this run alone be made in the temporary files ({})", fault, ownFault);
-    } else {
-        Log::Warning("{}, so nothing is saved: this run keeps what it needs in {} until it ends", fault, own.string());
+        return {{}, Kind::Own};
     }
-    return {std::move(own), /*isOwn=*/true};
+    Log::Warning("{}, so nothing is saved: this run keeps what it needs in {} until it ends", fault, own->string());
+    return {*own, Kind::Own};
 }
 
 DataFolder::~DataFolder() {
-    if (!m_isOwn || m_path.empty()) return;
+    Leave();
+}
+
+void DataFolder::Leave() {
+    if (m_kind != Kind::Own || m_path.empty()) return;
     std::error_code ignored;
     fs::remove_all(m_path, ignored);
+    m_path.clear();
+}
+
+void ClearFoldersOfKilledRuns() {
+    for (const fs::path& folder : Files::TemporaryFolders(kOwnFolderPrefix)) {
+        // Held by the run that plays with it, and by nobody once that has ended, however it ended.
+        const FolderLock lock = FolderLock::TakeExisting(folder);
+        if (lock.GetState() != FolderLock::State::Held) continue;
+        std::error_code failure;
+        fs::remove_all(folder, failure);
+        if (!failure) Log::Info("Start", "{} was left by a run that was killed, and goes", folder.string());
+    }
 }
 
 std::optional<glm::ivec2> ParseSize(const std::string& text) {

@@ -19,10 +19,11 @@ std::optional<glm::ivec2> ParseSize(const std::string& text);
 /// Where this run keeps its saves and caches.
 class DataFolder {
 public:
-    /// The folder asked for, made when missing. When there is none, or it cannot be made or written, the log says so
-    /// in one line, and the run keeps what it needs in a new folder of its own that goes when it ends: nothing is
-    /// saved, and nothing is written where the game was started. An empty path, after logging why, when no such folder
-    /// can be made either.
+    /// The folder asked for, made when missing. One that can be read but not written, as a locked-down machine keeps a
+    /// parent's settings, is played from as it is, and the log says in one line that nothing new is saved. When there
+    /// is none, or it cannot be made or read, the log says so in one line, and the run keeps what it needs in a new
+    /// folder of its own among the temporary files, which goes when it ends: nothing is saved, and nothing is written
+    /// where the game was started. An empty path, after logging why, when no such folder can be made either.
     static DataFolder Choose(const std::optional<std::filesystem::path>& wanted);
 
     DataFolder(const DataFolder&) = delete;
@@ -30,13 +31,27 @@ public:
     ~DataFolder();
 
     const std::filesystem::path& Path() const { return m_path; }
+    /// False for a folder that is played from as it is.
+    bool IsWritable() const { return m_kind != Kind::Kept; }
+    /// Once the run has ended: removes a folder of the run's own.
+    void Leave();
 
 private:
-    DataFolder(std::filesystem::path path, bool isOwn) : m_path(std::move(path)), m_isOwn(isOwn) {}
+    enum class Kind {
+        Saved,
+        Kept,  ///< Read, and never written.
+        Own,   ///< Made for this run alone, and removed at its end.
+    };
+
+    DataFolder(std::filesystem::path path, Kind kind) : m_path(std::move(path)), m_kind(kind) {}
 
     std::filesystem::path m_path;
-    bool m_isOwn;  ///< Made for this run alone, and removed at its end.
+    Kind m_kind;
 };
+
+/// Removes the folders of their own that runs without a data folder left among the temporary files when they were
+/// killed, and none that a run still plays with.
+void ClearFoldersOfKilledRuns();
 
 /// Takes the data folder for this run, before anything there is read or written, and clears what a killed run's writes
 /// left unfinished in the folders that the game writes. Nothing, after logging why, when another game plays with it,

@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -8,12 +10,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Process.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 
 using namespace engine;
 
 namespace {
+
+/// How long the devices may take to close once all is saved. A sound server that has gone takes a second or so.
+constexpr std::chrono::seconds kLongestTeardown(3);
 
 struct Options {
     std::string size = "1280x720";
@@ -40,10 +46,11 @@ std::optional<std::filesystem::path> DataFolderFor(const Options& options) {
     return options.dataFolder;
 }
 
-EngineOptions EngineOptionsFor(const Options& options, const std::filesystem::path& dataFolder) {
+EngineOptions EngineOptionsFor(const Options& options, const app::DataFolder& data) {
     EngineOptions result{.contentFolder = Device::DefaultContentFolder(app::kName),
                          .settingsFile = options.settingsFile,
-                         .dataFolder = dataFolder,
+                         .dataFolder = data.Path(),
+                         .isDataFolderWritable = data.IsWritable(),
                          .seed = std::random_device()(),
                          .usesDevices = true};
     const std::filesystem::path usersSettings = result.dataFolder / "settings.yaml";
@@ -55,23 +62,25 @@ EngineOptions EngineOptionsFor(const Options& options, const std::filesystem::pa
 }  // namespace
 
 int main(int argc, char** argv) {
+    Process::CatchEndingSignals();
     Options options;
     CLI::App commandLine("Stonelay, a driving game for small children", app::kName);
     Declare(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
-    const app::DataFolder data = app::DataFolder::Choose(DataFolderFor(options));
-    const std::filesystem::path& dataFolder = data.Path();
-    if (dataFolder.empty()) return EXIT_FAILURE;
-    const std::optional<FolderLock> lock = app::ClaimDataFolder(dataFolder);
-    if (!lock) return EXIT_FAILURE;
+    app::ClearFoldersOfKilledRuns();
+    app::DataFolder data = app::DataFolder::Choose(DataFolderFor(options));
+    if (data.Path().empty()) return EXIT_FAILURE;
+    // A run that writes nothing undoes nobody's saves.
+    std::optional<FolderLock> lock = data.IsWritable() ? app::ClaimDataFolder(data.Path()) : std::nullopt;
+    if (data.IsWritable() && !lock) return EXIT_FAILURE;
 
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the option's check has already parsed it.
     const glm::ivec2 size = *app::ParseSize(options.size);
     const auto window = Window::Open({"Stonelay", size.x, size.y, options.isFullscreen});
     if (!window) return EXIT_FAILURE;
 
-    Engine engine(EngineOptionsFor(options, dataFolder));
+    Engine engine(EngineOptionsFor(options, data));
     Screen::FitWindow(size.x, size.y);
     if (!app::Launch(options.scene)) return EXIT_FAILURE;
     window->Run([isFirst = true]() mutable {
@@ -80,5 +89,12 @@ int main(int argc, char** argv) {
         Graphics::Finish();
         Log::Info("Start", "The first picture is drawn");
     });
+
+    // All is saved before the devices close, so that a driver that never lets go of them loses nothing and keeps
+    // nobody out of the data folder.
+    engine.End();
+    lock.reset();
+    data.Leave();
+    Process::EndWithin(kLongestTeardown, EXIT_SUCCESS);
     return EXIT_SUCCESS;
 }

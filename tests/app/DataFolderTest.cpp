@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,14 +10,17 @@
 
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/Launch.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderLock.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -23,86 +29,153 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kGameSeconds = 20;  ///< Far longer than a refusal takes, and far shorter than a game that plays on.
-constexpr int kPlaySeconds = 3;   ///< How long a game is let play after its first picture, when a test asks that.
+constexpr std::chrono::seconds kGameSeconds(
+    20);  ///< Far longer than a refusal takes, and far shorter than a game that plays on.
+constexpr std::chrono::seconds kPlaySeconds(
+    3);  ///< How long a game is let play after its first picture, when a test asks that.
+/// Longer than the game waits before it counts the time in a scene, which it saves only at the end.
+constexpr std::chrono::seconds kLongPlaySeconds(6);
+constexpr std::string_view kFirstPicture = "The first picture is drawn";
+
+/// How a game is started, beside its arguments.
+struct Setting {
+    fs::path workingFolder;                                        ///< The tests' own when empty.
+    std::vector<std::pair<const char*, const char*>> environment;  ///< Variables to set, or to unset with a null value.
+    /// Played for a while after its first picture, then asked to end, as a window's close does.
+    bool isPlayed = false;
+    /// A folder that the game may read but not write, as if mounted read-only.
+    fs::path readOnly;
+};
+
+/// Mounts the folder read-only for this process alone, which then sees it so whatever its rights.
+bool MountReadOnly(const fs::path& folder) {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCannotMount = 126;
+
+/// The game built beside the tests, run with its standard streams coming to the test.
+class Game {
+public:
+    explicit Game(const std::vector<std::string>& arguments, const Setting& setting = {}) {
+        const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "stonelay";
+        std::vector<char*> argv{const_cast<char*>(game.c_str())};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+
+        int output[2];
+        m_child = pipe2(output, O_CLOEXEC) == 0 ? fork() : -1;
+        if (m_child < 0) throw std::system_error(errno, std::generic_category());
+        if (m_child == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            dup2(output[1], STDERR_FILENO);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // The drivers that a game which draws loads keep blocks to its end, which a sanitizer's leak check counts,
+            // and a library put before the sanitizer's own is no fault of the game.
+            const char* sanitizing = getenv("ASAN_OPTIONS");
+            const std::string noLeakCheck =
+                std::string(sanitizing ? sanitizing : "") + ":detect_leaks=0:verify_asan_link_order=0";
+            setenv("ASAN_OPTIONS", noLeakCheck.c_str(), 1);
+            for (const auto& [name, value] : setting.environment) value ? setenv(name, value, 1) : unsetenv(name);
+            if (!setting.workingFolder.empty() && chdir(setting.workingFolder.c_str()) != 0) _exit(127);
+            if (!setting.readOnly.empty() && !MountReadOnly(setting.readOnly)) _exit(kCannotMount);
+            execv(game.c_str(), argv.data());
+            _exit(127);
+        }
+        close(output[1]);
+        m_reading = output[0];
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game() {
+        StopReading();
+        if (!m_status) kill(m_child, SIGKILL);
+        Reap(/*isWaiting=*/true);
+    }
+
+    const std::string& Output() const { return m_output; }
+
+    /// Reads what the game writes until the text shows: false when it ends or falls silent first.
+    bool WaitFor(std::string_view text) {
+        while (m_output.find(text) == std::string::npos) {
+            if (!ReadUntil(Clock::now() + kGameSeconds)) return false;
+        }
+        return true;
+    }
+
+    /// Goes on reading what the game writes, for that long.
+    void Read(std::chrono::seconds time) {
+        for (const Clock::time_point end = Clock::now() + time; Clock::now() < end && ReadUntil(end);) {
+        }
+    }
+
+    /// The reader of the game's streams goes, as a terminal's or a log collector's does.
+    void StopReading() {
+        if (m_reading >= 0) close(m_reading);
+        m_reading = -1;
+    }
+
+    void Signal(int signal) const { kill(m_child, signal); }
+
+    bool IsRunning() { return !Reap(/*isWaiting=*/false); }
+
+    /// Reads until the game ends, and gives its exit status; -1 when it fell silent or did not end in time, or was
+    /// ended by a signal.
+    int WaitForEnd() {
+        while (m_reading >= 0 && ReadUntil(Clock::now() + kGameSeconds)) {
+        }
+        for (const Clock::time_point end = Clock::now() + kGameSeconds; !Reap(false) && Clock::now() < end;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (!m_status) return -1;
+        return WIFEXITED(*m_status) ? WEXITSTATUS(*m_status) : -1;
+    }
+
+private:
+    /// Reads what the game wrote next: false once its streams are closed, or nothing came before the deadline.
+    bool ReadUntil(Clock::time_point deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd reading{.fd = m_reading, .events = POLLIN};
+        if (m_reading < 0 || left <= 0 || poll(&reading, 1, static_cast<int>(left)) <= 0) return false;
+        char bytes[4096];
+        const ssize_t count = read(m_reading, bytes, sizeof bytes);
+        if (count <= 0) return false;
+        m_output.append(bytes, static_cast<size_t>(count));
+        return true;
+    }
+
+    /// True once the game has ended.
+    bool Reap(bool isWaiting) {
+        int status = 0;
+        if (!m_status && waitpid(m_child, &status, isWaiting ? 0 : WNOHANG) == m_child) m_status = status;
+        return m_status.has_value();
+    }
+
+    pid_t m_child = -1;
+    int m_reading = -1;
+    std::string m_output;
+    std::optional<int> m_status;
+};
 
 struct Ending {
     int status = -1;  ///< The exit status; -1 when the game had to be killed.
     std::string output;
 };
 
-/// How a game is started, beside its arguments.
-struct Setting {
-    fs::path workingFolder;                                        ///< The tests' own when empty.
-    std::vector<std::pair<const char*, const char*>> environment;  ///< Variables to set, or to unset with a null value.
-    bool isPlayed =
-        false;  ///< Played for a while after its first picture, then asked to end, as a window's close does.
-};
-
-using Clock = std::chrono::steady_clock;
-
-/// What the game wrote next: empty once its streams are closed, and nothing when it wrote nothing before the deadline.
-std::optional<std::string> ReadUntil(int output, Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    pollfd reading{.fd = output, .events = POLLIN};
-    if (left <= 0 || poll(&reading, 1, static_cast<int>(left)) <= 0) return std::nullopt;
-    char bytes[4096];
-    const ssize_t count = read(output, bytes, sizeof bytes);
-    return std::string(bytes, static_cast<size_t>(std::max<ssize_t>(count, 0)));
-}
-
-/// Runs the game built beside the tests, and collects what it writes to its standard streams.
+/// Runs the game until it ends, and collects what it writes to its standard streams.
 Ending RunGame(const std::vector<std::string>& arguments, const Setting& setting = {}) {
-    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "stonelay";
-    std::vector<char*> argv{const_cast<char*>(game.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    int output[2];
-    const pid_t child = pipe(output) == 0 ? fork() : -1;
-    if (child < 0) throw std::system_error(errno, std::generic_category());
-    if (child == 0) {
-        dup2(output[1], STDOUT_FILENO);
-        dup2(output[1], STDERR_FILENO);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // The drivers that a game which draws loads keep blocks to its end, which a sanitizer's leak check counts.
-        const char* sanitizing = getenv("ASAN_OPTIONS");
-        const std::string noLeakCheck = sanitizing ? std::string(sanitizing) + ":detect_leaks=0" : "detect_leaks=0";
-        setenv("ASAN_OPTIONS", noLeakCheck.c_str(), 1);
-        for (const auto& [name, value] : setting.environment) value ? setenv(name, value, 1) : unsetenv(name);
-        if (!setting.workingFolder.empty() && chdir(setting.workingFolder.c_str()) != 0) _exit(127);
-        execv(game.c_str(), argv.data());
-        _exit(127);
+    Game game(arguments, setting);
+    if (setting.isPlayed && game.WaitFor(kFirstPicture)) {
+        game.Read(kPlaySeconds);
+        game.Signal(SIGTERM);
     }
-    close(output[1]);
-    Ending ending;
-    // Its streams stay open for as long as it runs.
-    bool hasEnded = false;
-    bool isAskedToEnd = false;
-    std::optional<Clock::time_point> playsUntil;
-    while (!hasEnded) {
-        const Clock::time_point silence = Clock::now() + std::chrono::seconds(kGameSeconds);
-        const std::optional<std::string> bytes =
-            ReadUntil(output[0], playsUntil && !isAskedToEnd ? *playsUntil : silence);
-        if (!bytes && (!playsUntil || isAskedToEnd)) break;
-        if (!bytes) {
-            kill(child, SIGTERM);
-            isAskedToEnd = true;
-            continue;
-        }
-        hasEnded = bytes->empty();
-        ending.output += *bytes;
-        if (setting.isPlayed && !playsUntil && ending.output.find("The first picture is drawn") != std::string::npos) {
-            playsUntil = Clock::now() + std::chrono::seconds(kPlaySeconds);
-        }
-    }
-    close(output[0]);
-    if (!hasEnded) kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (hasEnded && WIFEXITED(status)) ending.status = WEXITSTATUS(status);
-    return ending;
+    const int status = game.WaitForEnd();
+    return {status, game.Output()};
 }
 
 /// The lines of the output that hold the text.
@@ -220,6 +293,171 @@ TEST(DataFolder, WhereNoneCanBeHadTheGameSaysSoInOneLineAndPlaysWithoutSavingAny
         EXPECT_THAT(Contents(temporary.Path()), testing::IsEmpty()) << "what the run kept outlived it";
         EXPECT_EQ(Read(file), "mine");
     }
+}
+
+/// The folder that a run without a usable data folder says it keeps what it needs in.
+fs::path OwnFolderOf(const Game& game) {
+    constexpr std::string_view kMark = "this run keeps what it needs in ";
+    const std::vector<std::string> lines = LinesWith(game.Output(), kMark);
+    if (lines.empty()) return {};
+    const std::string& line = lines.front();
+    const size_t start = line.find(kMark) + kMark.size();
+    return line.substr(start, line.rfind(" until it ends") - start);
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Quitting, AGameWhoseLogHasNoReaderPlaysOnAndEndsSavedWhenAsked) {
+    const TempFolder data;
+    Game game({"--data-dir", data.Path().string(), "--size", "320x200"});
+    ASSERT_TRUE(game.WaitFor(kFirstPicture)) << game.Output();
+    game.StopReading();
+    std::this_thread::sleep_for(kLongPlaySeconds);
+    EXPECT_TRUE(game.IsRunning());
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS);
+    // Counted as the game plays, and saved at its end.
+    EXPECT_THAT(Read(data.Path() / "preferences.json"), testing::HasSubstr(R"("scene_time")"));
+}
+
+TEST(Quitting, AHangUpOrAnInterruptEndsAGameAsATerminationDoes) {
+    struct Case {
+        const char* name;
+        int signal;
+        bool hasDataFolder;
+    };
+    const Case kCases[] = {{"HangUpSaves", SIGHUP, true},
+                           {"HangUpLeavesNoFolder", SIGHUP, false},
+                           {"InterruptLeavesNoFolder", SIGINT, false}};
+    for (const auto& [name, signal, hasDataFolder] : kCases) {
+        SCOPED_TRACE(name);
+        const TempFolder data;
+        const TempFolder temporary;
+        const fs::path folder = hasDataFolder ? data.Path() : data.Write("notes.txt", "mine");
+        Game game({"--data-dir", folder.string(), "--size", "320x200"},
+                  {.environment = {{"TMPDIR", temporary.Path().c_str()}}});
+        ASSERT_TRUE(game.WaitFor(kFirstPicture)) << game.Output();
+        game.Read(hasDataFolder ? kLongPlaySeconds : kPlaySeconds);
+        game.Signal(signal);
+        EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS) << game.Output();
+        EXPECT_THAT(LinesWith(game.Output(), "[error]"), testing::IsEmpty());
+        if (hasDataFolder) {
+            EXPECT_THAT(Read(data.Path() / "preferences.json"), testing::HasSubstr(R"("scene_time")"));
+        }
+        EXPECT_THAT(Contents(temporary.Path()), testing::IsEmpty());
+    }
+}
+
+TEST(Quitting, AStartClearsTheFoldersOfRunsThatWereKilledButNotThatOfAGameStillPlaying) {
+    const TempFolder started;
+    const TempFolder temporary;
+    const fs::path file = started.Write("notes.txt", "mine");
+    const std::vector<std::string> played = {"--data-dir", file.string(), "--size", "320x200"};
+    const Setting setting{.environment = {{"TMPDIR", temporary.Path().c_str()}}};
+    const fs::path others[] = {temporary.Write("stonelay-Ab12Cd/notes.txt", "mine"),  // Named alike, but no game's.
+                               temporary.Write("stonelay-1234567/.lock", "")};
+    Game playing(played, setting);
+    ASSERT_TRUE(playing.WaitFor(kFirstPicture)) << playing.Output();
+    std::vector<std::string> killed;
+    {
+        // Played at once, since a start clears what a run killed before it left.
+        std::vector<std::unique_ptr<Game>> games;
+        for (int run = 0; run < 3; ++run) games.push_back(std::make_unique<Game>(played, setting));
+        for (const std::unique_ptr<Game>& game : games) {
+            ASSERT_TRUE(game->WaitFor(kFirstPicture)) << game->Output();
+            killed.push_back(OwnFolderOf(*game).filename());
+        }
+        for (const std::unique_ptr<Game>& game : games) {
+            game->Signal(SIGKILL);
+            EXPECT_EQ(game->WaitForEnd(), -1);
+            EXPECT_TRUE(fs::is_directory(OwnFolderOf(*game)));
+        }
+    }
+
+    Game later(played, setting);
+    ASSERT_TRUE(later.WaitFor(kFirstPicture)) << later.Output();
+    std::vector<std::string> kept = {OwnFolderOf(playing).filename(), OwnFolderOf(later).filename()};
+    for (const fs::path& other : others) kept.push_back(other.parent_path().filename());
+    std::vector<std::string> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(temporary.Path())) {
+        folders.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(Sorted(folders), testing::ElementsAreArray(Sorted(kept)));
+    for (const std::string& folder : killed) {
+        EXPECT_THAT(LinesWith(later.Output(), (temporary.Path() / folder).string()), testing::SizeIs(1)) << folder;
+    }
+    for (const fs::path& other : others) EXPECT_TRUE(fs::exists(other)) << other;
+
+    for (Game* game : {&playing, &later}) {
+        game->Signal(SIGTERM);
+        EXPECT_EQ(game->WaitForEnd(), EXIT_SUCCESS);
+    }
+}
+
+/// A library that makes a program's wall clock read what a file says, as a clock stepped by hand or by the network
+/// does, when it is installed.
+std::optional<fs::path> SteppedClockLibrary() {
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib"}) {
+        const fs::path library = fs::path(folder) / "faketime/libfaketime.so.1";
+        if (fs::exists(library)) return library;
+    }
+    return std::nullopt;
+}
+
+// The sound library's silent output mixes by the wall clock, and a clock stepped during play once kept its teardown
+// from ever ending, with the data folder locked.
+TEST(Quitting, ASoundDeviceThatNeverClosesLosesNothingAndLocksNobodyOut) {
+    const std::optional<fs::path> library = SteppedClockLibrary();
+    if (!library) GTEST_SKIP() << "libfaketime is not installed";
+    const TempFolder data;
+    const TempFolder clock;
+    const fs::path step = clock.Write("step", "+0");
+    Game game({"--data-dir", data.Path().string(), "--size", "320x200"},
+              {.environment = {{"LD_PRELOAD", library->c_str()},
+                               {"FAKETIME_TIMESTAMP_FILE", step.c_str()},
+                               {"FAKETIME_NO_CACHE", "1"},
+                               {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+                               {"ALSOFT_DRIVERS", "null"}}});
+    ASSERT_TRUE(game.WaitFor(kFirstPicture)) << game.Output();
+    clock.Write("step", "-1d");
+    game.Read(kLongPlaySeconds);
+    game.Signal(SIGTERM);
+    bool isFreeWhilePlaying = false;
+    for (const Clock::time_point end = Clock::now() + kGameSeconds;
+         !isFreeWhilePlaying && game.IsRunning() && Clock::now() < end;) {
+        isFreeWhilePlaying = FolderLock::TakeExisting(data.Path()).GetState() == FolderLock::State::Held;
+    }
+    EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS) << game.Output();
+    EXPECT_TRUE(isFreeWhilePlaying) << "the data folder was locked until the game had ended";
+    EXPECT_THAT(Read(data.Path() / "preferences.json"), testing::HasSubstr(R"("scene_time")"));
+}
+
+TEST(DataFolder, OneThatCanBeReadButNotWrittenIsPlayedFromAsItIsAndSaidSoInOneLine) {
+    const TempFolder data;
+    const TempFolder temporary;
+    const fs::path saved = data.Write("preferences.json", R"({"SM_MusicVolume": 0.25, "number_of_sessions": 41})");
+    data.Write("Data/News/news.data", "3,7");
+    const std::vector<std::string> before = Contents(data.Path());
+    const bool isRoot = geteuid() == 0;
+    if (!isRoot) fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    const Ending game = RunGame({"--data-dir", data.Path().string(), "--size", "320x200"},
+                                {.environment = {{"TMPDIR", temporary.Path().c_str()}},
+                                 .isPlayed = true,
+                                 .readOnly = isRoot ? data.Path() : fs::path()});
+    fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::add);
+    if (game.status == kCannotMount) GTEST_SKIP() << "no folder can be mounted read-only here";
+
+    EXPECT_EQ(game.status, EXIT_SUCCESS) << game.output;
+    EXPECT_THAT(LinesWith(game.output, "nothing new is saved"),
+                testing::ElementsAre(testing::StartsWith(
+                    fmt::format("[warning] The data folder {} cannot be written (", data.Path().string()))));
+    EXPECT_THAT(LinesWith(game.output, "[error]"), testing::IsEmpty());
+    EXPECT_EQ(Contents(data.Path()), before);
+    EXPECT_EQ(Read(saved), R"({"SM_MusicVolume": 0.25, "number_of_sessions": 41})");
+    EXPECT_THAT(Contents(temporary.Path()), testing::IsEmpty());
 }
 
 TEST(DataFolder, WithoutAHomeARunKeepsWhatItNeedsInAFolderOfItsOwnThatGoesWithIt) {

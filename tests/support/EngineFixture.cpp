@@ -18,10 +18,11 @@ EngineFixture::~EngineFixture() {
     for (const std::string& error : log.Errors()) ADD_FAILURE() << "Unexpected error in the log: " << error;
 }
 
-void EngineFixture::Restart(std::uint64_t seed) {
+void EngineFixture::Restart(std::uint64_t seed, bool isDataFolderWritable) {
     m_engine.reset();
     m_engine.emplace(EngineOptions{.contentFolder = Device::DefaultContentFolder(app::kName),
                                    .dataFolder = m_data.Path(),
+                                   .isDataFolderWritable = isDataFolderWritable,
                                    .seed = seed,
                                    .wallClockAtLaunch = TestClock(seed)});
     Assets::Mount(m_extraContent.Path());

@@ -34,8 +34,9 @@ protected:
     /// Adds a file to the catalogue.
     void AddContent(const std::string& address, std::string_view text);
 
-    /// Ends the run and begins another with the same data folder.
-    void Restart(std::uint64_t seed = 1);
+    /// Ends the run and begins another with the same data folder, which that run only reads unless
+    /// `isDataFolderWritable`.
+    void Restart(std::uint64_t seed = 1, bool isDataFolderWritable = true);
     /// Gives the test a GL context, and sets the screen to its size.
     void OpenWindow(int width, int height);
     engine::Window& GetWindow() { return *m_window; }

@@ -120,6 +120,8 @@ Routine DownloadToCacheCR(std::string url, CacheFile file, FileAction onSucceed,
         Log::Error("some error while getting file: {}", request.Error());
         co_return onError();
     }
+    // A data folder that is kept as it is keeps no downloads.
+    if (!Device::IsDataFolderWritable()) co_return onSucceed(file.path, request);
     const Job<std::optional<CacheFile::Failure>> stored = file.Store(request);
     co_await stored;
     if (const std::optional<CacheFile::Failure>& failure = stored.Result()) {

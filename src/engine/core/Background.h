@@ -40,7 +40,7 @@ private:
 
 /// Threads for work that would hold a frame, such as decoding a picture that came from outside. A job is given all
 /// that it needs by value, and touches nothing that the main thread uses but the log and the files. Jobs are given
-/// from the main thread. One that has not begun when the engine ends is never done.
+/// from the main thread. One that has not begun when the program quits is never done; one under way then is finished.
 class Background : public System {
 public:
     template <class Work>
@@ -56,6 +56,7 @@ private:
 
     SystemOrder Order() const override { return SystemOrder::Background; }
     void OnFrameBegin() override;
+    void OnQuit() override { m_workers.Stop(); }
 
     Workers m_workers{kThreadCount};
     std::vector<std::function<bool()>> m_unfinished;

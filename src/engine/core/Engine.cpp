@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/content/AssetStore.h"
 #include "engine/content/Settings.h"
@@ -41,6 +42,17 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
 }
 
 Engine::~Engine() {
+    End();
+    while (!m_serviceDestructors.empty()) {
+        const auto destroy = m_serviceDestructors.back();
+        m_serviceDestructors.pop_back();
+        destroy();
+    }
+    g_current = nullptr;
+}
+
+void Engine::End() {
+    if (std::exchange(m_hasEnded, true)) return;
     World& world = Service<World>();
     world.AnnounceQuit();
     while (!world.LoadedScenes().empty()) {
@@ -49,12 +61,7 @@ Engine::~Engine() {
     }
     Service<Scheduler>().Clear();
     Service<AssetStore>().ReleaseAll();
-    while (!m_serviceDestructors.empty()) {
-        const auto destroy = m_serviceDestructors.back();
-        m_serviceDestructors.pop_back();
-        destroy();
-    }
-    g_current = nullptr;
+    RunSystems(&System::OnQuit);
 }
 
 Engine& Engine::Current() {

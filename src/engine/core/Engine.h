@@ -17,6 +17,8 @@ struct EngineOptions {
     std::filesystem::path settingsFile = {};
     /// For saves and caches.
     std::filesystem::path dataFolder = {};
+    /// False for a data folder that the run reads and never writes.
+    bool isDataFolderWritable = true;
     std::uint64_t seed = 0;
     /// Microseconds since 1970. With it, the wall clock follows the frames instead of the device.
     std::optional<std::int64_t> wallClockAtLaunch = {};
@@ -30,7 +32,7 @@ public:
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// Tells the components that the program quits, then destroys the scenes, the assets and the services.
+    /// Ends the run, unless `End` has, then destroys the services: the devices close last.
     ~Engine();
 
     static Engine& Current();
@@ -38,6 +40,11 @@ public:
 
     /// Runs one frame that covers `realSeconds`. `draw` is called between late update and the end of the frame.
     void Frame(double realSeconds = Time::kPhysicsStep, const std::function<void()>& draw = {});
+
+    /// Tells the components that the program quits, destroys the scenes and the assets, and lets the services make
+    /// their last writes. When it returns, all that the run keeps is on the disk and nothing more is written, so the
+    /// data folder may be let go of before the devices close, which can take a driver long. Once only.
+    void End();
 
     void SetPaused(bool isPaused);
     bool IsPaused() const { return m_isPaused; }
@@ -57,6 +64,7 @@ private:
     std::vector<System*> m_newSystems;
     bool m_isPaused = false;
     bool m_wantsToQuit = false;
+    bool m_hasEnded = false;
 };
 
 }  // namespace engine

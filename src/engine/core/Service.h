@@ -24,6 +24,8 @@ public:
     /// After drawing, and after the destroyed objects are gone.
     virtual void OnFrameEnd() {}
     virtual void OnPause(bool /*isPaused*/) {}
+    /// When the program quits, once the scenes are gone: the last writes. Nothing is written after it.
+    virtual void OnQuit() {}
 };
 
 namespace detail {

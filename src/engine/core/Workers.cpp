@@ -6,6 +6,10 @@ Workers::Workers(int threadCount) {
     for (int i = 0; i < threadCount; ++i) m_threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
+void Workers::Stop() {
+    m_threads.clear();
+}
+
 void Workers::Enqueue(std::function<void()> job) {
     const std::scoped_lock lock(m_mutex);
     m_jobs.push_back(std::move(job));

@@ -15,6 +15,9 @@ class Workers {
 public:
     explicit Workers(int threadCount);
 
+    /// Lets the jobs under way end, and drops those that have not begun.
+    void Stop();
+
     /// Whoever needs the result before a worker has begun the job does it on the spot, and so never waits in line.
     template <class Job>
     auto Add(Job job) {

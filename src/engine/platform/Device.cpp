@@ -59,6 +59,9 @@ std::optional<std::filesystem::path> Home() {
 std::filesystem::path DataFolder() {
     return (std::filesystem::current_path() / Engine::Current().Options().dataFolder).lexically_normal();
 }
+bool IsDataFolderWritable() {
+    return Engine::Current().Options().isDataFolderWritable;
+}
 std::filesystem::path ContentFolder() {
     return Engine::Current().Options().contentFolder;
 }

@@ -9,6 +9,8 @@ namespace engine::Device {
 
 /// Where saves and caches go. It may not exist yet.
 std::filesystem::path DataFolder();
+/// False when what the data folder holds is read and nothing is written there.
+bool IsDataFolderWritable();
 std::filesystem::path ContentFolder();
 /// Pixels per inch.
 float Dpi();

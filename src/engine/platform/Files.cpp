@@ -380,6 +380,58 @@ void ClearUnfinished(const fs::path& folder, std::span<const fs::path> written) 
     }
 }
 
+Access FolderAccess(const fs::path& folder, std::string* reason) {
+    MakeFolder(folder);
+    const auto denied = [reason](Access access, std::string why) {
+        if (reason) *reason = std::move(why);
+        return access;
+    };
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) return denied(Access::None, LastError().message());
+    if (!S_ISDIR(status.st_mode)) return denied(Access::None, "it is not a folder");
+    if (access(folder.c_str(), R_OK | X_OK) != 0) return denied(Access::None, LastError().message());
+    if (access(folder.c_str(), W_OK) != 0) return denied(Access::Read, LastError().message());
+    return Access::ReadAndWrite;
+}
+
+namespace {
+
+/// `mkdtemp` draws six of the letters and digits that unique names have.
+constexpr std::size_t kTemporaryLength = 6;
+
+fs::path TemporaryFiles() {
+    std::error_code failure;
+    fs::path folder = fs::temp_directory_path(failure);
+    return failure || !folder.is_absolute() ? fs::path("/tmp") : folder;
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporaryLength) return false;
+    return name.substr(prefix.size()).find_first_not_of(kUniqueCharacters) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<fs::path> MakeTemporaryFolder(const std::string& prefix, std::string* error) {
+    std::string pattern = TemporaryFiles() / (prefix + std::string(kTemporaryLength, 'X'));
+    if (mkdtemp(pattern.data())) return pattern;
+    if (error) *error = LastError().message();
+    return std::nullopt;
+}
+
+std::vector<fs::path> TemporaryFolders(const std::string& prefix) {
+    std::vector<fs::path> folders;
+    const fs::path temporary = TemporaryFiles();
+    std::error_code failure;
+    for (fs::directory_iterator entry(temporary, failure), end; !failure && entry != end; entry.increment(failure)) {
+        struct stat status {};
+        if (!IsTemporaryName(entry->path().filename().string(), prefix)) continue;
+        if (lstat(entry->path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) continue;
+        if (status.st_uid == geteuid()) folders.push_back(entry->path());
+    }
+    return folders;
+}
+
 bool Remove(const std::string& path) {
     if (!IsInside(path, Device::DataFolder())) return false;
     std::error_code failure;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole-file access for saves and caches. Nothing here throws.
 namespace engine::Files {
@@ -50,6 +51,25 @@ bool MakeFolder(const std::string& path);
 /// A named folder reached through a link or on another file system is left alone, and so is what is below it. Only for
 /// a folder that this program has to itself, since a write under way elsewhere looks the same.
 void ClearUnfinished(const std::filesystem::path& folder, std::span<const std::filesystem::path> written = {});
+
+/// What this program may do in a folder.
+enum class Access {
+    ReadAndWrite,
+    Read,  ///< It can look into the folder and read what is there, but not write there.
+    None,
+};
+
+/// Makes the folder when it is missing, and tells what this program may do there; `reason` gets why it may not write,
+/// or not read, when it may not.
+Access FolderAccess(const std::filesystem::path& folder, std::string* reason = nullptr);
+
+/// A new folder among the system's temporary files, for this program alone, named `prefix` and six letters or digits;
+/// nothing, with the reason in `error`, when none can be made.
+std::optional<std::filesystem::path> MakeTemporaryFolder(const std::string& prefix, std::string* error = nullptr);
+
+/// The folders among the system's temporary files that `MakeTemporaryFolder` may have made with the prefix for this
+/// user, and none through a link.
+std::vector<std::filesystem::path> TemporaryFolders(const std::string& prefix);
 
 /// Removes a file, or a folder with all in it. Refuses whatever is not inside the data folder.
 bool Remove(const std::string& path);

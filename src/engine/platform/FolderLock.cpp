@@ -36,14 +36,25 @@ FolderLock::State Unlockable(const std::filesystem::path& folder, int reason) {
 
 FolderLock FolderLock::Take(const std::filesystem::path& folder) {
     Files::MakeFolder(folder);
+    return TakeFile(folder, O_CREAT, /*isLogged=*/true);
+}
+
+FolderLock FolderLock::TakeExisting(const std::filesystem::path& folder) {
+    return TakeFile(folder, 0, /*isLogged=*/false);
+}
+
+FolderLock FolderLock::TakeFile(const std::filesystem::path& folder, int creation, bool isLogged) {
+    const auto unlockable = [&](int reason) {
+        return FolderLock(isLogged ? Unlockable(folder, reason) : State::NotLockable, -1);
+    };
     // Not handed to programs that this one starts, which would hold the folder after it ends.
-    const int handle = open((folder / kLockFile).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kFileMode);
-    if (handle < 0) return {Unlockable(folder, errno), -1};
+    const int handle = open((folder / kLockFile).c_str(), O_RDONLY | O_CLOEXEC | creation, kFileMode);
+    if (handle < 0) return unlockable(errno);
     const int failure = Lock(handle);
     if (failure == 0) return {State::Held, handle};
     close(handle);
     if (failure == EWOULDBLOCK) return {State::TakenElsewhere, -1};
-    return {Unlockable(folder, failure), -1};
+    return unlockable(failure);
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept

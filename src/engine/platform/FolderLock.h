@@ -16,6 +16,9 @@ public:
 
     /// Makes the folder when it is missing.
     static FolderLock Take(const std::filesystem::path& folder);
+    /// Only where a taker has been before: a folder without the lock's file is `NotLockable`, and nothing is made or
+    /// logged.
+    static FolderLock TakeExisting(const std::filesystem::path& folder);
 
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
@@ -24,6 +27,8 @@ public:
     State GetState() const { return m_state; }
 
 private:
+    /// `creation` is O_CREAT or nothing.
+    static FolderLock TakeFile(const std::filesystem::path& folder, int creation, bool isLogged);
     FolderLock(State state, int handle) : m_state(state), m_handle(handle) {}
 
     State m_state;

@@ -24,7 +24,6 @@ constexpr float kLongestWait = 60.0f;
 class Store : public System {
 public:
     Store() { Load(); }
-    ~Store() override { Save(); }
 
     const std::string& Path() const { return m_path; }
     const Json& Values() const { return m_values; }
@@ -62,7 +61,7 @@ private:
         m_saveTime.reset();
         m_waitingScene.reset();
         m_lastSaveTime = Time::UnscaledNow();
-        if (m_isKeptAsItIs) return;
+        if (m_isKeptAsItIs || m_hasQuit) return;
         FinishSaving();  // One write at a time, so that the last one stays.
         auto write = [path = m_path, text = m_values.Write(/*indented=*/true)] {
             std::string error;
@@ -80,6 +79,11 @@ private:
 
     // A program in the background may be ended without notice.
     void OnPause(bool) override { Save(); }
+
+    void OnQuit() override {
+        Save();
+        m_hasQuit = true;
+    }
 
     void Load() {
         std::string unreadable;
@@ -103,8 +107,11 @@ private:
     std::optional<Ref<Scene>> m_waitingScene;
     std::future<std::string> m_writing;
     /// A damaged or unreadable file that could not be set aside is all that is left of the old preferences, so this
-    /// run plays from the defaults and leaves it for somebody to look at.
-    bool m_isKeptAsItIs = false;
+    /// run plays from the defaults and leaves it for somebody to look at. A data folder that is not written in this
+    /// run keeps them too.
+    bool m_isKeptAsItIs = !Device::IsDataFolderWritable();
+    /// The data folder may be gone once the program has quit.
+    bool m_hasQuit = false;
 };
 
 const Json& Value(std::string_view key) {

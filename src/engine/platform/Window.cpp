@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Memory.h"
+#include "engine/platform/Process.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,8 @@ bool StartVideo(bool isOffscreen) {
     if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Left to itself, SDL falls back to its offscreen driver, and the game would run unseen.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    // The program decides what the system's signals do (`Process::CatchEndingSignals`).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The system's idle rule holds, as on a tablet, until the game asks to keep the screen awake.
@@ -168,6 +170,7 @@ Window::~Window() {
 
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(m_window, event);
+    if (Process::IsAskedToEnd()) Engine::Current().Quit();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     Screen::FitWindow(width, height);

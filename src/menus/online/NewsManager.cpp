@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/locale/Localization.h"
 #include "engine/locale/TextTable.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "framework/constants/Urls.h"
 #include "menus/online/ContentServer.h"
@@ -58,6 +59,7 @@ std::string CacheAddress(const std::string& file) {
 }
 
 bool WriteToCache(const std::string& file, std::string_view text) {
+    if (!Device::IsDataFolderWritable()) return false;
     std::string error;
     if (Files::Write(CachePath(file), text, &error)) return true;
     Log::Warning("Could not cache {}: {}", CachePath(file), error);

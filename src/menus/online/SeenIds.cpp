@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Core.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "framework/constants/Urls.h"
 
@@ -46,7 +47,9 @@ bool SeenIds::Load() {
 
 void SeenIds::Save() const {
     std::string error;
-    if (IsEmpty() || m_isKeptAsItIs || Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error)) return;
+    if (IsEmpty() || m_isKeptAsItIs || !Device::IsDataFolderWritable() ||
+        Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error))
+        return;
     Log::Warning("Could not save {}: {}", Path(), error);
 }
 
