@@ -1,14 +1,11 @@
 #include "app/Launch.h"
 
 #include <sstream>
-#include <vector>
 
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Files.h"
-#include "framework/constants/Urls.h"
-#include "menus/online/NewsManager.h"
 
 using namespace engine;
 
@@ -16,13 +13,6 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The folders below the data folder that the game writes in, and so the only ones that its killed writes can leave
-/// something in. Nothing else there is the game's.
-std::vector<fs::path> WrittenFolders() {
-    const fs::path caches = PW::Constants::LocalUrls::kFolder;
-    return {caches, caches / PW::NewsManager::kFolder};
-}
 
 const std::string kOwnFolderPrefix = kName + "-";
 
@@ -92,7 +82,7 @@ std::optional<FolderLock> ClaimDataFolder(const std::filesystem::path& folder) {
         }
         case FolderLock::State::Held:
             // Nobody else writes here now, so what is unfinished was left by a run that was killed.
-            Files::ClearUnfinished(folder, WrittenFolders());
+            Files::ClearUnfinished(folder);
             break;
         case FolderLock::State::NotLockable:
             break;

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiRect.h"
@@ -38,6 +39,17 @@ float RealFrame(RandomStream& pace) {
     if (chance < kStallChance) return pace.Range(0.07f, 0.15f);
     if (chance < kStallChance + kBusyChance) return kRefresh * pace.Range(1.1f, 4.0f);
     return kRefresh * pace.Range(0.97f, 1.03f);
+}
+
+/// A file in a folder that is not declared as written would keep what a killed write of it left for good.
+void CheckWrittenFolders(const std::filesystem::path& data) {
+    std::error_code failure;
+    for (std::filesystem::recursive_directory_iterator entry(data, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        const std::filesystem::path folder = entry->path().parent_path().lexically_relative(data);
+        if (!entry->is_regular_file() || std::ranges::count(Files::WrittenFolders(), folder) > 0) continue;
+        Log::Error("The game wrote {} in a folder that it does not declare as written", entry->path().string());
+    }
 }
 
 }  // namespace
@@ -77,6 +89,7 @@ void Player::Launch(const std::string& firstScene) {
 
 void Player::Exit() {
     m_engine.reset();
+    CheckWrittenFolders(m_data.Path());
     m_fingers.clear();
     m_mouseFinger.reset();
 }

@@ -218,6 +218,11 @@ fs::path Normalised(const std::string& path) {
     return fs::absolute(path, ignored).lexically_normal();
 }
 
+std::vector<fs::path>& Declared() {
+    static std::vector<fs::path> folders{"."};
+    return folders;
+}
+
 /// A folder open for looking into, closed with this.
 class OpenFolder {
 public:
@@ -368,14 +373,23 @@ bool MakeFolder(const std::string& path) {
     return fs::is_directory(folder, ignored);
 }
 
-void ClearUnfinished(const fs::path& folder, std::span<const fs::path> written) {
-    const OpenFolder top(AT_FDCWD, folder.empty() ? "." : folder.c_str());
+WrittenFolder::WrittenFolder(fs::path relative) {
+    Declared().push_back(relative.lexically_normal());
+}
+
+std::span<const fs::path> WrittenFolders() {
+    return Declared();
+}
+
+void ClearUnfinished(const fs::path& dataFolder) {
+    const OpenFolder top(AT_FDCWD, dataFolder.empty() ? "." : dataFolder.c_str());
     struct stat status {};
     if (!top || fstat(top.Handle(), &status) != 0) return;
-    ClearIn(top, folder);
-    for (const fs::path& below : written) {
+    ClearIn(top, dataFolder);
+    for (const fs::path& below : WrittenFolders()) {
+        if (below == ".") continue;
         if (const std::optional<OpenFolder> inner = OpenWritten(top, below, status.st_dev)) {
-            ClearIn(*inner, folder / below);
+            ClearIn(*inner, dataFolder / below);
         }
     }
 }

@@ -7,6 +7,12 @@
 namespace {
 
 constexpr unsigned kOlderAppCount = 9;
+constexpr char kFolder[] = "BVL";
+constexpr char kErasableFolder[] = "Client";
+
+const engine::Files::WrittenFolder kData(std::filesystem::path(PW::Constants::LocalUrls::kFolder) / kFolder);
+const engine::Files::WrittenFolder kErasableData(std::filesystem::path(PW::Constants::LocalUrls::kFolder) / kFolder /
+                                                 kErasableFolder);
 
 std::string Made(std::string folder) {
     engine::Files::MakeFolder(folder);
@@ -16,11 +22,11 @@ std::string Made(std::string folder) {
 }  // namespace
 
 std::string BVL::Constants::LocalUrls::PersistentDataPath() {
-    return Made(PW::Constants::LocalUrls::PersistentDataPath() + "BVL/");
+    return Made(PW::Constants::LocalUrls::PersistentDataPath() + kFolder + "/");
 }
 
 std::string BVL::Constants::LocalUrls::PersistentErasableDataPath() {
-    return Made(PersistentDataPath() + "Client");
+    return Made(PersistentDataPath() + kErasableFolder);
 }
 
 std::string PellwickData::App::GetAppCodeAsString(CurrentAppName app) {

@@ -9,6 +9,8 @@ using namespace engine;
 namespace PW::Constants {
 namespace {
 
+const Files::WrittenFolder kCaches(LocalUrls::kFolder);
+
 /// Stands for the folder that holds the game's content and the sample server's files.
 constexpr std::string_view kGameFolder = "{game}";
 

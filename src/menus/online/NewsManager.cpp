@@ -21,6 +21,8 @@ namespace {
 namespace RemoteUrls = Constants::RemoteUrls;
 namespace WWWUtility = Functions::WWWUtility;
 
+const Files::WrittenFolder kCache(std::filesystem::path(Constants::LocalUrls::kFolder) / NewsManager::kFolder);
+
 constexpr char kListKey[] = "NewsList";
 
 /// One of the news' two files, by its names on the server and in the cache.
