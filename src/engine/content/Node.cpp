@@ -35,13 +35,18 @@ Number ReadNumber(const Node& node, Number fallback, const char* expected) {
 
 }  // namespace
 
-/// Copies the parser's tree, in which aliases may form loops.
+/// Copies the parser's tree, in which aliases may form loops and are used where they stand: each use of one is
+/// counted again, as it is copied again.
 class NodeBuilder {
 public:
+    struct TooLarge {};
+
     explicit NodeBuilder(std::string file) : m_file(std::make_shared<const std::string>(std::move(file))) {}
 
     Node Build(const YAML::Node& yaml, const std::string& key, int depth) {
-        if (depth > kDeepest || ++m_count > kMostNodes) throw YAML::Exception(yaml.Mark(), "too deep or too large");
+        if (depth > kDeepest) throw YAML::Exception(yaml.Mark(), "too deep");
+        Spend(kNodeCost + key.size() + (yaml.IsScalar() ? yaml.Scalar().size() : 0));
+        Afford(yaml.size() * kNodeCost);  // The room for a list's or map's entries is made before they are counted.
         Node node;
         node.m_file = m_file;
         node.m_line = yaml.Mark().line + 1;
@@ -61,9 +66,24 @@ public:
         return node;
     }
 
+    /// The most that a document may take once each alias is copied out where it is used, which aliases of a long value
+    /// or of a big map soon pass. Any settings file of at most 1 MiB fits without them, and the largest of the game's
+    /// own files takes under 100 KB.
+    static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+
 private:
     static constexpr int kDeepest = 100;
-    static constexpr int kMostNodes = 1'000'000;
+    /// What a node takes besides its texts, so that a tree of many short values is bounded as one of a few long ones.
+    static constexpr std::size_t kNodeCost = sizeof(Node);
+
+    /// Counts what a node will take before it is copied, so that a file is refused before it grows past the bound.
+    void Spend(std::size_t bytes) {
+        Afford(bytes);
+        m_spent += bytes;
+    }
+    void Afford(std::size_t bytes) const {
+        if (bytes > kMostBytes - m_spent) throw TooLarge();
+    }
 
     /// `<<: *anchor` brings in another map's entries, which later keys replace.
     static void AddEntry(Node& map, Node entry) {
@@ -94,7 +114,7 @@ private:
     }
 
     std::shared_ptr<const std::string> m_file;
-    int m_count = 0;
+    std::size_t m_spent = 0;
 };
 
 Node Node::Load(const std::filesystem::path& file) {
@@ -118,6 +138,10 @@ Node Node::Parse(const std::string& text, std::string fileName) {
         return NodeBuilder(fileName).Build(YAML::Load(text), {}, 0);
     } catch (const YAML::Exception& error) {
         Log::Error("{}:{}: {}", fileName, error.mark.line + 1, error.msg);
+        return {};
+    } catch (const NodeBuilder::TooLarge&) {
+        Log::Error("{}: cannot be read, since it is larger than {} MiB once its aliases are expanded", fileName,
+                   NodeBuilder::kMostBytes >> 20);
         return {};
     }
 }

@@ -262,6 +262,32 @@ TEST_F(Loading, OnlyTextOfAtMostAMebibyteIsReadForSettings) {
     EXPECT_EQ(Settings::Float("device.dpi"), 300);
 }
 
+TEST_F(Loading, SettingsThatAliasesExpandPastTheirBoundLeaveEveryDefault) {
+    const TempFolder folder;
+    std::string bomb = "device: {dpi: 200}\nremote:\n  l0: &l0 " + std::string(1000, 'x') + "\n";
+    for (int level = 1; level <= 5; ++level) {  // 100 MB once copied out.
+        bomb += fmt::format("  l{0}: &l{0} [*l{1}", level, level - 1);
+        for (int i = 1; i < 10; ++i) bomb += fmt::format(", *l{}", level - 1);
+        bomb += "]\n";
+    }
+    const std::filesystem::path file = folder.Write("aliases.yaml", bomb);
+    Settings::Override(file);
+    EXPECT_TRUE(log.TakeError(file.string() +
+                              ": cannot be read, since it is larger than 64 MiB once its aliases are expanded"));
+    EXPECT_EQ(Settings::Float("device.dpi"), 160);
+    EXPECT_EQ(log.Count("aliases.yaml"), 1);
+
+    Settings::Override(folder.Write("ordinary.yaml", R"(device: {dpi: &dense 240, model: &name Kitchen tablet}
+urls: {socialPage: &page https://social.example/ours, webSite: *page}
+remote: {ab_test: *name, top_menu_path: *dense}
+)"));
+    EXPECT_EQ(Settings::Float("device.dpi"), 240);
+    EXPECT_EQ(Settings::String("urls.webSite"), "https://social.example/ours");
+    EXPECT_EQ(Settings::String("remote.ab_test"), "Kitchen tablet");
+    EXPECT_EQ(Settings::String("remote.top_menu_path"), "240");
+    EXPECT_TRUE(log.Warnings().empty());
+}
+
 TEST_F(Loading, ThousandsOfWrongSettingsAreNamedTwentyAtMost) {
     const TempFolder folder;
     std::string text = "device: {dpi: 200}\n";
