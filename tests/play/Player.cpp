@@ -73,7 +73,7 @@ Player::~Player() {
 
 void Player::Launch(const std::string& firstScene) {
     Exit();
-    const glm::ivec2 size = m_options.size;
+    const glm::ivec2 size = m_launchSize;
     if (!m_options.shotsFolder.empty() || !m_options.statsFile.empty() || m_isThroughWindow) OpenWindow();
     // Its surface may be larger, for the pictures.
     if (m_isThroughWindow) m_window->Resize(size.x, size.y);

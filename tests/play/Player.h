@@ -87,6 +87,8 @@ public:
     void Drag(Vec2 from, Vec2 to, float seconds = 0.5f, int finger = 0);
     void PressBack();
     void Resize(glm::ivec2 size);
+    /// The size of the window at the launches that follow, which is --size until this is called.
+    void SetLaunchSize(glm::ivec2 size) { m_launchSize = size; }
 
     /// From fractions of the screen.
     Vec2 At(float x, float y) const;
@@ -134,6 +136,7 @@ private:
     void SaveShot(const std::string& name);
 
     Options m_options;
+    glm::ivec2 m_launchSize = m_options.size;
     TempFolder m_data;
     std::map<std::string, std::string> m_settings;
     std::unique_ptr<engine::Window> m_window;

@@ -125,6 +125,37 @@ TEST_F(ScreenAdaptersTest, ThingsFollowTheCameraAndTheWindow) {
     EXPECT_THAT(backdrop.LocalScale(), IsAbout(15, 2.5f));
 }
 
+TEST_F(ScreenAdaptersTest, WhatIsChosenForTheScreensShapeIsChosenAgainWhenTheShapeChanges) {
+    const auto height = [](const Transform& transform) { return transform.Position().y; };
+    const auto scale = [](const Transform& transform) { return transform.LocalScale().y; };
+    const auto anchored = [](const Transform& transform) { return transform.Get<UiRect>()->AnchoredPosition().y; };
+    const auto zoom = [](const Transform& transform) { return transform.Get<Camera>()->size; };
+
+    // Each gives 1 on a screen of 4:3 and 2 on one of 5:2, also when the shape changes after it has started.
+    const std::pair<std::string, float (*)(const Transform&)> cases[] = {
+        {"Camera, SL.ChangeCameraSizeOnRatioSL: {smallRatioSize: 1, bigRatioSize: 2}", zoom},
+        {"Camera, SetCameraSizeDependingOnScreenRatio: {ortographicSizeSmallRatio: 1, ortographicSizeBigRatio: 2}",
+         zoom},
+        {std::string(kCard) + ", ScaleObjectInScreenSpace: {scaleY: true, smallRatioYProportion: 40, yProportion: 80}",
+         scale},
+        {"ScaleObjectDependingOnRatio: {scaleInSmallRatio: 1, scaleInBigRatio: 2}", scale},
+        {"UiRect, SetCanvasPositionDependingOnAspectRatio: {smallRatioAnchoredPosition: 1, bigRatioAnchoredPosition: "
+         "2}",
+         anchored},
+        {"SetInitialPositionDependingOnRatio: {smallRatioStartPosition: [0, 1], bigRatioStartPosition: [0, 2]}",
+         height},
+    };
+    for (const auto& [components, measure] : cases) {
+        Look(1024, 768);
+        const Transform& adapted = Settled(components);
+        for (const auto& [width, height, expected] : {std::tuple(2500, 1000, 2.0f), std::tuple(1024, 768, 1.0f)}) {
+            Screen::Resize(width, height);
+            Step(8);
+            EXPECT_NEAR(measure(adapted), expected, 1e-4f) << components << " at " << width << "x" << height;
+        }
+    }
+}
+
 TEST_F(ScreenAdaptersTest, AScaleThatIsDueBetweenScenesWaitsForTheNextCamera) {
     Restart();
     Screen::Resize(1024, 768);

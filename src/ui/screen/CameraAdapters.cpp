@@ -1,6 +1,7 @@
 #include "ui/screen/CameraAdapters.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/constants/Cam.h"
 #include "framework/data/DataStonelay.h"
@@ -30,6 +31,12 @@ void SetOwnCameraSize(const Component& component, float size) {
     if (auto* camera = component.Get<Camera>()) camera->size = size;
 }
 
+/// Whether a component that has sized its camera should size it again for a new shape. The shape is read through the
+/// main camera, and between two scenes there may be none: the next scene's own sizes it.
+bool ResizesNow(const Component& component) {
+    return component.IsRunning() && PW::Constants::Cam::Main();
+}
+
 }  // namespace
 
 void CameraSizer::ScreenConfig::Describe(Schema<ScreenConfig>& schema) {
@@ -46,6 +53,14 @@ void CameraSizer::Describe(Schema<CameraSizer>& schema) {
         .Field("lerpBetweenRatios", &CameraSizer::lerpBetweenRatios)
         .Field("specialCases", &CameraSizer::specialCases)
         .Action("SetCameraSize", &CameraSizer::SetCameraSize);
+}
+
+void CameraSizer::OnWake() {
+    Screen::OnResized().Add(this, &CameraSizer::OnScreenResized);
+}
+
+void CameraSizer::OnScreenResized() {
+    if (ResizesNow(*this)) SetCameraSize();
 }
 
 void CameraSizer::SetCameraSize() {
@@ -122,7 +137,15 @@ void ChangeCameraSizeOnRatioSL::Describe(Schema<ChangeCameraSizeOnRatioSL>& sche
         .Field("specialGrueSize", &ChangeCameraSizeOnRatioSL::specialGrueSize);
 }
 
-void ChangeCameraSizeOnRatioSL::OnStart() {
+void ChangeCameraSizeOnRatioSL::OnWake() {
+    Screen::OnResized().Add(this, &ChangeCameraSizeOnRatioSL::OnScreenResized);
+}
+
+void ChangeCameraSizeOnRatioSL::OnScreenResized() {
+    if (ResizesNow(*this)) SetCameraSize();
+}
+
+void ChangeCameraSizeOnRatioSL::SetCameraSize() {
     if (!ScreenShape::IsAtMostSmallRatio()) return SetOwnCameraSize(*this, bigRatioSize);
     const auto* choices = DataStonelay::Instance();
     const bool isBigCar = choices && (choices->carID == DataStonelay::kCrane || choices->carID == DataStonelay::kNone);

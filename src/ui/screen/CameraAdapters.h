@@ -13,7 +13,7 @@ namespace engine {
 class Camera;
 }
 
-/// Sizes the camera of its object for the screen's shape when it starts.
+/// Sizes the camera of its object for the screen's shape when it starts, and again whenever the shape changes.
 class SetCameraSizeDependingOnScreenRatio : public engine::Component {
 public:
     enum class CurrentRatioType { Small, Medium, Big };
@@ -41,7 +41,9 @@ public:
     void SetCameraSize();
 
 private:
+    void OnWake() override;
     void OnStart() override { SetCameraSize(); }
+    void OnScreenResized();
     float BlendedSize() const;
     float ChosenSize() const;
 };
@@ -72,7 +74,7 @@ private:
 
 namespace SL {
 
-/// Sizes the camera of its object when it starts.
+/// Sizes the camera of its object when it starts, and again whenever the screen changes shape.
 class ChangeCameraSizeOnRatioSL : public engine::Component {
 public:
     float bigRatioSize = 7.7f;
@@ -83,8 +85,12 @@ public:
 
     static void Describe(engine::Schema<ChangeCameraSizeOnRatioSL>& schema);
 
+    void SetCameraSize();
+
 private:
-    void OnStart() override;
+    void OnWake() override;
+    void OnStart() override { SetCameraSize(); }
+    void OnScreenResized();
 };
 
 /// Zooms the camera of its object with the main one, and scales its first child along.

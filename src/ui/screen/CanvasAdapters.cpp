@@ -1,6 +1,7 @@
 #include "ui/screen/CanvasAdapters.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -50,6 +51,15 @@ void RectMover::Describe(Schema<RectMover>& schema) {
         .Field("smallRatioSize", &RectMover::smallRatioSize)
         .Field("bigRatioSize", &RectMover::bigRatioSize)
         .Action("SetPosition", &RectMover::SetPosition);
+}
+
+void RectMover::OnWake() {
+    Screen::OnResized().Add(this, &RectMover::OnScreenResized);
+}
+
+void RectMover::OnScreenResized() {
+    // The shape is read through the main camera, and between two scenes there may be none.
+    if (setPositionAtStart && GetObject().IsActive() && PW::Constants::Cam::Main()) SetPosition();
 }
 
 void RectMover::OnStart() {

@@ -10,7 +10,8 @@ namespace engine {
 class Canvas;
 }
 
-/// Moves, and optionally sizes, its object's UI rect for the screen's shape.
+/// Moves, and optionally sizes, its object's UI rect for the screen's shape: one that does so at its start does it
+/// again whenever the shape changes.
 class SetCanvasPositionDependingOnAspectRatio : public engine::Component {
 public:
     bool setPositionAtStart = true;
@@ -25,7 +26,9 @@ public:
     void SetPosition();
 
 private:
+    void OnWake() override;
     void OnStart() override;
+    void OnScreenResized();
 };
 
 /// Moves and sizes its object's UI rect when it starts, with a third pair of values for tall screens.

@@ -1,6 +1,7 @@
 #include "ui/screen/ObjectAdapters.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "framework/constants/Cam.h"
 #include "framework/data/DataStonelay.h"
@@ -26,6 +27,10 @@ void ScaleObjectDependingOnRatio::Describe(Schema<ScaleObjectDependingOnRatio>& 
         .Field("updateEachOnEnable", &ScaleObjectDependingOnRatio::updateEachOnEnable)
         .Field("updateValuesInGame", &ScaleObjectDependingOnRatio::updateValuesInGame)
         .Action("SetScale", &ScaleObjectDependingOnRatio::SetScale);
+}
+
+void ScaleObjectDependingOnRatio::OnWake() {
+    Screen::OnResized().Add(this, [this] { m_isDue = true; });
 }
 
 void ScaleObjectDependingOnRatio::OnUpdate() {
@@ -70,7 +75,16 @@ void SetInitialPositionDependingOnRatio::Describe(Schema<SetInitialPositionDepen
         .Field("bigRatioStartPosition", &SetInitialPositionDependingOnRatio::bigRatioStartPosition);
 }
 
-void SetInitialPositionDependingOnRatio::OnStart() {
+void SetInitialPositionDependingOnRatio::OnWake() {
+    Screen::OnResized().Add(this, &SetInitialPositionDependingOnRatio::OnScreenResized);
+}
+
+void SetInitialPositionDependingOnRatio::OnScreenResized() {
+    // The shape is read through the main camera, and between two scenes there may be none.
+    if (IsRunning() && PW::Constants::Cam::Main()) SetPosition();
+}
+
+void SetInitialPositionDependingOnRatio::SetPosition() {
     const float aspect = ScreenInfo::GetAspectRatio();
     const Vec3 position = aspect <= ScreenInfo::kSmallRatioReferenceSize ? smallRatioStartPosition
                           : aspect <= ScreenInfo::kBigRatioReferenceSize ? mediumRatioStartPosition

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
-/// Scales its object for the screen's shape on its first frame with a camera.
+/// Scales its object for the screen's shape on its first frame with a camera, and on the first after the shape changes.
 class ScaleObjectDependingOnRatio : public engine::Component {
 public:
     float scaleInSmallRatio = 1.0f;
@@ -19,6 +19,7 @@ public:
     void SetScale();
 
 private:
+    void OnWake() override;
     void OnEnable() override { m_isDue |= updateEachOnEnable; }
     void OnUpdate() override;
 
@@ -51,7 +52,8 @@ private:
 
 class UICanvasScaleIphoneXCorrector : public SpriteCorrectorIphoneX {};
 
-/// Moves its object when it starts: up to 4:3 a screen is small, and up to just under 16:9 medium.
+/// Moves its object when it starts, and again when the screen changes shape, for an object that keeps its place: up to
+/// 4:3 a screen is small, and up to just under 16:9 medium.
 class SetInitialPositionDependingOnRatio : public engine::Component {
 public:
     bool useLocalPosition = false;
@@ -61,8 +63,12 @@ public:
 
     static void Describe(engine::Schema<SetInitialPositionDependingOnRatio>& schema);
 
+    void SetPosition();
+
 private:
-    void OnStart() override;
+    void OnWake() override;
+    void OnStart() override { SetPosition(); }
+    void OnScreenResized();
 };
 
 namespace SL {

@@ -1,6 +1,7 @@
 #include "ui/screen/ScaleObjectInScreenSpace.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PictureRenderer.h"
 #include "ui/screen/ScreenShape.h"
@@ -41,9 +42,17 @@ void ScaleObjectInScreenSpace::Describe(Schema<ScaleObjectInScreenSpace>& schema
 }
 
 void ScaleObjectInScreenSpace::OnWake() {
+    Screen::OnResized().Add(this, &ScaleObjectInScreenSpace::OnScreenResized);
     if (!std::exchange(setSmallProportionEqualToDefaultProportion, false)) return;
     SetXProportion(xProportion);
     SetYProportion(yProportion);
+}
+
+void ScaleObjectInScreenSpace::OnScreenResized() {
+    // Enabled again, it scales on its next frame as it did on its first, once every resize has been heard.
+    if (!GetObject().IsActive() || !std::exchange(m_isIdle, false)) return;
+    m_triedTimes = 0;
+    SetEnabled(true);
 }
 
 void ScaleObjectInScreenSpace::OnEnable() {
@@ -58,7 +67,10 @@ void ScaleObjectInScreenSpace::OnUpdate() {
         return;
     }
     if (!scaleX && !scaleY) return;
-    if (!updateValuesInGame) SetEnabled(false);
+    if (!updateValuesInGame) {
+        m_isIdle = true;
+        SetEnabled(false);
+    }
 
     const std::optional<Vec2> viewSize = ScreenShape::ViewSize();
     if (!viewSize) return;

@@ -7,7 +7,8 @@ namespace engine {
 class PictureRenderer;
 }
 
-/// Scales its object to a percentage of the view, with another pair of percentages for small-ratio screens.
+/// Scales its object to a percentage of the view, with another pair of percentages for small-ratio screens. One that
+/// does not follow the view in game scales again when the screen changes shape.
 class ScaleObjectInScreenSpace : public engine::Component {
 public:
     /// Which sides follow their percentage. With one, the object keeps its proportions.
@@ -57,6 +58,7 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnUpdate() override;
+    void OnScreenResized();
 
     engine::Vec2 MeasureSize();
     engine::Vec2 DrawPercentages() const;
@@ -65,4 +67,6 @@ private:
     Inputs m_lastInputs;
     int m_triedTimes = 0;
     bool m_useSmallRatioProportion = false;
+    /// It has scaled its object and switched itself off.
+    bool m_isIdle = false;
 };
