@@ -120,9 +120,9 @@ Routine DownloadToCacheCR(std::string url, CacheFile file, FileAction onSucceed,
         Log::Error("some error while getting file: {}", request.Error());
         co_return onError();
     }
-    const Job<std::optional<CacheFile::Failure>> stored = file.Store(request);
-    co_await stored;
-    if (const std::optional<CacheFile::Failure>& failure = stored.Result()) {
+    Job<std::optional<CacheFile::Failure>> storing = file.Store(request);
+    co_await storing;
+    if (const std::optional<CacheFile::Failure> failure = std::move(storing).Take()) {
         CacheFile::Fail(failure->step, url, failure->error);
         co_return onError();
     }
