@@ -45,9 +45,12 @@ bool SeenIds::Load() {
 }
 
 void SeenIds::Save() const {
-    std::string error;
-    if (IsEmpty() || m_isKeptAsItIs || Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error)) return;
-    Log::Warning("Could not save {}: {}", Path(), error);
+    Files::WriteError error;
+    if (IsEmpty() || m_isKeptAsItIs || Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error) ||
+        Files::TellIfDiskFull(error, "the news and messages already seen are not remembered")) {
+        return;
+    }
+    Log::Warning("Could not save {}: {}", Path(), error.reason);
 }
 
 bool SeenIds::Contains(int id) const {
