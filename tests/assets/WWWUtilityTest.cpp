@@ -109,7 +109,7 @@ TEST_F(WWWUtilityTest, PicturesAreStoredInTheFormatOfTheirExtension) {
     EXPECT_EQ(Cached("", "icon", "jpg"), "picture");
 }
 
-TEST_F(WWWUtilityTest, AFailedDownloadLeavesNothingInTheCache) {
+TEST_F(WWWUtilityTest, AFailedDownloadLeavesNothingInTheCacheAndAWholeOneIsUsedUncached) {
     for (const std::string& url : {server.Url("/missing"), server.Url("/text"), TestServer::RefusingUrl()}) {
         EXPECT_EQ(Cached(url, "icon", "png"), "failed") << url;
         EXPECT_TRUE(log.TakeError("Error downloading file") && log.TakeError("some error"));
@@ -122,7 +122,7 @@ TEST_F(WWWUtilityTest, AFailedDownloadLeavesNothingInTheCache) {
     for (int number = 1; number <= kMostAsides; ++number) {
         Files::MakeFolder(fmt::format("{}taken.png.unreadable{}", cache, number == 1 ? "" : std::to_string(number)));
     }
-    EXPECT_EQ(Cached(server.Url("/picture"), "taken", "png"), "failed");
+    EXPECT_EQ(Cached(server.Url("/picture"), "taken", "png"), "picture") << "it came whole, so it is shown";
     EXPECT_TRUE(log.TakeError("Error writing file to disk") && log.TakeError("taken.png: "));
 }
 

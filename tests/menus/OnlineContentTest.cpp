@@ -1,5 +1,6 @@
 #include "engine/content/Assets.h"
 #include "engine/locale/Localization.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -10,6 +11,7 @@
 #include "menus/OnlineFixture.h"
 #include "menus/online/MessageNotificationsManager.h"
 #include "menus/online/OtherGameContainerBasic.h"
+#include "support/SmallDisk.h"
 #include "ui/popup/PopupPanel.h"
 #include "ui/popup/PopupPanelTools.h"
 #include "ui/scroll/BasicGridLayout.h"
@@ -147,6 +149,27 @@ TEST_F(NewsFeed, AThumbnailCutShortKeepsThePlaceholderAndIsNotCached) {
     EXPECT_EQ(Cached("News/th_1.png"), "no file");
     EXPECT_TRUE(log.TakeError("Error downloading file from url: " + server.Url(MakerServer::Path("News-Thumbnails"))));
     EXPECT_TRUE(log.TakeError("The answer is not a picture"));
+}
+
+TEST_F(NewsFeed, AFullDiskAtTheFirstStartStillShowsThePicturesAndSaysOnceWhatIsNotKept) {
+    if (!SmallDisk::IsUnder()) return SmallDisk::RunUnder();
+    Restart();  // The fixture's run ends while it has room.
+    SmallDisk::Fill();
+    Relaunch();
+    OpenArea();
+    ASSERT_EQ(Cards().size(), 4u);
+    const AssetRef<Picture> placeholder = Assets::Load<Picture>("news_default_thumbnail");
+    for (const Ref<NewsUIElement>& card : Cards()) {
+        const Picture* shown = card->rawImage->Texture().get();
+        EXPECT_TRUE(shown && shown != placeholder.get()) << card->Name() << " shows no picture of its own";
+    }
+    EXPECT_EQ(Cached("News/th_1.png"), "no file");
+    EXPECT_EQ(Cached("News/news_v2.json"), "no file");
+
+    Preferences::SetInt("volume", 3);
+    Restart();  // Which saves it, as a run does at its end.
+    EXPECT_THAT(log.Warnings(), ElementsAre("The disk is full, so downloaded pictures are shown but not kept for next "
+                                            "time, and nothing else is saved either until there is room on it"));
 }
 
 TEST_F(NewsFeed, CachesThatCannotBeReadAreNamedAndKept) {

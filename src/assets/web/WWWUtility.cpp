@@ -62,7 +62,7 @@ struct CacheFile {
     /// The step that failed, and why; nothing when the download is stored.
     struct Failure {
         std::string step;
-        std::string error;
+        Files::WriteError error;
     };
 
     /// Off the main thread: a big picture takes the encoder a good part of a second, and the disk a good part of a
@@ -76,18 +76,25 @@ struct CacheFile {
                     bitmap ? (file.isPng ? bitmap->EncodePng() : bitmap->EncodeJpg()) : std::string();
                 if (bitmap && encoded.empty()) {
                     return Failure{fmt::format("transforming file to {}", file.isPng ? "png" : "jpg"),
-                                   "the picture could not be encoded"};
+                                   {"the picture could not be encoded"}};
                 }
-                std::string error;
+                Files::WriteError error;
                 if (Files::Write(file.path, bitmap ? encoded : *body, &error)) return std::nullopt;
-                return Failure{"writing file to disk", fmt::format("{}: {}", file.path, error)};
+                error.reason = fmt::format("{}: {}", file.path, error.reason);
+                return Failure{"writing file to disk", std::move(error)};
             });
     }
 
-    static bool Fail(std::string_view step, const std::string& url, std::string_view error) {
-        Log::Error("File Request: Error {}. Url: {}", step, url);
-        Log::Error("some error while getting file: {}", error);
-        return false;
+    /// What a download that is not kept still gives, in words for whoever looks after the device.
+    std::string_view Unsaved() const {
+        return isImage ? "downloaded pictures are shown but not kept for next time"
+                       : "downloads are used but not kept for next time";
+    }
+
+    void Report(const Failure& failure, const std::string& url) const {
+        if (Files::TellIfDiskFull(failure.error, Unsaved())) return;
+        Log::Error("File Request: Error {}. Url: {}", failure.step, url);
+        Log::Error("some error while getting file: {}", failure.error.reason);
     }
 };
 
@@ -122,12 +129,10 @@ Routine DownloadToCacheCR(std::string url, CacheFile file, FileAction onSucceed,
     }
     // A data folder that is kept as it is keeps no downloads.
     if (!Device::IsDataFolderWritable()) co_return onSucceed(file.path, request);
-    const Job<std::optional<CacheFile::Failure>> stored = file.Store(request);
-    co_await stored;
-    if (const std::optional<CacheFile::Failure>& failure = stored.Result()) {
-        CacheFile::Fail(failure->step, url, failure->error);
-        co_return onError();
-    }
+    // What came whole is used, whether or not the cache could keep it.
+    Job<std::optional<CacheFile::Failure>> storing = file.Store(request);
+    co_await storing;
+    if (const std::optional<CacheFile::Failure> failure = std::move(storing).Take()) file.Report(*failure, url);
     onSucceed(file.path, request);
 }
 

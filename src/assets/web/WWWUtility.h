@@ -46,7 +46,8 @@ engine::Routine DownloadTextCR(std::string uri, TextAction onTextDownloaded, Act
 engine::Routine DownloadTextureCR(std::string uri, TextureAction onTextureDownloaded, Action onFailed = {});
 
 /// Reads folderName/filename.extension from the cache, or downloads it there. Pictures are stored in that format.
-/// The filename may come from a server: one that would leave the folder is an error.
+/// The filename may come from a server: one that would leave the folder is an error. A download that came whole goes
+/// to `onSucceed` even when the cache could not keep it, and the file at the path is then an older one, or none.
 void RequestFileAndDownloadIfNotInLocal(std::string url, std::string filename, std::string folderName,
                                         std::string extension, bool wait, FileAction onSucceed,
                                         ProgressAction onDownload = {}, Action onError = {},

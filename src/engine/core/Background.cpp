@@ -14,7 +14,9 @@ void Background::OnFrameBegin() {
     const auto frameEnd = Clock::now() + std::chrono::duration<float>(Time::kPhysicsStep);
     const bool keepsPace = !Engine::Current().Options().usesDevices;
     while (true) {
-        std::erase_if(m_unfinished, [](const std::function<bool()>& isDone) { return isDone(); });
+        std::erase_if(m_unfinished, [](const std::shared_future<void>& isDone) {
+            return isDone.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
         if (m_unfinished.empty() || !keepsPace || Clock::now() >= frameEnd) return;
         std::this_thread::sleep_for(kPoll);
     }

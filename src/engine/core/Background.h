@@ -1,9 +1,12 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <future>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -12,30 +15,50 @@
 
 namespace engine {
 
-/// What a job on the engine's background threads gives. A routine awaits it, and resumes once it is done:
+/// What a job on the engine's background threads gives, to its one taker. A routine awaits it, and then takes what
+/// it made, which leaves the job with nothing:
 ///
-///     const Job<std::string> png = Background::Run([pixels] { return pixels->EncodePng(); });
+///     Job<std::string> png = Background::Run([pixels] { return pixels->EncodePng(); });
 ///     co_await png;
-///     Files::Write(path, png.Result());
+///     Files::Write(path, std::move(png).Take());
 template <class T>
 class Job {
 public:
-    explicit Job(std::shared_future<T> result) : m_result(std::move(result)) {}
+    Job(Job&&) noexcept = default;
+    Job& operator=(Job&&) noexcept = default;
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+    ~Job() = default;
 
-    bool IsDone() const { return IsReady(m_result); }
-    /// Once it is done. Asked for before a thread has begun the job, it is done on the spot.
-    const T& Result() const { return m_result.get(); }
+    /// True too for a job that was taken from, or moved from, since it has nothing left to wait for.
+    bool IsDone() const { return IsReady(m_isDone); }
+
+    /// Moves out what the job made, once it is done. Asked for before a thread has begun the job, it is done on the
+    /// spot. A job that was taken from, or moved from, has nothing to give, and throws.
+    T Take() && {
+        const std::shared_ptr<std::optional<T>> result = std::exchange(m_result, nullptr);
+        if (!result) throw std::logic_error("A job's result is taken once");
+        m_isDone.get();  // Waits, or does the job here, and passes on what it threw.
+        return std::move(result->value());
+    }
 
     auto operator co_await() const {
-        return Until([result = m_result] { return IsReady(result); });
+        return Until([isDone = m_isDone] { return IsReady(isDone); });
     }
 
 private:
-    static bool IsReady(const std::shared_future<T>& result) {
-        return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    friend class Background;
+
+    Job(std::shared_future<void> isDone, std::shared_ptr<std::optional<T>> result)
+        : m_isDone(std::move(isDone)), m_result(std::move(result)) {}
+
+    static bool IsReady(const std::shared_future<void>& isDone) {
+        return !isDone.valid() || isDone.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
-    std::shared_future<T> m_result;
+    std::shared_future<void> m_isDone;
+    /// Filled by the thread that does the job, and read only once it is done.
+    std::shared_ptr<std::optional<T>> m_result;
 };
 
 /// Threads for work that would hold a frame, such as decoding a picture that came from outside. A job is given all
@@ -45,10 +68,13 @@ class Background : public System {
 public:
     template <class Work>
     static Job<std::invoke_result_t<Work>> Run(Work work) {
+        using Result = std::invoke_result_t<Work>;
+        auto result = std::make_shared<std::optional<Result>>();
         Background& background = Service<Background>();
-        Job<std::invoke_result_t<Work>> job(background.m_workers.Add(std::move(work)));
-        background.m_unfinished.emplace_back([job] { return job.IsDone(); });
-        return job;
+        std::shared_future<void> isDone =
+            background.m_workers.Add([result, work = std::move(work)]() mutable { result->emplace(work()); });
+        background.m_unfinished.push_back(isDone);
+        return Job<Result>(std::move(isDone), std::move(result));
     }
 
 private:
@@ -59,7 +85,7 @@ private:
     void OnQuit() override { m_workers.Stop(); }
 
     Workers m_workers{kThreadCount};
-    std::vector<std::function<bool()>> m_unfinished;
+    std::vector<std::shared_future<void>> m_unfinished;
 };
 
 }  // namespace engine

@@ -162,12 +162,12 @@ private:
         std::erase_if(m_decoding, [](Decoding& decoding) {
             if (!decoding.request) return true;
             if (!decoding.job.IsDone()) return false;
-            Finish(*decoding.request, decoding.job.Result());
+            Finish(*decoding.request, std::move(decoding.job).Take());
             return true;
         });
     }
 
-    static void Finish(WebRequest& request, const Decoded& decoded) {
+    static void Finish(WebRequest& request, Decoded decoded) {
         if (decoded.unread) return request.Fail(Outcome::NoAnswer, decoded.unread);
         if (decoded.bytes) {
             request.m_status = kStatusOk;

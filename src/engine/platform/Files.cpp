@@ -10,10 +10,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <random>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/platform/Device.h"
 
 namespace engine::Files {
@@ -213,6 +215,26 @@ bool MakeWay(const std::string& path, std::string* error) {
     return false;
 }
 
+/// What `MakeFolder` does, with the reason when the folder is not there afterwards. Nothing to make is no failure.
+std::error_code MakeFolders(const fs::path& folder) {
+    std::error_code failure;
+    if (folder.empty() || fs::is_directory(folder, failure)) return {};
+    const fs::path parent = folder.parent_path();
+    if (parent != folder) {
+        if (const std::error_code above = MakeFolders(parent)) return above;
+    }
+    // A new folder is only an entry of its parent, which a power cut loses unless the parent is on the disk too.
+    if (fs::create_directory(folder, failure)) SyncFolder(parent);
+    if (std::error_code ignored; fs::is_directory(folder, ignored)) return {};
+    return failure ? failure : std::make_error_code(std::errc::not_a_directory);
+}
+
+/// The disk has no room left, or none of what this user may fill.
+bool IsNoRoom(const std::error_code& failure) {
+    return failure == std::errc::no_space_on_device ||
+           failure.default_error_condition() == std::error_condition(EDQUOT, std::generic_category());
+}
+
 fs::path Normalised(const std::string& path) {
     std::error_code ignored;
     return fs::absolute(path, ignored).lexically_normal();
@@ -308,22 +330,30 @@ std::optional<std::string> Read(const std::string& path, std::string* error, std
     return bytes;
 }
 
-bool Write(const std::string& path, std::string_view bytes, std::string* error) {
+bool Write(const std::string& path, std::string_view bytes, WriteError* error) {
     const fs::path folder = fs::path(path).parent_path();
-    MakeFolder(folder);
-    if (!MakeWay(path, error)) return false;
+    std::error_code failure = MakeFolders(folder);
+    if (!failure && !MakeWay(path, error ? &error->reason : nullptr)) return false;
 
     std::string unfinished;
-    std::error_code failure = WriteUnfinished(path, bytes, unfinished);
+    if (!failure) failure = WriteUnfinished(path, bytes, unfinished);
     if (!failure && rename(unfinished.c_str(), path.c_str()) != 0) failure = LastError();
     if (!failure) {
         SyncFolder(folder);
         return true;
     }
 
-    if (error) *error = failure.message();
+    if (error) *error = {failure.message(), IsNoRoom(failure)};
     if (!unfinished.empty()) fs::remove(unfinished, failure);
     return false;
+}
+
+bool TellIfDiskFull(const WriteError& error, std::string_view unsaved) {
+    if (!error.isDiskFull) return false;
+    if (!std::exchange(Service<WriteNotices>().isDiskFullTold, true)) {
+        Log::Warning("The disk is full, so {}, and nothing else is saved either until there is room on it", unsaved);
+    }
+    return true;
 }
 
 std::optional<std::string> SetAside(const std::string& path) {
@@ -363,14 +393,7 @@ bool KeepUnreadable(const std::string& path, std::string_view reason) {
 }
 
 bool MakeFolder(const std::string& path) {
-    std::error_code ignored;
-    if (fs::is_directory(path, ignored)) return true;
-    const fs::path folder(path);
-    const fs::path parent = folder.parent_path();
-    if (!parent.empty() && parent != folder && !MakeFolder(parent)) return false;
-    // A new folder is only an entry of its parent, which a power cut loses unless the parent is on the disk too.
-    if (fs::create_directory(folder, ignored)) SyncFolder(parent);
-    return fs::is_directory(folder, ignored);
+    return !MakeFolders(path);
 }
 
 WrittenFolder::WrittenFolder(fs::path relative) {

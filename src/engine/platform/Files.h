@@ -22,13 +22,31 @@ inline constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 /// one that grows past it while it is read) is reported in the log with its path, and `error` gets the reason.
 std::optional<std::string> Read(const std::string& path, std::string* error = nullptr, std::size_t most = kMostBytes);
 
+/// Why a write failed.
+struct WriteError {
+    std::string reason;
+    /// The disk has no room left, or none of what this user may fill.
+    bool isDiskFull = false;
+};
+
 /// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.
 /// The new bytes are on the disk before the old ones give way, and the step itself is on the disk when this returns,
 /// so a power cut loses neither. Each write puts its bytes beside the file under a hidden name of its own, marked as
 /// this program's, so that any number of writers of one file, in this program or another, leave one whole file: the
 /// last to finish. What stands in the way and that `Read` would refuse is never written over: it is set aside, with a
 /// log line, or the write fails. On failure `error` gets the reason.
-bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+bool Write(const std::string& path, std::string_view bytes, WriteError* error = nullptr);
+
+/// What this run has told of failed writes.
+struct WriteNotices {
+    bool isDiskFullTold = false;
+};
+
+/// Every writer's report of a write that failed for want of room, which would otherwise fill the log with one line
+/// for each file: said once a run, in words for whoever looks after the device, as "The disk is full, so " + `unsaved`
+/// and that nothing else is saved either. True when that is why the write failed, whether or not it was said just
+/// now; false for any other failure, which the writer reports as its own. From the main thread.
+bool TellIfDiskFull(const WriteError& error, std::string_view unsaved);
 
 /// Moves what is at the path to a free name beside it, which it returns; nothing when that fails.
 std::optional<std::string> SetAside(const std::string& path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -64,16 +65,17 @@ private:
         if (m_isKeptAsItIs || m_hasQuit) return;
         FinishSaving();  // One write at a time, so that the last one stays.
         auto write = [path = m_path, text = m_values.Write(/*indented=*/true)] {
-            std::string error;
-            return Files::Write(path, text, &error) ? std::string() : error;
+            Files::WriteError error;
+            return Files::Write(path, text, &error) ? std::optional<Files::WriteError>() : error;
         };
         m_writing = std::async(std::launch::async, std::move(write));
     }
 
     void FinishSaving() {
         if (!m_writing.valid()) return;
-        if (const std::string error = m_writing.get(); !error.empty()) {
-            Log::Error("{}: the preferences could not be saved: {}", m_path, error);
+        const std::optional<Files::WriteError> error = m_writing.get();
+        if (error && !Files::TellIfDiskFull(*error, "the settings are not saved")) {
+            Log::Error("{}: the preferences could not be saved: {}", m_path, error->reason);
         }
     }
 
@@ -105,7 +107,7 @@ private:
     float m_lastSaveTime = Time::UnscaledNow();
     /// The active scene when the first change that may wait was made.
     std::optional<Ref<Scene>> m_waitingScene;
-    std::future<std::string> m_writing;
+    std::future<std::optional<Files::WriteError>> m_writing;
     /// A damaged or unreadable file that could not be set aside is all that is left of the old preferences, so this
     /// run plays from the defaults and leaves it for somebody to look at. A data folder that is not written in this
     /// run keeps them too.

@@ -62,9 +62,11 @@ std::string CacheAddress(const std::string& file) {
 
 bool WriteToCache(const std::string& file, std::string_view text) {
     if (!Device::IsDataFolderWritable()) return false;
-    std::string error;
+    Files::WriteError error;
     if (Files::Write(CachePath(file), text, &error)) return true;
-    Log::Warning("Could not cache {}: {}", CachePath(file), error);
+    if (!Files::TellIfDiskFull(error, "the news are shown but not kept for when there is no internet")) {
+        Log::Warning("Could not cache {}: {}", CachePath(file), error.reason);
+    }
     return false;
 }
 

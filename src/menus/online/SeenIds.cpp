@@ -46,11 +46,13 @@ bool SeenIds::Load() {
 }
 
 void SeenIds::Save() const {
-    std::string error;
+    Files::WriteError error;
     if (IsEmpty() || m_isKeptAsItIs || !Device::IsDataFolderWritable() ||
-        Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error))
+        Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error) ||
+        Files::TellIfDiskFull(error, "the news and messages already seen are not remembered")) {
         return;
-    Log::Warning("Could not save {}: {}", Path(), error);
+    }
+    Log::Warning("Could not save {}: {}", Path(), error.reason);
 }
 
 bool SeenIds::Contains(int id) const {

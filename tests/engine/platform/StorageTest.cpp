@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -49,8 +50,8 @@ struct SlowDisk {
 };
 std::atomic<SlowDisk*> g_slowDisk = nullptr;
 
-/// A disk that refuses to keep anything, while a test says so.
-std::atomic<bool> g_isDiskFailing = false;
+/// A disk that refuses to keep anything, for the reason that a test gives, while it gives one.
+std::atomic<int> g_diskFailure = 0;
 
 /// The names that were renamed to others, from any thread, while a test listens.
 struct Renames {
@@ -71,8 +72,8 @@ extern "C" int fsync(int handle) {
     static const auto keep = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     if (g_diskSteps) g_diskSteps->push_back("sync " + PathOf(handle));
     if (SlowDisk* disk = g_slowDisk) disk->Hold();
-    if (g_isDiskFailing) {
-        errno = EIO;
+    if (const int failure = g_diskFailure) {
+        errno = failure;
         return -1;
     }
     return keep(handle);
@@ -217,13 +218,35 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
     const std::string path = folder / "save";
     ASSERT_TRUE(Files::Write(path, "old"));
 
-    g_isDiskFailing = true;
-    std::string error;
+    g_diskFailure = EIO;
+    Files::WriteError error;
     EXPECT_FALSE(Files::Write(path, "new", &error));
-    g_isDiskFailing = false;
-    EXPECT_EQ(error, std::strerror(EIO));
+    g_diskFailure = 0;
+    EXPECT_EQ(error.reason, std::strerror(EIO));
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_THAT(Entries(folder), testing::ElementsAre("save"));
+}
+
+TEST_F(StorageTest, ADiskWithoutRoomIsToldOnceARunWhateverFailsAfter) {
+    const std::string path = DataFolder() / "save";
+    const auto fail = [&](int failure, std::string_view unsaved) {
+        g_diskFailure = failure;
+        Files::WriteError error;
+        EXPECT_FALSE(Files::Write(path, "new", &error));
+        g_diskFailure = 0;
+        return Files::TellIfDiskFull(error, unsaved);
+    };
+    EXPECT_FALSE(fail(EIO, "the settings are not saved")) << "the writer says it as its own";
+    EXPECT_TRUE(fail(ENOSPC, "the settings are not saved"));
+    EXPECT_TRUE(fail(EDQUOT, "the news are not kept"));
+    EXPECT_TRUE(fail(ENOSPC, "the settings are not saved"));
+    EXPECT_THAT(log.Warnings(),
+                testing::ElementsAre("The disk is full, so the settings are not saved, and nothing else "
+                                     "is saved either until there is room on it"));
+
+    Restart();
+    EXPECT_TRUE(fail(EDQUOT, "the news are not kept"));
+    EXPECT_EQ(log.Count("The disk is full, so the news are not kept"), 1);
 }
 
 TEST_F(StorageTest, WritersOfOneFileEachLeaveItWholeUnderANameOfTheirOwn) {
@@ -261,8 +284,8 @@ TEST_F(StorageTest, WritersOfOneFileEachLeaveItWholeUnderANameOfTheirOwn) {
         for (int writer = 0; writer < kWriters; ++writer) {
             writers.emplace_back([&, writer] {
                 for (int write = 0; write < kWrites; ++write) {
-                    std::string error;
-                    if (!Files::Write(path, edition(writer, write), &error)) report("a write failed: " + error);
+                    Files::WriteError error;
+                    if (!Files::Write(path, edition(writer, write), &error)) report("a write failed: " + error.reason);
                 }
             });
         }
