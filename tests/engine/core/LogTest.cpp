@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "support/LogCapture.h"
@@ -60,6 +61,7 @@ TEST(Log, TakesLinesFromManyThreadsAtOnceAndLosesNone) {
 
 // A capture ends while other threads log, and must hear nothing after that, since it is gone.
 TEST(Log, ASinkThatWasReplacedHearsNoMore) {
+    constexpr int kMostTurns = 5000;
     LogCapture log;
     std::atomic<int> heard = 0;
     std::atomic<int> heardLate = 0;
@@ -69,6 +71,10 @@ TEST(Log, ASinkThatWasReplacedHearsNoMore) {
         const Log::Sink previous =
             Log::SetSink([&heard, &heardLate, isReplaced](const Log::Line&) { ++(*isReplaced ? heardLate : heard); });
         std::this_thread::yield();
+        // On a busy machine the loggers may not get a turn in a yield; the first sink waits until it has heard one.
+        for (int turns = 0; sinks == 0 && heard == 0 && turns < kMostTurns; ++turns) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         Log::SetSink(previous);
         *isReplaced = true;
         const LogCapture comesAndGoes;
