@@ -52,6 +52,7 @@ TEST_F(KeptDataFolder, IsPlayedFromAsItWasSavedAndLeftByteForByteAsItIs) {
                  R"({"SM_MusicVolume": 0.25, "number_of_sessions": 41, "system_language": 0, "custom_language": )" +
                      french + R"(, "user_init": 1, "user_age": 4, "user_gender": "female"})");
     Files::Write(DataFolder() / "Data/News/news.data", "3,7");
+    Files::Write(DataFolder() / "Data/popups.data", "what is no id");  // Damaged, and kept as it is.
     LockDown(DataFolder());
     const auto before = Snapshot(DataFolder());
 

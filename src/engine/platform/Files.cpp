@@ -371,6 +371,11 @@ namespace {
 
 /// `fault` says what is wrong with the file, as "is damaged".
 bool Keep(const std::string& path, std::string_view fault, std::string_view reason) {
+    if (!Device::IsDataFolderWritable()) {
+        Log::Warning("{} {} ({}), so the defaults apply; it stays as it is, as all in the data folder does", path,
+                     fault, reason);
+        return false;
+    }
     if (const std::optional<std::string> aside = SetAside(path)) {
         Log::Warning("{} {} ({}), so it is kept as {} and the defaults apply", path, fault, reason, *aside);
         return true;

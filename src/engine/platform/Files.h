@@ -54,7 +54,7 @@ std::optional<std::string> SetAside(const std::string& path);
 /// Sets aside a file that reads but that its reader cannot make sense of, so that what is written in its place
 /// destroys nothing, and logs both names; its reader then starts from its defaults. False when it cannot be moved:
 /// the file is then all there is of what it held, so it stays as it is, and its reader writes nothing there in this
-/// run, as the log says.
+/// run, as the log says. In a data folder that is not written in this run it stays as it is too.
 bool KeepDamaged(const std::string& path, std::string_view reason);
 
 /// The same for a file that `Read` refused for the reason that it gave.
