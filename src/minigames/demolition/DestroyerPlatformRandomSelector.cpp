@@ -40,17 +40,27 @@ std::string DestroyerPlatformRandomSelector::AddressOf(const std::string& name) 
     return "Stonelay/" + addressedConstantPath + name;
 }
 
+std::vector<DestroyerPlatformRandomSelector::Structure> DestroyerPlatformRandomSelector::ListOf(
+    const std::vector<std::string>& names) const {
+    std::vector<Structure> structures;
+    for (const std::string& name : names) structures.push_back({AddressOf(name)});
+    return structures;
+}
+
+std::vector<DestroyerPlatformRandomSelector::Structure>& DestroyerPlatformRandomSelector::ForScreen() {
+    return ScreenInfo::GetAspectRatio() > ScreenInfo::kRatioChangeSizeValue ? m_wideStructures : m_narrowStructures;
+}
+
 void DestroyerPlatformRandomSelector::OnStart() {
-    const bool isWide = ScreenInfo::GetAspectRatio() > ScreenInfo::kRatioChangeSizeValue;
-    for (const std::string& name : isWide ? platformBigRatioAddresses : platformSmallRatioAddresses) {
-        m_structures.push_back({AddressOf(name)});
-    }
+    m_narrowStructures = ListOf(platformSmallRatioAddresses);
+    m_wideStructures = ListOf(platformBigRatioAddresses);
     GetNewPlatform();
 }
 
 void DestroyerPlatformRandomSelector::GetNewPlatform() {
-    if (m_structures.empty()) return Log::Error("{} lists no structure for this screen", Name());
-    Structure& structure = m_structures[PW::DataManager::GetRandomRange(0, static_cast<int>(m_structures.size()))];
+    std::vector<Structure>& suited = ForScreen();
+    if (suited.empty()) return Log::Error("{} lists no structure for this screen", Name());
+    Structure& structure = suited[PW::DataManager::GetRandomRange(0, static_cast<int>(suited.size()))];
     if (structure.instance) return Show(structure);
     PW::AssetAddressManager::LoadTemplateAsync(structure.address, {this, [this, &structure](SceneObject& original) {
                                                                        OnPlatformLoaded(structure, original);

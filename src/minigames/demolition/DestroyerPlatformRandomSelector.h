@@ -8,7 +8,8 @@
 
 namespace SL {
 
-/// Puts up one of the structures that suit the screen. Each is loaded once, and rebuilt when its turn comes again.
+/// Puts up one of the structures that suit the screen's shape as it is then, so that a window that changes shape gets
+/// fitting ones from the next structure on. Each is loaded once, and rebuilt when its turn comes again.
 class DestroyerPlatformRandomSelector : public engine::Component {
 public:
     std::string addressedConstantPath = "Demolition/Structures/";  ///< Below the game's folder.
@@ -43,10 +44,13 @@ private:
     void OnStart() override;
 
     std::string AddressOf(const std::string& name) const;
+    std::vector<Structure> ListOf(const std::vector<std::string>& names) const;
+    std::vector<Structure>& ForScreen();
     void OnPlatformLoaded(Structure& structure, const engine::SceneObject& original);
     void Show(const Structure& structure);
 
-    std::vector<Structure> m_structures;
+    std::vector<Structure> m_narrowStructures;
+    std::vector<Structure> m_wideStructures;
     engine::Ref<engine::SceneObject> m_current;
 };
 

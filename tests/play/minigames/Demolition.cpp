@@ -1,4 +1,9 @@
+#include <filesystem>
+
 #include "engine/core/Core.h"
+#include "engine/render/Renderer.h"
+#include "framework/functions/ScreenInfo.h"
+#include "minigames/demolition/DestroyerPlatformRandomSelector.h"
 #include "minigames/demolition/DestroyerPlatforms.h"
 #include "minigames/demolition/DestroyerSceneController.h"
 #include "minigames/demolition/DynamitePooler.h"
@@ -16,6 +21,11 @@ namespace {
 
 /// From one structure to the next, about.
 constexpr float kRoundTime = 20.0f;
+/// The narrowest shape that the game is laid out for.
+constexpr glm::ivec2 kNarrow{1024, 768};
+constexpr int kReshapedRounds = 2;
+/// For a structure that has come to fade in whole.
+constexpr float kFadeSeconds = 1.2f;
 
 std::vector<Vec2> BlockPositions(const SL::DestroyerPlatforms& structure) {
     std::vector<Vec2> positions;
@@ -80,6 +90,62 @@ void FinishAnyStructure(Player& player) {
     player.Wait(1.6f);
 }
 
+/// What all the pictures of the object and its children cover.
+Area BoundsOf(const SceneObject& object) {
+    const std::vector<Renderer*> renderers = object.GetAllInChildren<Renderer>(Inactive::Include);
+    if (renderers.empty()) throw Stuck("looking at " + object.Name() + ", which draws nothing");
+    Area bounds = Flattened(renderers.front()->WorldBounds());
+    for (const Renderer* renderer : renderers) bounds.Include(Flattened(renderer->WorldBounds()));
+    return bounds;
+}
+
+/// The structure on show is one of those made for the screen's shape, and stands clear of Grumo.
+void ExpectStructureFits(Player& player, const std::string& how) {
+    const Ref chooser = player.Find<SL::DestroyerPlatformRandomSelector>();
+    const Ref structure = player.Find<SL::DynamitePooler>()->destroyerPlatforms;
+    if (!structure) throw Stuck("looking for the structure on show");
+    const bool isWide = PW::Functions::ScreenInfo::GetAspectRatio() > PW::Functions::ScreenInfo::kRatioChangeSizeValue;
+    const auto& made = isWide ? chooser->platformBigRatioAddresses : chooser->platformSmallRatioAddresses;
+    const std::string& name = structure->Name();
+    const auto isCopyOf = [&](const std::string& address) {
+        return name == std::filesystem::path(address).stem().string() + "(Clone)";
+    };
+    player.Expect(std::ranges::any_of(made, isCopyOf), fmt::format("{} to put up a structure made for {}, not {}", how,
+                                                                   isWide ? "wide screens" : "narrow ones", name));
+    const Area blocks = BoundsOf(structure->GetObject());
+    const Area grumo = BoundsOf(*player.Find("Grumo"));
+    player.Expect(!blocks.Overlaps(grumo),
+                  fmt::format("{} to keep {} ({:.1f} to {:.1f}) clear of Grumo ({:.1f} to {:.1f})", how, name,
+                              blocks.min.x, blocks.max.x, grumo.min.x, grumo.max.x));
+}
+
+/// The demolition opened at one shape and given the other: the structure on show stays while it is played, and the
+/// ones after it are made for the new shape.
+void ExpectReshapedDemolition(Player& player, glm::ivec2 from, glm::ivec2 to) {
+    player.SetLaunchSize(from);
+    player.Launch(SL::Constants::Scenes::Fireworks);
+    const Ref pooler = player.Find<SL::DynamitePooler>();
+    player.Wait(kFadeSeconds);
+    const Ref shown = pooler->destroyerPlatforms;
+    player.Resize(to);
+    player.Wait(1.0f);
+    const std::string how = fmt::format("the demolition opened at {}x{} and made {}x{}", from.x, from.y, to.x, to.y);
+    player.Reach(how);
+    player.Expect(shown && pooler->destroyerPlatforms == shown, how + " to keep the structure on show");
+    for (int round = 1; round <= kReshapedRounds; ++round) {
+        FinishAnyStructure(player);
+        player.Wait(kFadeSeconds);
+        player.Reach(fmt::format("{}, round {}", how, round + 1));
+        ExpectStructureFits(player, how);
+    }
+}
+
+/// At 4:3 and at --size, each opened at one and then given the other.
+void PlayReshapedDemolition(Player& player) {
+    ExpectReshapedDemolition(player, kNarrow, player.GetOptions().size);
+    ExpectReshapedDemolition(player, player.GetOptions().size, kNarrow);
+}
+
 void PlayDemolition(Player& player) {
     LaunchCity(player);
     const float returnX = EnterMinigame(player, SceneId::Fireworks);
@@ -93,6 +159,10 @@ const MinigamePlayer kPlayer(
     SceneId::Fireworks, [](Player& player) { Demolish(player, 4); }, &FinishAnyStructure);
 const Scenario kDemolition("demolition", "two structures are blown up, with four charges and with eight",
                            &PlayDemolition);
+const Scenario kReshapedDemolition("demolition-reshape",
+                                   "the demolition, opened at 4:3 and at --size and then given the other, puts up the "
+                                   "next structures for the new shape, clear of Grumo",
+                                   &PlayReshapedDemolition);
 
 }  // namespace
 }  // namespace play
