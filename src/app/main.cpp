@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-/// How long the devices may take to close once all is saved. A sound server that has gone takes a second or so.
+/// How long the devices may take to close once all is saved, which takes them milliseconds when all is well.
 constexpr std::chrono::seconds kLongestTeardown(3);
 
 struct Options {
