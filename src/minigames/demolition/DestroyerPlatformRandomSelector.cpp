@@ -1,5 +1,7 @@
 #include "minigames/demolition/DestroyerPlatformRandomSelector.h"
 
+#include <algorithm>
+
 #include "assets/AssetAddressManager.h"
 #include "engine/core/Core.h"
 #include "engine/render/SpriteRenderer.h"
@@ -62,12 +64,14 @@ void DestroyerPlatformRandomSelector::GetNewPlatform() {
     if (suited.empty()) return Log::Error("{} lists no structure for this screen", Name());
     Structure& structure = suited[PW::DataManager::GetRandomRange(0, static_cast<int>(suited.size()))];
     if (structure.instance) return Show(structure);
+    m_isLoading = true;
     PW::AssetAddressManager::LoadTemplateAsync(structure.address, {this, [this, &structure](SceneObject& original) {
                                                                        OnPlatformLoaded(structure, original);
                                                                    }});
 }
 
 void DestroyerPlatformRandomSelector::OnPlatformLoaded(Structure& structure, const SceneObject& original) {
+    m_isLoading = false;
     structure.instance = Instantiate(&original);
     for (Transform* block : structure.instance->GetTransform().Children()) {
         structure.blocks.push_back({block, block->LocalPosition(), block->LocalRotation()});
@@ -90,8 +94,36 @@ void DestroyerPlatformRandomSelector::Show(const Structure& structure) {
     OnPlatformLoadComplete(*m_current);
 }
 
+bool DestroyerPlatformRandomSelector::ReplaceUnfitPlatform() {
+    if (m_isLoading || m_isHiding) return false;
+    if (IsCurrentForScreen()) return true;
+    HideCurrentAtOnce();
+    GetNewPlatform();
+    return true;
+}
+
+bool DestroyerPlatformRandomSelector::IsCurrentForScreen() {
+    if (!m_current) return true;  // Nothing is on show to be replaced.
+    return std::ranges::any_of(ForScreen(), [this](const Structure& suited) { return suited.instance == m_current; });
+}
+
+// Transparent, as a structure that faded out is, so that it fades in when its turn comes again.
+void DestroyerPlatformRandomSelector::HideCurrentAtOnce() {
+    for (const Transform* block : m_current->GetTransform().Children()) {
+        if (auto* sprite = block->Get<SpriteRenderer>()) {
+            Tweens::KillOf(sprite);
+            sprite->SetAlpha(0.0f);
+        }
+    }
+    m_current->SetActive(false);
+}
+
 void DestroyerPlatformRandomSelector::HideCurrentPlatform(Callback<> onComplete) {
-    const Callback<> hide{this, [this] { SetActive(m_current, false); }};
+    m_isHiding = true;
+    const Callback<> hide{this, [this] {
+                              m_isHiding = false;
+                              SetActive(m_current, false);
+                          }};
     AnimatePlatform(/*fadeIn=*/true, kFadeTime, hide.Then(std::move(onComplete)));
 }
 

@@ -8,8 +8,8 @@
 
 namespace SL {
 
-/// Puts up one of the structures that suit the screen's shape as it is then, so that a window that changes shape gets
-/// fitting ones from the next structure on. Each is loaded once, and rebuilt when its turn comes again.
+/// Puts up one of the structures that suit the screen's shape as it is then. Each is loaded once, and rebuilt when its
+/// turn comes again.
 class DestroyerPlatformRandomSelector : public engine::Component {
 public:
     std::string addressedConstantPath = "Demolition/Structures/";  ///< Below the game's folder.
@@ -27,6 +27,9 @@ public:
     /// Fades the blocks of the current structure: with `fadeIn` into the background, and else into view.
     void AnimatePlatform(bool fadeIn, float duration, engine::Callback<> onComplete = {});
     static void SetPlatformPosition(engine::SceneObject& structure);
+    /// Puts up one for the screen's shape in place of the structure on show, when that is not made for it. Gives
+    /// false while a structure is being hidden or loaded, so that the caller asks again.
+    bool ReplaceUnfitPlatform();
 
 private:
     /// Where a block stands in its structure.
@@ -48,10 +51,14 @@ private:
     std::vector<Structure>& ForScreen();
     void OnPlatformLoaded(Structure& structure, const engine::SceneObject& original);
     void Show(const Structure& structure);
+    bool IsCurrentForScreen();
+    void HideCurrentAtOnce();
 
     std::vector<Structure> m_narrowStructures;
     std::vector<Structure> m_wideStructures;
     engine::Ref<engine::SceneObject> m_current;
+    bool m_isLoading = false;
+    bool m_isHiding = false;
 };
 
 }  // namespace SL

@@ -1,8 +1,11 @@
 #include "minigames/demolition/DestroyerSceneController.h"
 
+#include <algorithm>
+
 #include "assets/analytics/GaManagerStonelay.h"
 #include "effects/characters/Wigglers.h"
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -63,6 +66,10 @@ void DestroyerSceneController::Describe(Schema<DestroyerSceneController>& schema
         .Action("LoadRoadScene", &DestroyerSceneController::LoadRoadScene);
 }
 
+void DestroyerSceneController::OnWake() {
+    Screen::OnResized().Add(this, [this] { m_isRefitDue = true; });
+}
+
 void DestroyerSceneController::OnStart() {
     FindReferences();
     if (!dynamitePooler || !m_platformsGenerator || !m_endgameButton) {
@@ -99,6 +106,7 @@ void DestroyerSceneController::SetUpTrays() {
 
 void DestroyerSceneController::OnUpdate() {
     using enum DestroyerState;
+    if (m_isRefitDue) RefitStructure();
     const auto& charges = dynamitePooler->dynamiteSpawns;
     switch (destroyerState) {
         case noDynamiteInScene:
@@ -195,6 +203,17 @@ void DestroyerSceneController::BeginTurn() {
     std::erase(dynamitePooler->dynamiteSpawns, nullptr);  // One that settled too late waits for the next blast.
     UpdatePlatformSoundTimers();
     destroyerState = DestroyerState::noDynamiteInScene;
+}
+
+bool DestroyerSceneController::IsStructureStarted() const {
+    const bool hasCharge = dynamitePooler && std::ranges::any_of(dynamitePooler->dynamiteSpawns,
+                                                                 [](const auto& charge) { return charge != nullptr; });
+    return hasCharge || destroyerState != DestroyerState::noDynamiteInScene || IsDetonatorOff();
+}
+
+// Done in a frame, where the camera has taken the new shape, so that the structure is placed for it.
+void DestroyerSceneController::RefitStructure() {
+    m_isRefitDue = !IsStructureStarted() && !m_platformsGenerator->ReplaceUnfitPlatform();
 }
 
 void DestroyerSceneController::UpdatePlatformSoundTimers() {

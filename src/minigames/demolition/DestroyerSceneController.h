@@ -60,6 +60,8 @@ public:
     void LoadRoadScene();
     /// From the press of the detonator until the next structure.
     bool IsDetonatorOff() const;
+    /// A charge sits on the structure on show, or it has been set off.
+    bool IsStructureStarted() const;
 
     void OnFinishPressed(EndMinigameButton& button) override;
     void OnNextTurn() override { ToogleFireworksSpawners(true); }
@@ -70,6 +72,7 @@ private:
         std::optional<engine::Vec2> home;
     };
 
+    void OnWake() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -85,6 +88,9 @@ private:
     void SwapStructure();
     void BeginTurn();
     void UpdatePlatformSoundTimers();
+    /// After the screen changed shape: one made for the new shape takes the place of a structure that the child has
+    /// not started on, and one that the child has started on stays for its round, so that nothing done is lost.
+    void RefitStructure();
 
     engine::Ref<DestroyerPlatformRandomSelector> m_platformsGenerator;
     engine::Ref<EndMinigameButton> m_endgameButton;
@@ -93,6 +99,7 @@ private:
     engine::Vec2 m_startingDynamitePosition{0.0f};
     float m_timer = 0.0f;
     bool m_fireworksOutside = false;
+    bool m_isRefitDue = false;
 };
 
 }  // namespace SL

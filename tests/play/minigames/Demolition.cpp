@@ -119,20 +119,9 @@ void ExpectStructureFits(Player& player, const std::string& how) {
                               blocks.min.x, blocks.max.x, grumo.min.x, grumo.max.x));
 }
 
-/// The demolition opened at one shape and given the other: the structure on show stays while it is played, and the
-/// ones after it are made for the new shape.
-void ExpectReshapedDemolition(Player& player, glm::ivec2 from, glm::ivec2 to) {
-    player.SetLaunchSize(from);
-    player.Launch(SL::Constants::Scenes::Fireworks);
-    const Ref pooler = player.Find<SL::DynamitePooler>();
-    player.Wait(kFadeSeconds);
-    const Ref shown = pooler->destroyerPlatforms;
-    player.Resize(to);
-    player.Wait(1.0f);
-    const std::string how = fmt::format("the demolition opened at {}x{} and made {}x{}", from.x, from.y, to.x, to.y);
-    player.Reach(how);
-    player.Expect(shown && pooler->destroyerPlatforms == shown, how + " to keep the structure on show");
-    for (int round = 1; round <= kReshapedRounds; ++round) {
+/// Blows up the structure on show, and then those after it, each made for the screen's shape.
+void ExpectNextStructuresFit(Player& player, const std::string& how, int rounds) {
+    for (int round = 1; round <= rounds; ++round) {
         FinishAnyStructure(player);
         player.Wait(kFadeSeconds);
         player.Reach(fmt::format("{}, round {}", how, round + 1));
@@ -140,10 +129,48 @@ void ExpectReshapedDemolition(Player& player, glm::ivec2 from, glm::ivec2 to) {
     }
 }
 
-/// At 4:3 and at --size, each opened at one and then given the other.
+/// The demolition opened at one shape and given the other before a charge is placed: a structure for the new shape
+/// takes the place of the one on show at once.
+void ExpectRefittedDemolition(Player& player, glm::ivec2 from, glm::ivec2 to) {
+    player.SetLaunchSize(from);
+    player.Launch(SL::Constants::Scenes::Fireworks);
+    player.Find<SL::DynamitePooler>();
+    player.Wait(kFadeSeconds);
+    player.Resize(to);
+    player.Wait(kFadeSeconds);
+    const std::string how = fmt::format("the demolition opened at {}x{} and made {}x{}", from.x, from.y, to.x, to.y);
+    player.Reach(how);
+    ExpectStructureFits(player, how);
+    ExpectNextStructuresFit(player, how, kReshapedRounds);
+}
+
+/// The same with a charge placed before: the structure on show stays with its charge, its round is played to the
+/// end, and the next structure is made for the new shape.
+void ExpectStartedDemolitionKept(Player& player, glm::ivec2 from, glm::ivec2 to) {
+    player.SetLaunchSize(from);
+    player.Launch(SL::Constants::Scenes::Fireworks);
+    const Ref pooler = player.Find<SL::DynamitePooler>();
+    player.Wait(kFadeSeconds);
+    PlaceCharges(player, *pooler, 1);
+    const Ref shown = pooler->destroyerPlatforms;
+    player.Resize(to);
+    player.Wait(kFadeSeconds);
+    const std::string how =
+        fmt::format("the demolition opened at {}x{}, given a charge and made {}x{}", from.x, from.y, to.x, to.y);
+    player.Reach(how);
+    player.Expect(shown && pooler->destroyerPlatforms == shown && shown->GetObject().IsActive(),
+                  how + " to keep the structure on show");
+    player.Expect(pooler->dynamiteSpawns.size() == 1 && pooler->dynamiteSpawns[0], how + " to keep its charge");
+    ExpectNextStructuresFit(player, how, 1);
+}
+
+/// At 4:3 and at --size, each opened at one and then given the other, with no charge placed and with one.
 void PlayReshapedDemolition(Player& player) {
-    ExpectReshapedDemolition(player, kNarrow, player.GetOptions().size);
-    ExpectReshapedDemolition(player, player.GetOptions().size, kNarrow);
+    const glm::ivec2 wide = player.GetOptions().size;
+    for (const auto& [from, to] : {std::pair{kNarrow, wide}, std::pair{wide, kNarrow}}) {
+        ExpectRefittedDemolition(player, from, to);
+        ExpectStartedDemolitionKept(player, from, to);
+    }
 }
 
 void PlayDemolition(Player& player) {
@@ -160,8 +187,9 @@ const MinigamePlayer kPlayer(
 const Scenario kDemolition("demolition", "two structures are blown up, with four charges and with eight",
                            &PlayDemolition);
 const Scenario kReshapedDemolition("demolition-reshape",
-                                   "the demolition, opened at 4:3 and at --size and then given the other, puts up the "
-                                   "next structures for the new shape, clear of Grumo",
+                                   "the demolition, opened at 4:3 and at --size and then given the other, puts up a "
+                                   "structure for the new shape, clear of Grumo, at once or, with a charge placed, "
+                                   "from the next round on",
                                    &PlayReshapedDemolition);
 
 }  // namespace
