@@ -14,9 +14,7 @@ void Background::OnFrameBegin() {
     const auto frameEnd = Clock::now() + std::chrono::duration<float>(Time::kPhysicsStep);
     const bool keepsPace = !Engine::Current().Options().usesDevices;
     while (true) {
-        std::erase_if(m_unfinished, [](const std::shared_future<void>& isDone) {
-            return isDone.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
+        std::erase_if(m_unfinished, detail::IsReady);
         if (m_unfinished.empty() || !keepsPace || Clock::now() >= frameEnd) return;
         std::this_thread::sleep_for(kPoll);
     }

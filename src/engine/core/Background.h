@@ -15,6 +15,15 @@
 
 namespace engine {
 
+namespace detail {
+
+/// Whether the job behind the future is done; one that has no job is.
+inline bool IsReady(const std::shared_future<void>& isDone) {
+    return !isDone.valid() || isDone.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace detail
+
 /// What a job on the engine's background threads gives, to its one taker. A routine awaits it, and then takes what
 /// it made, which leaves the job with nothing:
 ///
@@ -31,7 +40,7 @@ public:
     ~Job() = default;
 
     /// True too for a job that was taken from, or moved from, since it has nothing left to wait for.
-    bool IsDone() const { return IsReady(m_isDone); }
+    bool IsDone() const { return detail::IsReady(m_isDone); }
 
     /// Moves out what the job made, once it is done. Asked for before a thread has begun the job, it is done on the
     /// spot. A job that was taken from, or moved from, has nothing to give, and throws.
@@ -43,7 +52,7 @@ public:
     }
 
     auto operator co_await() const {
-        return Until([isDone = m_isDone] { return IsReady(isDone); });
+        return Until([isDone = m_isDone] { return detail::IsReady(isDone); });
     }
 
 private:
@@ -51,10 +60,6 @@ private:
 
     Job(std::shared_future<void> isDone, std::shared_ptr<std::optional<T>> result)
         : m_isDone(std::move(isDone)), m_result(std::move(result)) {}
-
-    static bool IsReady(const std::shared_future<void>& isDone) {
-        return !isDone.valid() || isDone.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
 
     std::shared_future<void> m_isDone;
     /// Filled by the thread that does the job, and read only once it is done.
