@@ -92,7 +92,7 @@ struct CacheFile {
     }
 
     void Report(const Failure& failure, const std::string& url) const {
-        if (Files::TellIfDiskFull(failure.error, Unsaved())) return;
+        if (Files::TellOnce(failure.error, Unsaved())) return;
         Log::Error("File Request: Error {}. Url: {}", failure.step, url);
         Log::Error("some error while getting file: {}", failure.error.reason);
     }
@@ -127,7 +127,7 @@ Routine DownloadToCacheCR(std::string url, CacheFile file, FileAction onSucceed,
         Log::Error("some error while getting file: {}", request.Error());
         co_return onError();
     }
-    // A data folder that is kept as it is keeps no downloads.
+    // A data folder that is only read keeps no downloads, so none is encoded to be stored there.
     if (!Device::IsDataFolderWritable()) co_return onSucceed(file.path, request);
     // What came whole is used, whether or not the cache could keep it.
     Job<std::optional<CacheFile::Failure>> storing = file.Store(request);

@@ -64,6 +64,10 @@ void Engine::End() {
     RunSystems(&System::OnQuit);
 }
 
+bool Engine::IsRunning() {
+    return g_current != nullptr;
+}
+
 Engine& Engine::Current() {
     if (!g_current) {
         Log::Error("A service was used while no engine runs");

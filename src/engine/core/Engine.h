@@ -36,6 +36,8 @@ public:
     ~Engine();
 
     static Engine& Current();
+    /// Whether there is a current engine.
+    static bool IsRunning();
     const EngineOptions& Options() const { return m_options; }
 
     /// Runs one frame that covers `realSeconds`. `draw` is called between late update and the end of the frame.

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/platform/Device.h"
@@ -240,6 +241,13 @@ fs::path Normalised(const std::string& path) {
     return fs::absolute(path, ignored).lexically_normal();
 }
 
+/// Whether the path lies in a data folder that this run only reads.
+bool IsKept(const fs::path& path) {
+    if (!Engine::IsRunning() || Device::IsDataFolderWritable()) return false;
+    const fs::path relative = Normalised(path).lexically_relative(Normalised(Device::DataFolder()));
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 std::vector<fs::path>& Declared() {
     static std::vector<fs::path> folders{"."};
     return folders;
@@ -331,6 +339,10 @@ std::optional<std::string> Read(const std::string& path, std::string* error, std
 }
 
 bool Write(const std::string& path, std::string_view bytes, WriteError* error) {
+    if (IsKept(path)) {
+        if (error) *error = {.reason = "the data folder is only read in this run", .isKept = true};
+        return false;
+    }
     const fs::path folder = fs::path(path).parent_path();
     std::error_code failure = MakeFolders(folder);
     if (!failure && !MakeWay(path, error ? &error->reason : nullptr)) return false;
@@ -348,7 +360,8 @@ bool Write(const std::string& path, std::string_view bytes, WriteError* error) {
     return false;
 }
 
-bool TellIfDiskFull(const WriteError& error, std::string_view unsaved) {
+bool TellOnce(const WriteError& error, std::string_view unsaved) {
+    if (error.isKept) return true;
     if (!error.isDiskFull) return false;
     if (!std::exchange(Service<WriteNotices>().isDiskFullTold, true)) {
         Log::Warning("The disk is full, so {}, and nothing else is saved either until there is room on it", unsaved);
@@ -357,6 +370,7 @@ bool TellIfDiskFull(const WriteError& error, std::string_view unsaved) {
 }
 
 std::optional<std::string> SetAside(const std::string& path) {
+    if (IsKept(path)) return std::nullopt;
     for (int number = 1; number <= kMostAsides; ++number) {
         const std::string aside = number == 1 ? path + kAsideSuffix : fmt::format("{}{}{}", path, kAsideSuffix, number);
         if (IsPresent(aside)) continue;
@@ -371,7 +385,7 @@ namespace {
 
 /// `fault` says what is wrong with the file, as "is damaged".
 bool Keep(const std::string& path, std::string_view fault, std::string_view reason) {
-    if (!Device::IsDataFolderWritable()) {
+    if (IsKept(path)) {
         Log::Warning("{} {} ({}), so the defaults apply; it stays as it is, as all in the data folder does", path,
                      fault, reason);
         return false;
@@ -398,7 +412,7 @@ bool KeepUnreadable(const std::string& path, std::string_view reason) {
 }
 
 bool MakeFolder(const std::string& path) {
-    return !MakeFolders(path);
+    return !IsKept(path) && !MakeFolders(path);
 }
 
 WrittenFolder::WrittenFolder(fs::path relative) {
@@ -475,7 +489,7 @@ std::vector<fs::path> TemporaryFolders(const std::string& prefix) {
 }
 
 bool Remove(const std::string& path) {
-    if (!IsInside(path, Device::DataFolder())) return false;
+    if (!IsInside(path, Device::DataFolder()) || IsKept(path)) return false;
     std::error_code failure;
     fs::remove_all(path, failure);
     return !failure;

@@ -27,6 +27,8 @@ struct WriteError {
     std::string reason;
     /// The disk has no room left, or none of what this user may fill.
     bool isDiskFull = false;
+    /// The data folder is one that this run only reads.
+    bool isKept = false;
 };
 
 /// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.
@@ -34,7 +36,8 @@ struct WriteError {
 /// so a power cut loses neither. Each write puts its bytes beside the file under a hidden name of its own, marked as
 /// this program's, so that any number of writers of one file, in this program or another, leave one whole file: the
 /// last to finish. What stands in the way and that `Read` would refuse is never written over: it is set aside, with a
-/// log line, or the write fails. On failure `error` gets the reason.
+/// log line, or the write fails. On failure `error` gets the reason. Nothing is written, made, moved or removed in a
+/// data folder that the run only reads, whoever may write there; every function here refuses that.
 bool Write(const std::string& path, std::string_view bytes, WriteError* error = nullptr);
 
 /// What this run has told of failed writes.
@@ -42,11 +45,12 @@ struct WriteNotices {
     bool isDiskFullTold = false;
 };
 
-/// Every writer's report of a write that failed for want of room, which would otherwise fill the log with one line
-/// for each file: said once a run, in words for whoever looks after the device, as "The disk is full, so " + `unsaved`
-/// and that nothing else is saved either. True when that is why the write failed, whether or not it was said just
-/// now; false for any other failure, which the writer reports as its own. From the main thread.
-bool TellIfDiskFull(const WriteError& error, std::string_view unsaved);
+/// Every writer's report of a write that failed for a reason that all writes share, which would otherwise fill the log
+/// with one line for each file: said once a run, in words for whoever looks after the device. A full disk is said as
+/// "The disk is full, so " + `unsaved` and that nothing else is saved either; a data folder that the run only reads
+/// was said at the start. True when the failure is one of those, whether or not it was said just now; false for any
+/// other, which the writer reports as its own. From the main thread.
+bool TellOnce(const WriteError& error, std::string_view unsaved);
 
 /// Moves what is at the path to a free name beside it, which it returns; nothing when that fails.
 std::optional<std::string> SetAside(const std::string& path);

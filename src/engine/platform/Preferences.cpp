@@ -74,7 +74,7 @@ private:
     void FinishSaving() {
         if (!m_writing.valid()) return;
         const std::optional<Files::WriteError> error = m_writing.get();
-        if (error && !Files::TellIfDiskFull(*error, "the settings are not saved")) {
+        if (error && !Files::TellOnce(*error, "the settings are not saved")) {
             Log::Error("{}: the preferences could not be saved: {}", m_path, error->reason);
         }
     }
@@ -109,9 +109,8 @@ private:
     std::optional<Ref<Scene>> m_waitingScene;
     std::future<std::optional<Files::WriteError>> m_writing;
     /// A damaged or unreadable file that could not be set aside is all that is left of the old preferences, so this
-    /// run plays from the defaults and leaves it for somebody to look at. A data folder that is not written in this
-    /// run keeps them too.
-    bool m_isKeptAsItIs = !Device::IsDataFolderWritable();
+    /// run plays from the defaults and leaves it for somebody to look at.
+    bool m_isKeptAsItIs = false;
     /// The data folder may be gone once the program has quit.
     bool m_hasQuit = false;
 };

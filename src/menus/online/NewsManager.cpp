@@ -3,7 +3,6 @@
 #include "engine/core/Core.h"
 #include "engine/locale/Localization.h"
 #include "engine/locale/TextTable.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "framework/constants/Urls.h"
 #include "menus/online/ContentServer.h"
@@ -61,10 +60,9 @@ std::string CacheAddress(const std::string& file) {
 }
 
 bool WriteToCache(const std::string& file, std::string_view text) {
-    if (!Device::IsDataFolderWritable()) return false;
     Files::WriteError error;
     if (Files::Write(CachePath(file), text, &error)) return true;
-    if (!Files::TellIfDiskFull(error, "the news are shown but not kept for when there is no internet")) {
+    if (!Files::TellOnce(error, "the news are shown but not kept for when there is no internet")) {
         Log::Warning("Could not cache {}: {}", CachePath(file), error.reason);
     }
     return false;

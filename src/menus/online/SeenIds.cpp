@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "engine/core/Core.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "framework/constants/Urls.h"
 
@@ -47,9 +46,8 @@ bool SeenIds::Load() {
 
 void SeenIds::Save() const {
     Files::WriteError error;
-    if (IsEmpty() || m_isKeptAsItIs || !Device::IsDataFolderWritable() ||
-        Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error) ||
-        Files::TellIfDiskFull(error, "the news and messages already seen are not remembered")) {
+    if (IsEmpty() || m_isKeptAsItIs || Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error) ||
+        Files::TellOnce(error, "the news and messages already seen are not remembered")) {
         return;
     }
     Log::Warning("Could not save {}: {}", Path(), error.reason);

@@ -234,7 +234,7 @@ TEST_F(StorageTest, ADiskWithoutRoomIsToldOnceARunWhateverFailsAfter) {
         Files::WriteError error;
         EXPECT_FALSE(Files::Write(path, "new", &error));
         g_diskFailure = 0;
-        return Files::TellIfDiskFull(error, unsaved);
+        return Files::TellOnce(error, unsaved);
     };
     EXPECT_FALSE(fail(EIO, "the settings are not saved")) << "the writer says it as its own";
     EXPECT_TRUE(fail(ENOSPC, "the settings are not saved"));
@@ -247,6 +247,24 @@ TEST_F(StorageTest, ADiskWithoutRoomIsToldOnceARunWhateverFailsAfter) {
     Restart();
     EXPECT_TRUE(fail(EDQUOT, "the news are not kept"));
     EXPECT_EQ(log.Count("The disk is full, so the news are not kept"), 1);
+}
+
+// Whoever may write there, as root may in a folder that it owns but that is not to be written.
+TEST_F(StorageTest, NothingIsWrittenMadeOrMovedInADataFolderThatTheRunOnlyReads) {
+    const std::string saved = DataFolder() / "save";
+    ASSERT_TRUE(Files::Write(saved, "old"));
+    Restart(1, /*isDataFolderWritable=*/false);
+
+    Files::WriteError error;
+    EXPECT_FALSE(Files::Write(saved, "new", &error));
+    EXPECT_TRUE(Files::TellOnce(error, "the settings are not saved")) << "the start has said it";
+    EXPECT_FALSE(Files::Write(DataFolder() / "Data/New/save", "new"));
+    EXPECT_FALSE(Files::MakeFolder(DataFolder() / "Made"));
+    EXPECT_FALSE(Files::SetAside(saved));
+    EXPECT_FALSE(Files::Remove(saved));
+    EXPECT_EQ(Files::Read(saved), "old");
+    EXPECT_THAT(Entries(DataFolder()), testing::ElementsAre("save"));
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, WritersOfOneFileEachLeaveItWholeUnderANameOfTheirOwn) {
