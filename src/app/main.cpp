@@ -81,13 +81,14 @@ int main(int argc, char** argv) {
     if (!window) return EXIT_FAILURE;
 
     Engine engine(EngineOptionsFor(options, data));
-    Screen::FitWindow(size.x, size.y);
+    window->FitScreen();
     if (!app::Launch(options.scene)) return EXIT_FAILURE;
     window->Run([isFirst = true]() mutable {
         Graphics::DrawFrame();
         if (!std::exchange(isFirst, false)) return;
         Graphics::Finish();
-        Log::Info("Start", "The first picture is drawn");
+        Log::Info("Start", "The first picture is drawn, for a window of {}x{}", Screen::WindowSize().x,
+                  Screen::WindowSize().y);
     });
 
     // All is saved before the devices close, so that a driver that never lets go of them loses nothing and keeps
