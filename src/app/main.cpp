@@ -29,6 +29,13 @@ struct Options {
     std::string settingsFile;
 };
 
+/// Anything at all, even a link that leads nowhere or round in a loop: what is there and cannot be read is for the
+/// settings reader to name, with why, as it names any file that it cannot read.
+bool IsPresent(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return exists(symlink_status(path, ignored));
+}
+
 void Declare(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--size", options.size, "The window's size")
         ->option_text("WxH")
@@ -38,7 +45,7 @@ void Declare(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--data-dir", options.dataFolder, "Keep saves and caches here")->option_text("DIR");
     commandLine.add_option("--settings", options.settingsFile, "Override settings from this YAML file")
         ->option_text("FILE")
-        ->check(CLI::ExistingFile);
+        ->check([](const std::string& file) { return IsPresent(file) ? "" : "File does not exist: " + file; });
 }
 
 std::optional<std::filesystem::path> DataFolderFor(const Options& options) {
@@ -54,8 +61,7 @@ EngineOptions EngineOptionsFor(const Options& options, const app::DataFolder& da
                          .seed = std::random_device()(),
                          .usesDevices = true};
     const std::filesystem::path usersSettings = result.dataFolder / "settings.yaml";
-    std::error_code ignored;
-    if (result.settingsFile.empty() && exists(usersSettings, ignored)) result.settingsFile = usersSettings;
+    if (result.settingsFile.empty() && IsPresent(usersSettings)) result.settingsFile = usersSettings;
     return result;
 }
 
