@@ -160,12 +160,13 @@ private:
     }
 
     void CollectPictures() {
-        std::erase_if(m_decoding, [](Decoding& decoding) {
-            if (!decoding.request) return true;
-            if (!decoding.job.IsDone()) return false;
+        for (Decoding& decoding : m_decoding) {
+            if (!decoding.request || !decoding.job.IsDone()) continue;
             Finish(*decoding.request, std::move(decoding.job).Take());
-            return true;
-        });
+            decoding.request = nullptr;
+        }
+        // Those finished, and those whose request has gone.
+        std::erase_if(m_decoding, [](const Decoding& decoding) { return !decoding.request; });
     }
 
     static void Finish(WebRequest& request, Decoded decoded) {
