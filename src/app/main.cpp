@@ -29,6 +29,13 @@ struct Options {
     std::string settingsFile;
 };
 
+/// Anything at all, even a link that leads nowhere or round in a loop: what is there and cannot be read is for the
+/// settings reader to name, with why, as it names any file that it cannot read.
+bool IsPresent(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return exists(symlink_status(path, ignored));
+}
+
 void Declare(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--size", options.size, "The window's size")
         ->option_text("WxH")
@@ -38,7 +45,7 @@ void Declare(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--data-dir", options.dataFolder, "Keep saves and caches here")->option_text("DIR");
     commandLine.add_option("--settings", options.settingsFile, "Override settings from this YAML file")
         ->option_text("FILE")
-        ->check(CLI::ExistingFile);
+        ->check([](const std::string& file) { return IsPresent(file) ? "" : "File does not exist: " + file; });
 }
 
 std::optional<std::filesystem::path> DataFolderFor(const Options& options) {
@@ -54,8 +61,7 @@ EngineOptions EngineOptionsFor(const Options& options, const app::DataFolder& da
                          .seed = std::random_device()(),
                          .usesDevices = true};
     const std::filesystem::path usersSettings = result.dataFolder / "settings.yaml";
-    std::error_code ignored;
-    if (result.settingsFile.empty() && exists(usersSettings, ignored)) result.settingsFile = usersSettings;
+    if (result.settingsFile.empty() && IsPresent(usersSettings)) result.settingsFile = usersSettings;
     return result;
 }
 
@@ -81,13 +87,14 @@ int main(int argc, char** argv) {
     if (!window) return EXIT_FAILURE;
 
     Engine engine(EngineOptionsFor(options, data));
-    Screen::FitWindow(size.x, size.y);
+    window->FitScreen();
     if (!app::Launch(options.scene)) return EXIT_FAILURE;
     window->Run([isFirst = true]() mutable {
         Graphics::DrawFrame();
         if (!std::exchange(isFirst, false)) return;
         Graphics::Finish();
-        Log::Info("Start", "The first picture is drawn");
+        Log::Info("Start", "The first picture is drawn, for a window of {}x{}", Screen::WindowSize().x,
+                  Screen::WindowSize().y);
     });
 
     // All is saved before the devices close, so that a driver that never lets go of them loses nothing and keeps

@@ -244,6 +244,28 @@ TEST(DataFolder, IsNotClearedThroughALinkInThePlaceOfAFolderThatTheGameWrites) {
     for (const fs::path& file : elsewhere) EXPECT_EQ(Read(file), "mine") << file;
 }
 
+// A loop of links is there all the same, and cannot be read, as a file without the right to read it cannot: the
+// settings reader says so in its own words, where the loop in the data folder was passed over without a word, and the
+// option refused the one given as a file that does not exist.
+TEST(SettingsFile, OneThatIsALoopOfLinksIsNamedInOneLineWithWhyItCannotBeRead) {
+    const TempFolder data;
+    const TempFolder other;
+    const fs::path inData = data.Path() / "settings.yaml";
+    const fs::path given = other.Path() / "mine.yaml";
+    for (const fs::path& loop : {inData, given}) fs::create_symlink(loop.filename(), loop);
+    const std::string why = std::make_error_code(std::errc::too_many_symbolic_link_levels).message();
+    const std::pair<std::vector<std::string>, fs::path> starts[] = {
+        {{"--data-dir", data.Path()}, inData}, {{"--data-dir", other.Path(), "--settings", given}, given}};
+    for (const auto& [arguments, file] : starts) {
+        Game game(arguments);
+        ASSERT_TRUE(game.WaitFor(kFirstPicture)) << game.Output();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS) << game.Output();
+        EXPECT_THAT(LinesWith(game.Output(), file.string()), testing::ElementsAre(testing::HasSubstr(why)))
+            << game.Output();
+    }
+}
+
 TEST(DataFolder, ASecondGameOnItSaysSoInOneLineAndLeavesItAlone) {
     const TempFolder data;
     const std::optional<FolderLock> first = app::ClaimDataFolder(data.Path());

@@ -7,6 +7,14 @@ Workers::Workers(int threadCount) {
 }
 
 void Workers::Stop() {
+    {
+        // Declared before the lock, so that what the dropped jobs hold goes once the lock is free.
+        std::deque<std::function<void()>> notBegun;
+        const std::scoped_lock lock(m_mutex);
+        notBegun.swap(m_jobs);
+        // All are told before any is waited for, since the others would take jobs meanwhile.
+        for (std::jthread& thread : m_threads) thread.request_stop();
+    }
     m_threads.clear();
 }
 

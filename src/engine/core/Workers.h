@@ -15,7 +15,7 @@ class Workers {
 public:
     explicit Workers(int threadCount);
 
-    /// Lets the jobs under way end, and drops those that have not begun.
+    /// Drops the jobs that have not begun, at once, and waits for those under way to end.
     void Stop();
 
     /// Whoever needs the result before a worker has begun the job does it on the spot, and so never waits in line.

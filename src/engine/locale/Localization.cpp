@@ -30,6 +30,8 @@ std::set<fs::path> TableFiles() {
 struct Table {
     std::map<std::string, std::map<Language, std::string>, std::less<>> texts;
     std::vector<std::string> problems;
+    /// The keys that the imports brought.
+    std::set<std::string, std::less<>> imported;
     Language selected = Language::English;
     Signal<> changed;
 
@@ -104,10 +106,16 @@ std::optional<Language> DeviceLanguage() {
 }
 
 void Import(std::string_view tsv) {
+    Table& table = Service<Table>();
+    std::set<std::string, std::less<>> keys;
     for (TextRow& row : ParseTextTable(tsv)) {
-        if (Has(row.key)) Log::Warning("The key '{}' already exist, but is now overwritten", row.key);
-        Service<Table>().texts[row.key] = std::move(row.texts);
+        // A table imported again, as the news are at each change of language, replaces what it brought before.
+        const bool isAgain = table.imported.contains(row.key) && !keys.contains(row.key);
+        if (Has(row.key) && !isAgain) Log::Warning("The key '{}' already exist, but is now overwritten", row.key);
+        keys.insert(row.key);
+        table.texts[row.key] = std::move(row.texts);
     }
+    table.imported.merge(keys);
 }
 
 std::vector<std::string> Problems() {

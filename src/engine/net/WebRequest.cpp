@@ -10,6 +10,7 @@
 #include "engine/content/Settings.h"
 #include "engine/core/Background.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/net/Url.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Picture.h"
@@ -159,12 +160,13 @@ private:
     }
 
     void CollectPictures() {
-        std::erase_if(m_decoding, [](Decoding& decoding) {
-            if (!decoding.request) return true;
-            if (!decoding.job.IsDone()) return false;
+        for (Decoding& decoding : m_decoding) {
+            if (!decoding.request || !decoding.job.IsDone()) continue;
             Finish(*decoding.request, std::move(decoding.job).Take());
-            return true;
-        });
+            decoding.request = nullptr;
+        }
+        // Those finished, and those whose request has gone.
+        std::erase_if(m_decoding, [](const Decoding& decoding) { return !decoding.request; });
     }
 
     static void Finish(WebRequest& request, Decoded decoded) {
@@ -184,14 +186,17 @@ private:
                  if (isWanted.expired()) return Decoded{};
                  std::string unreadable;
                  std::optional<std::string> bytes = Files::Read(path, &unreadable, WebRequest::kMaxBodySize);
-                 if (!bytes) return Decoded{.unread = Unread(unreadable)};
+                 if (!bytes) return Decoded{.unread = Unread(path, unreadable)};
                  auto shared = std::make_shared<const std::string>(std::move(*bytes));
                  return Decoded{DecodePixels(*shared), shared};
              })});
     }
 
-    static const char* Unread(const std::string& unreadable) {
-        return unreadable.empty() ? "No such file" : "Cannot read the file";
+    /// What a request for a file that was not read fails with. Why it could not be read goes to the log with its path.
+    static const char* Unread(const std::string& path, const std::string& unreadable) {
+        if (unreadable.empty()) return "No such file";
+        Log::Warning("{} cannot be read: {}", path, unreadable);
+        return "Cannot read the file";
     }
 
     void ReadFile(WebRequest& request, std::string path) {
@@ -205,7 +210,7 @@ private:
         if (request.m_options.wantsPicture) return ReadAndDecode(request, std::move(path));
         std::string unreadable;
         std::optional<std::string> bytes = Files::Read(path, &unreadable, WebRequest::kMaxBodySize);
-        if (!bytes) return request.Fail(Outcome::NoAnswer, Unread(unreadable));
+        if (!bytes) return request.Fail(Outcome::NoAnswer, Unread(path, unreadable));
         request.Complete(kStatusOk, std::move(*bytes));
     }
 

@@ -331,9 +331,11 @@ bool Exists(const std::string& path) {
 std::optional<std::string> Read(const std::string& path, std::string* error, std::size_t most) {
     std::string reason;
     std::optional<std::string> bytes = ReadWithin(path, most, reason);
-    if (!reason.empty()) {
+    if (reason.empty()) return bytes;
+    if (error) {
+        *error = reason;
+    } else {
         Log::Warning("{} cannot be read: {}", path, reason);
-        if (error) *error = reason;
     }
     return bytes;
 }

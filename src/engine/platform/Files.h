@@ -18,8 +18,9 @@ bool Exists(const std::string& path);
 inline constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 
 /// The bytes of a regular file of at most `most` bytes; nothing when it is missing or unreadable. Something that is
-/// there but cannot be read (a folder, a device, a pipe, a file without permission, or one larger than `most`, also
-/// one that grows past it while it is read) is reported in the log with its path, and `error` gets the reason.
+/// there but cannot be read (a folder, a device, a pipe, a loop of links, a file without permission, or one larger than
+/// `most`, also one that grows past it while it is read) is reported in the log with its path, unless `error` is given:
+/// that gets the reason, for a reader that says in its own words what follows from it.
 std::optional<std::string> Read(const std::string& path, std::string* error = nullptr, std::size_t most = kMostBytes);
 
 /// Why a write failed.

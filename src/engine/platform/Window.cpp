@@ -126,6 +126,14 @@ SDL_Event MouseEvent(PointerAction action, glm::ivec2 point, Uint32 windowId) {
     return event;
 }
 
+/// The size of a window that fills the screen: all of the display that a centred window opens on. A display with no
+/// window manager leaves a window at the size it was made, whatever it was asked to fill, so it is made that large.
+glm::ivec2 FullscreenSize(const WindowOptions& options) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(0, &display) != 0) return {options.width, options.height};
+    return {display.w, display.h};
+}
+
 /// A little under a frame at the rate the game asked for, so that a display of that rate sets the pace itself.
 std::chrono::microseconds ShortestFrame() {
     constexpr std::chrono::microseconds kShortestAtSixty(16'400);
@@ -149,8 +157,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        const glm::ivec2 size =
+            options.isFullscreen ? FullscreenSize(options) : glm::ivec2(options.width, options.height);
         window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            options.width, options.height, flags);
+                                            size.x, size.y, flags);
     }
     if (window->m_window) window->m_context = SDL_GL_CreateContext(window->m_window);
     if (!window->m_context) {
@@ -171,6 +181,10 @@ Window::~Window() {
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(m_window, event);
     if (Process::IsAskedToEnd()) Engine::Current().Quit();
+    FitScreen();
+}
+
+void Window::FitScreen() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     Screen::FitWindow(width, height);

@@ -18,6 +18,7 @@ struct WindowOptions {
     std::string title = {};
     int width = 1280;
     int height = 720;
+    /// Fills the screen, whatever the size asked for.
     bool isFullscreen = false;
     /// A real GL context that needs no display, for tests and scenarios.
     bool isOffscreen = false;
@@ -41,6 +42,9 @@ public:
     void Run(const std::function<void()>& draw);
     /// Handles what the system has reported since it was last asked: the mouse, touches, keys, focus and size.
     void PollEvents();
+    /// Gives the game's area the window's drawable as it is now, as each poll of the events does: for the start, so
+    /// that the first scene is laid out for the window it shows in, whatever size was asked for.
+    void FitScreen();
 
     /// As a person does by dragging its border. The game sees the new size with the next events.
     void Resize(int width, int height);

@@ -213,6 +213,11 @@ const NotSettings kNotSettings[] = {
          std::filesystem::create_symlink("/dev/zero", link);
          return link; },
      "it is not a file"},
+    {"LoopOfLinks", [](const TempFolder& folder) {
+         const auto link = folder.Path() / "loop.yaml";
+         std::filesystem::create_symlink("loop.yaml", link);
+         return link; },
+     "Too many levels of symbolic links"},
     {"Huge", [](const TempFolder& folder) {
          const auto file = folder.Write("huge.yaml", "");
          std::filesystem::resize_file(file, 200'000'000);
@@ -250,6 +255,7 @@ TEST_F(Loading, OnlyTextOfAtMostAMebibyteIsReadForSettings) {
         EXPECT_TRUE(isOver) << "the read hung";
         EXPECT_TRUE(log.TakeError(
             fmt::format("{}: cannot be read, since {}, so the defaults apply", file.string(), notSettings.reason)));
+        EXPECT_EQ(log.Count(file.string()), 1) << "the file was named more than once";
         EXPECT_EQ(Settings::Float("device.dpi"), 160);
     }
 

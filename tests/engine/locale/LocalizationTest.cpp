@@ -30,6 +30,18 @@ TEST_F(LocalizationTest, AServersTableRunsFromBeginToEndAndReplacesKeys) {
     for (const char* key : {"EARLY", "LONE", "", "LATE"}) EXPECT_FALSE(Localization::Has(key)) << key;
 }
 
+// The news bring their texts again at each change of language, which is no fault; a text of the game's own that a
+// table would replace is one.
+TEST_F(LocalizationTest, ATableImportedAgainReplacesWhatItBroughtWithoutAWarning) {
+    Localization::Import("BEGIN\nNEWS-1-APP-TITLE\t\tA trip\nEND");
+    Localization::Import("BEGIN\nNEWS-1-APP-TITLE\t\tA trip by train\nEND");
+    EXPECT_EQ(Localization::Get("NEWS-1-APP-TITLE"), "A trip by train");
+    EXPECT_EQ(log.Count("already exist"), 0);
+
+    Localization::Import("BEGIN\nCAT-CANCEL\t\tNo\nEND");
+    EXPECT_TRUE(log.Contains("The key 'CAT-CANCEL' already exist, but is now overwritten"));
+}
+
 TEST_F(LocalizationTest, OnlyARealChangeIsAnnounced) {
     int changes = 0;
     Localization::Changed().Add(kNoOwner, [&] { ++changes; });

@@ -322,10 +322,12 @@ TEST_F(StorageTest, WritersOfOneFileEachLeaveItWholeUnderANameOfTheirOwn) {
 TEST_F(StorageTest, AReadTakesNoMoreThanItsBoundWhateverTheFileSaysOfItsSize) {
     const std::string sizeless = "/proc/self/maps";  // Says it is empty, and is written as it is read.
     EXPECT_THAT(Files::Read(sizeless).value_or(""), testing::HasSubstr("["));
+    EXPECT_FALSE(Files::Read(sizeless, nullptr, 16));
+    EXPECT_TRUE(log.Contains(sizeless + " cannot be read: it grew larger than 16 bytes while it was read"));
     std::string error;
     EXPECT_FALSE(Files::Read(sizeless, &error, 16));
     EXPECT_EQ(error, "it grew larger than 16 bytes while it was read");
-    EXPECT_TRUE(log.Contains(sizeless + " cannot be read: it grew larger"));
+    EXPECT_EQ(log.Count(sizeless), 1) << "a reader that takes the reason says it in its own words";
 }
 
 TEST_F(StorageTest, AReadKeepsNoMoreMemoryThanTheFileHolds) {
