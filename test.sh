@@ -10,6 +10,6 @@ if [ "${1:-}" = --sanitize ]; then
     preset=sanitize
     shift
 fi
-install_packages "${GAME_PACKAGES[@]}"
+install_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build $preset
 ctest --preset $preset --parallel "$(nproc)" "$@"
