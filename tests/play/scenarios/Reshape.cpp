@@ -12,10 +12,17 @@
 #include "engine/ui/UiRect.h"
 #include "minigames/carwash/LavamaticSceneController.h"
 #include "minigames/carwash/Rollcleaner.h"
+#include "minigames/carwash2/LavamaticMinigameControllerV2.h"
+#include "minigames/carwash2/LavamaticRollcleanerV2.h"
+#include "minigames/carwash2/LavamaticShowerControllerV2.h"
+#include "minigames/paintshop/CarPainter.h"
+#include "minigames/paintshop/PaintshopControllerSL.h"
 #include "minigames/pizza/PizzaController.h"
 #include "minigames/pizza/PizzaIngredientSpawned.h"
 #include "minigames/pizza/PizzaIngredientsSelector.h"
+#include "minigames/pizza/Spicer.h"
 #include "minigames/shared/InteractableObjectSpawner.h"
+#include "play/Gate.h"
 #include "play/Menus.h"
 #include "play/minigames/Washing.h"
 #include "truck/touch/BVTouchInfo.h"
@@ -52,6 +59,8 @@ constexpr float kStillPixels = 2.0f;
 constexpr float kStillSeconds = 0.5f;
 /// How far, in pixels, something held may lie from the finger.
 constexpr float kFingertip = 40.0f;
+/// The farthest a shaker in use moves in one step, in world units: more is a jump.
+constexpr float kLongestShakerStep = 1.5f;
 /// Points along each side of a widget at which a finger is tried.
 constexpr int kWidgetSamples = 5;
 
@@ -318,6 +327,34 @@ void ComeToShower(Player& player) {
     player.WaitFor("the shower", [&] { return wash->lavomatic == Stage::showering; });
 }
 
+/// The second car wash's roller has soaped the object and gone, and the shower has come.
+void ComeToSecondShower(Player& player) {
+    const Ref wash = player.Find<LavamaticMinigameControllerV2>();
+    const Ref<LavamaticRollcleanerV2> roller = wash->rollCleanerController;
+    player.WaitFor("the roller", [&] { return roller->canUseTool; });
+    player.Wait(0.5f);
+    Soap(player, roller.Get(), "the object");
+    player.WaitFor("the shower", [&] { return wash->showerController->canUseTool; });
+}
+
+/// The truck stands in the paint shop with the brush in a bucket.
+void ComeToBucket(Player& player) {
+    const Ref shop = player.Find<SL::PaintshopControllerSL>();
+    player.WaitFor("the truck", [&] { return shop->carScript != nullptr; });
+    player.Wait(0.3f);
+    const Ref<SL::CarPainter> bucket = FindAll<SL::CarPainter>().back();
+    player.Tap(player.PointOf(bucket->GetTransform().TransformPoint({0.0f, 1.5f, 0.0f})));
+}
+
+/// The parents' area is open at its settings behind the gate.
+void ComeToSettings(Player& player) {
+    player.Wait(kSettleSeconds);
+    player.Tap(player.Find("ParentsButton").Get());
+    PassGate(player);
+    player.Wait(kSettleSeconds);
+    player.Tap(player.Find("SettingsTab").Get());
+}
+
 bool LiesOnPizza(const SL::PizzaIngredientSpawned& piece) {
     return piece.placedOnPizza && piece.pizzaCol &&
            Physics::OverlapPoint(piece.GetTransform().Position2D()) == piece.pizzaCol;
@@ -358,9 +395,53 @@ void CarryToppingAcross(Player& player, glm::ivec2 from, glm::ivec2 to) {
     player.Expect(laid && LiesOnPizza(*laid), "the first topping to stay on the pizza");
 }
 
+/// Two shakers in use while the window changes shape, one on its round and one flying home from a drag, come home to
+/// where the new shape lays them out without a jump.
+void SpiceAcross(Player& player, glm::ivec2 from, glm::ivec2 to) {
+    Open(player, Scenes::Pizza, from);
+    ComeToToppings(player);
+    const Ref kitchen = player.Find<SL::PizzaController>();
+    const Vec2 pizza = player.PointOf(kitchen->pizzaTransform.Get());
+    for (int topping = 0; topping < 2; ++topping)
+        player.Drag(player.PointOf(kitchen->ingredientSpawners[topping].Get()), pizza);
+    const Ref<SL::Spicer> onRound = kitchen->spicers[0], dragged = kitchen->spicers[1];
+    player.WaitFor("the shakers",
+                   [&] { return dragged->IsInteractable() && dragged->Get<PlaceObjectInScreenSpace>()->IsEnabled(); });
+    player.Wait(1.0f);
+
+    player.Tap(player.PointOf(onRound.Get()));
+    player.Press(player.PointOf(dragged.Get()));
+    player.Slide(pizza, 0.8f);
+    player.Release();
+    player.Wait(0.2f);
+    player.Reach(fmt::format("shakers in use at {}", Describe(from)));
+    player.Resize(to);
+
+    float longestStep = 0.0f;
+    std::map<const SL::Spicer*, Vec3> last;
+    const auto isInUse = [&] { return onRound->isBeignUsed || dragged->isBeignUsed; };
+    const StepWatch watch(player, [&] {
+        for (const SL::Spicer* shaker : {onRound.Get(), dragged.Get()}) {
+            const Vec3 now = shaker->GetTransform().Position();
+            if (const auto found = last.find(shaker); found != last.end()) {
+                longestStep = std::max(longestStep, glm::distance(Vec2(now), Vec2(found->second)));
+            }
+            last[shaker] = now;
+        }
+    });
+    player.WaitFor("the shakers to come home", [&] { return !isInUse(); });
+    player.Wait(0.5f);
+    player.Reach(fmt::format("the shakers home at {}", Describe(to)));
+    player.Expect(longestStep < kLongestShakerStep,
+                  fmt::format("the shakers to come home without a jump, not with one of {:.1f}", longestStep));
+}
+
 const std::vector<std::pair<std::string, Moment>> kRounds = {
     {Scenes::Pizza, {"the toppings", &ComeToToppings}},
     {Scenes::Carwash, {"the shower", &ComeToShower}},
+    {"Demo_CarWash2", {"the shower", &ComeToSecondShower}},
+    {Scenes::Paintshop, {"a bucket", &ComeToBucket}},
+    {Scenes::TitleScreen, {"the parents' settings", &ComeToSettings}},
 };
 
 /// The same for the moments of a round that lay things out for the shape of their time.
@@ -375,15 +456,19 @@ void PlayReshapeRound(Player& player) {
     if (only.empty() || only == Scenes::Pizza) {
         CarryToppingAcross(player, kNarrow, other);
         CarryToppingAcross(player, other, kNarrow);
+        SpiceAcross(player, kNarrow, other);
+        SpiceAcross(player, other, kNarrow);
     }
 }
 
 const Scenario kReshape("reshape", "every scene, entered at 4:3 and at --size and then given the other, fills its area",
                         &PlayReshape);
-const Scenario kReshapeRound("reshape-round",
-                             "the pizza's toppings and the car wash's shower, reached at 4:3 and at --size and then "
-                             "given the other, keep in reach what a child can touch, and a held topping stays held",
-                             &PlayReshapeRound);
+const Scenario kReshapeRound(
+    "reshape-round",
+    "the pizza's toppings, both car washes' showers, the paint shop's buckets and the parents' "
+    "settings, reached at 4:3 and at --size and then given the other, keep in reach what a "
+    "child can touch, and a held topping stays held",
+    &PlayReshapeRound);
 
 }  // namespace
 }  // namespace play
