@@ -84,7 +84,7 @@ TEST_F(Functions, TheRatingLinkFollowsTheStoreAndIsNeverABareSuffixOrAnotherSche
     }
 }
 
-TEST_F(SmallComponents, WallsWaitForACameraAndStandJustOutsideTheScreen) {
+TEST_F(SmallComponents, WallsWaitForACameraAndStandJustOutsideTheScreenOfEachShape) {
     Screen::Resize(2000, 1000);
     const SceneObject& walls = Spawn(R"(
 components: [PlaceCollidersOnScreenLimit: {useCollider2D: true, twoDright: Right, twoDleft: Left, twoDbottom: Bottom}]
@@ -102,6 +102,11 @@ children:
     EXPECT_EQ(covered("Right"), (Area{{20, -18}, {23, 22}}));
     EXPECT_EQ(covered("Left"), (Area{{-3, -18}, {0, 22}}));
     EXPECT_EQ(covered("Bottom"), (Area{{-20, -6}, {40, -3}}));
+
+    Screen::Resize(1000, 1000);
+    Step();
+    EXPECT_EQ(covered("Right"), (Area{{15, -18}, {18, 22}}));
+    EXPECT_EQ(covered("Left"), (Area{{2, -18}, {5, 22}}));
 }
 
 TEST_F(SmallComponents, EachLeavesTheObjectsAsItsFieldsSay) {

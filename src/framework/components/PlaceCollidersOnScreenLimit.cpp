@@ -1,6 +1,7 @@
 #include "framework/components/PlaceCollidersOnScreenLimit.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "framework/constants/Cam.h"
@@ -45,6 +46,12 @@ void PlaceCollidersOnScreenLimit::Describe(Schema<PlaceCollidersOnScreenLimit>& 
         .Field("twoDright", &Self::twoDright)
         .Field("twoDleft", &Self::twoDleft)
         .Field("thickness", &Self::thickness);
+}
+
+// A window that is made narrower would otherwise leave things room to go beyond its edges, and a wider one would
+// stop them short of its edges. The cameras take the new shape first, so the walls follow on the next frame.
+void PlaceCollidersOnScreenLimit::OnWake() {
+    Screen::OnResized().Add(this, [this] { SetEnabled(true); });
 }
 
 bool PlaceCollidersOnScreenLimit::PlaceColliders() {

@@ -7,8 +7,8 @@ class BoxCollider;
 class BoxCollider3D;
 }  // namespace engine
 
-/// Puts four walls just outside the screen, once, in the first frame that has a main camera. The right and top walls
-/// give their length to the opposite ones.
+/// Puts four walls just outside the screen, in the first frame that has a main camera and again whenever the screen
+/// takes another shape. The right and top walls give their length to the opposite ones.
 class PlaceCollidersOnScreenLimit : public engine::Component {
 public:
     bool useCollider2D = false;
@@ -21,5 +21,6 @@ public:
     bool PlaceColliders();
 
 private:
+    void OnWake() override;
     void OnUpdate() override { SetEnabled(!PlaceColliders()); }
 };

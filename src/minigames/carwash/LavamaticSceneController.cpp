@@ -2,6 +2,7 @@
 
 #include "assets/analytics/GaManagerStonelay.h"
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "framework/data/DataStonelay.h"
 #include "framework/functions/ScreenInfo.h"
@@ -82,9 +83,15 @@ void LavamaticSceneController::OnStart() {
                              : DataStonelay::OnInitializedSingleton().Add(this, &LavamaticSceneController::Open);
 }
 
+void LavamaticSceneController::OnWake() {
+    AssignComponents();
+    Screen::OnResized().Add(this, [this] { m_isReshaped = true; });
+}
+
 void LavamaticSceneController::OnUpdate() {
-    if (!m_isVehicleLoaded || !Minigame::IsInView()) return;
     ScreenInfo::Calculate();
+    if (std::exchange(m_isReshaped, false)) Refit();
+    if (!m_isVehicleLoaded || !Minigame::IsInView()) return;
     switch (lavomatic) {
         case LavomaticState::dirtyCar:
             return Soap();
@@ -130,9 +137,32 @@ void LavamaticSceneController::BringRollerIn() {
     rollCleaner->Animate();
 }
 
+/// The tools that wait out of view wait where a wash opened at the new shape has them wait.
+void LavamaticSceneController::Refit() {
+    SendRollerToExit();
+    if (shower) KeepShowerAway();
+}
+
+bool LavamaticSceneController::IsRollerComingIn() const {
+    return lavomatic == LavomaticState::dirtyCar && rollCleaner->IsBubblesPositionSet();
+}
+
+/// A roller that has left, or waits for the next vehicle, waits where it leaves the view of that moment, as in a wash
+/// opened at that shape: left where a narrower view let it go, it would stand half in a wider one for the rest of the
+/// wash, and take the touches meant for the shower. The cameras have all taken the new shape by the frame after it.
+void LavamaticSceneController::SendRollerToExit() {
+    if (!rollerOutsideScreen || !rollCleaner || !rollCleaner->rollCollider || IsRollerComingIn()) return;
+    Transform& roller = rollCleaner->GetTransform();
+    roller.SetPosition(WithX(roller.Position(), RollerExitX()));
+}
+
+float LavamaticSceneController::RollerExitX() const {
+    return ScreenInfo::maxX() + rollCleaner->rollCollider->WorldBounds().HalfSize().x + kRollerExitMargin;
+}
+
 void LavamaticSceneController::SwapTools() {
     Transform& roller = rollCleaner->GetTransform();
-    const float exitX = ScreenInfo::maxX() + rollCleaner->rollCollider->WorldBounds().HalfSize().x + kRollerExitMargin;
+    const float exitX = RollerExitX();
     rollerOutsideScreen = roller.Position().x >= exitX;
     if (!rollerOutsideScreen) Advance(roller, {rollCleanerTakeoutSpeed, 0.0f});
 

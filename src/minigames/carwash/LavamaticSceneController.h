@@ -76,10 +76,11 @@ public:
     std::vector<int> NextSlots() const;
 
 private:
-    void OnWake() override { AssignComponents(); }
+    void OnWake() override;
     void OnStart() override;
     void OnUpdate() override;
     void Open();
+    void Refit();
 
     // A vehicle's arrival.
     bool IsPlayerVehicle() const;
@@ -87,11 +88,16 @@ private:
     void SendToBay();
     void FitOutline(engine::Transform& outline);
     void StowShower();
+    float ShowerAwayY() const;
+    void KeepShowerAway();
     void StowTool();
 
     // The states.
     void Soap();
     void BringRollerIn();
+    bool IsRollerComingIn() const;
+    void SendRollerToExit();
+    float RollerExitX() const;
     void SwapTools();
     void Rinse();
     void DriveOff();
@@ -110,6 +116,10 @@ private:
     std::optional<engine::Vec2> m_showerHeadStart;
     int m_currentCarIndex = -1;
     bool m_isVehicleLoaded = false;
+    /// The view has taken another shape since the last frame.
+    bool m_isReshaped = false;
+    /// The shower's place out of view was not given by the scene, and so follows the view.
+    bool m_isShowerAwayOfView = false;
 };
 
 }  // namespace SL

@@ -177,13 +177,28 @@ void LavamaticSceneController::StowShower() {
     const Vec2 position = shower->GetTransform().Position2D();
     if (!showerStartPosition) showerStartPosition = position;
     if (!showerOutsideScreenPos) {
-        const auto* head = shower->showerMover->GetInChildren<SpriteRenderer>();
-        const float length = shower->maxDistance + (head ? head->WorldBounds().Size().y : 0.0f);
-        showerOutsideScreenPos = Vec2(position.x, PW::Functions::ScreenInfo::maxY() + length);
+        showerOutsideScreenPos = Vec2(position.x, ShowerAwayY());
+        m_isShowerAwayOfView = true;
     }
     shower->GetTransform().SetPosition(WithZ(*showerOutsideScreenPos, 0.0f));
     shower->canUseTool = false;
     showerOutsideScreen = true;
+}
+
+float LavamaticSceneController::ShowerAwayY() const {
+    const auto* head = shower->showerMover->GetInChildren<SpriteRenderer>();
+    const float length = shower->maxDistance + (head ? head->WorldBounds().Size().y : 0.0f);
+    return PW::Functions::ScreenInfo::maxY() + length;
+}
+
+/// Where the scene leaves it to the view, the shower waits just above the view of that moment, as in a wash opened at
+/// that shape, rather than above the one of the first vehicle's arrival, into which a taller view would let it hang.
+void LavamaticSceneController::KeepShowerAway() {
+    if (!m_isShowerAwayOfView || !showerOutsideScreen || !showerOutsideScreenPos) return;
+    Transform& stowed = shower->GetTransform();
+    const bool isWaiting = stowed.Position().y >= showerOutsideScreenPos->y;
+    showerOutsideScreenPos->y = ShowerAwayY();
+    if (isWaiting) stowed.SetPosition(WithZ(*showerOutsideScreenPos, 0.0f));
 }
 
 void LavamaticSceneController::StowTool() {

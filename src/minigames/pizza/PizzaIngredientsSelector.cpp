@@ -1,6 +1,7 @@
 #include "minigames/pizza/PizzaIngredientsSelector.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "framework/tween/Tween.h"
 #include "minigames/pizza/PizzaController.h"
 #include "minigames/pizza/Spicer.h"
@@ -46,6 +47,19 @@ void PizzaIngredientsSelector::Describe(Schema<PizzaIngredientsSelector>& schema
         .Action("BlockSpawnersInteractions", &PizzaIngredientsSelector::BlockSpawnersInteractions)
         .Action("UnblockSpawnersInteractions", &PizzaIngredientsSelector::UnblockSpawnersInteractions)
         .Action("DestroySpicesGenerated", &PizzaIngredientsSelector::DestroySpicesGenerated);
+}
+
+void PizzaIngredientsSelector::OnWake() {
+    Screen::OnResized().Add(this, &PizzaIngredientsSelector::RefitRestingTrays);
+}
+
+/// A tray that has come in rests with its placer off, where the view of its arrival put it, so a new shape lays it out
+/// again as a round opened at that shape does. A piece that a finger holds follows the finger, and one on its way to
+/// the pizza flies on to its spot there.
+void PizzaIngredientsSelector::RefitRestingTrays() {
+    for (const auto& tray : toppingsPositioning) {
+        if (tray && !tray->IsEnabled()) tray->UpdatePosition();
+    }
 }
 
 void PizzaIngredientsSelector::OnEnable() {

@@ -69,10 +69,12 @@ public:
     void UpdateIngredientsPosition(float toppingsPos, float spicesPos, float buttonPos);
 
 private:
+    void OnWake() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
+    void RefitRestingTrays();
     void SetSpawnersInteractable(bool isInteractable);
     void SendSpicerAway(Placer& placer, float delay);
 };

@@ -2,12 +2,15 @@
 
 #include "effects/motion/FollowBezierCurveBasic.h"
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/BezierPath.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/pizza/PizzaController.h"
 #include "minigames/pizza/PizzaIngredientSpawned.h"
 #include "truck/touch/BVTouchInfo.h"
+#include "ui/screen/PlaceObjectInScreenSpace.h"
+#include "ui/screen/ScreenShape.h"
 
 using namespace engine;
 using namespace SL::Interfaces;
@@ -58,6 +61,7 @@ void Spicer::OnWake() {
     RewindCurve(false);
     MeasurePizza();
     shadow ? shadow->SetAlpha(0.0f) : Log::Error("Please Assign Shadow");
+    Screen::OnResized().Add(this, &Spicer::FindNewHome);
 }
 
 void Spicer::MeasurePizza() {
@@ -74,6 +78,19 @@ void Spicer::AnchorCurve() {
     if (!curve) return;
     curve->SetKeyPointPosition(0, GetTransform().Position());
     curve->SetKeyPointPosition(curve->KeyPointCount() - 1, GetTransform().Position());
+}
+
+/// A shaker in use comes home to where its placer lays it out for the shape of that moment, which its placer only
+/// does once it is home: otherwise it would land where the old shape had it and then jump, perhaps from beyond the
+/// edge.
+void Spicer::FindNewHome() {
+    if (!isBeignUsed || !m_placer) return;
+    const std::optional<Vec2> home = ScreenShape::PointAt({m_placer->GetXPosition(), m_placer->GetYPosition()});
+    if (!home) return;
+    startPosition = WithZ(*home, startPosition.z);
+    if (m_homeFlight.IsAlive() && !m_homeFlight.IsComplete()) m_homeFlight.Retarget(startPosition);
+    BezierPath* curve = m_curveFollower ? m_curveFollower->bezier.Get() : nullptr;
+    if (automaticLaunch && curve) curve->SetKeyPointPosition(curve->KeyPointCount() - 1, startPosition);
 }
 
 void Spicer::RewindCurve(bool isFollowing) {
@@ -165,9 +182,9 @@ void Spicer::OnTouchEnded() {
     if (isTap) return StartRound();
 
     Tweens::KillOf(shadow);
-    Tweens::Move(GetTransform(), startPosition, returnToPositionTime)
-        .SetEase(Ease::InOutSine)
-        .OnComplete({this, &Spicer::ResetSpicerState});
+    m_homeFlight = Tweens::Move(GetTransform(), startPosition, returnToPositionTime)
+                       .SetEase(Ease::InOutSine)
+                       .OnComplete({this, &Spicer::ResetSpicerState});
 }
 
 void Spicer::LetGo() {

@@ -72,6 +72,7 @@ private:
 
     void MeasurePizza();
     void AnchorCurve();
+    void FindNewHome();
     void LetGo();
     void StartRound();
     void Sprinkle();
@@ -82,6 +83,7 @@ private:
     engine::Ref<PlaceObjectInScreenSpace> m_placer;
     engine::Ref<PingPongRotationInRandomTime> m_pingPongParent;
     engine::TweenHandle m_moveTween;
+    engine::TweenHandle m_homeFlight;
     engine::TweenHandle m_turnTween;
     engine::Vec2 m_pizzaCenter{0.0f};
     float m_pizzaRadius = 0.0f;

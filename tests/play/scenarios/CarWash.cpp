@@ -9,22 +9,17 @@
 #include "minigames/carwash2/LavamaticRollcleanerV2.h"
 #include "minigames/carwash2/LavamaticShowerControllerV2.h"
 #include "play/minigames/MinigamePlayer.h"
+#include "play/minigames/Washing.h"
 
 using namespace engine;
 
 namespace play {
 namespace {
 
-using Wash = SL::LavamaticSceneController;
-using Stage = Wash::LavomaticState;
-using SecondWash = LavamaticMinigameControllerV2;
-
 constexpr int kMostStrokes = 12;
-constexpr int kMostAims = 60;
-/// From one vehicle's arrival to the next one's, about.
-constexpr float kRoundTime = 16.0f;
 
-/// Strokes to the left, each from where the roller is, until it is taken away.
+}  // namespace
+
 void Soap(Player& player, const Ref<SL::WashRoller>& roller, const std::string& name) {
     for (int stroke = 0; roller->canUseTool; ++stroke) {
         player.Expect(stroke < kMostStrokes, "the roller reaches the vehicle's end");
@@ -37,6 +32,16 @@ void Soap(Player& player, const Ref<SL::WashRoller>& roller, const std::string& 
         player.Wait(player.Paced(0.5f));
     }
 }
+
+namespace {
+
+using Wash = SL::LavamaticSceneController;
+using Stage = Wash::LavomaticState;
+using SecondWash = LavamaticMinigameControllerV2;
+
+constexpr int kMostAims = 60;
+/// From one vehicle's arrival to the next one's, about.
+constexpr float kRoundTime = 16.0f;
 
 /// Points at one dry bubble after another.
 void Shower(Player& player, const Ref<SL::WashRoller>& roller, const std::string& name) {
