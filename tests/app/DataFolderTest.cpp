@@ -476,7 +476,7 @@ TEST(DataFolder, WithoutAHomeARunKeepsWhatItNeedsInAFolderOfItsOwnThatGoesWithIt
                          own.string() + " until it ends"));
         Files::Write(own / "Data/News/news.data", "3,7");
     }
-    unsetenv("TMPDIR");
+    setenv("TMPDIR", TempFolder::Suite().c_str(), 1);
     EXPECT_FALSE(fs::exists(own));
 }
 
