@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/OpenFolder.h"
 
 namespace engine::Files {
 namespace {
@@ -253,27 +254,6 @@ std::vector<fs::path>& Declared() {
     return folders;
 }
 
-/// A folder open for looking into, closed with this.
-class OpenFolder {
-public:
-    /// Neither through a link at the name itself when `isLinkFollowed` is false.
-    OpenFolder(int parent, const char* name, bool isLinkFollowed = true)
-        : m_handle(openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isLinkFollowed ? 0 : O_NOFOLLOW))) {}
-    OpenFolder(OpenFolder&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-    OpenFolder& operator=(OpenFolder&&) = delete;
-    ~OpenFolder() {
-        if (m_handle >= 0) close(m_handle);
-    }
-
-    explicit operator bool() const { return m_handle >= 0; }
-    int Handle() const { return m_handle; }
-
-private:
-    int m_handle;
-};
-
 /// The folder that the relative path leads to, one name at a time, through no link and without leaving the file
 /// system of `device`; nothing when it leads elsewhere or nowhere.
 std::optional<OpenFolder> OpenWritten(const OpenFolder& top, const fs::path& below, dev_t device) {
@@ -300,17 +280,10 @@ bool IsPlainFile(int folder, const dirent& entry) {
 /// The names of what writes left unfinished in the folder itself; what is below it is not looked at.
 std::vector<std::string> UnfinishedIn(const OpenFolder& folder) {
     std::vector<std::string> names;
-    // A listing of its own, since the system closes what it lists from.
-    const int listed = openat(folder.Handle(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
-    if (!entries) {
-        if (listed >= 0) close(listed);
-        return names;
-    }
-    while (const dirent* entry = readdir(entries)) {
-        if (IsUnfinishedName(entry->d_name) && IsPlainFile(folder.Handle(), *entry)) names.emplace_back(entry->d_name);
-    }
-    closedir(entries);
+    folder.List([&](const dirent& entry) {
+        if (IsUnfinishedName(entry.d_name) && IsPlainFile(folder.Handle(), entry)) names.emplace_back(entry.d_name);
+        return true;
+    });
     return names;
 }
 
@@ -448,44 +421,6 @@ Access FolderAccess(const fs::path& folder, std::string* reason) {
     if (access(folder.c_str(), R_OK | X_OK) != 0) return denied(Access::None, LastError().message());
     if (access(folder.c_str(), W_OK) != 0) return denied(Access::Read, LastError().message());
     return Access::ReadAndWrite;
-}
-
-namespace {
-
-/// `mkdtemp` draws six of the letters and digits that unique names have.
-constexpr std::size_t kTemporaryLength = 6;
-
-fs::path TemporaryFiles() {
-    std::error_code failure;
-    fs::path folder = fs::temp_directory_path(failure);
-    return failure || !folder.is_absolute() ? fs::path("/tmp") : folder;
-}
-
-bool IsTemporaryName(std::string_view name, std::string_view prefix) {
-    if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporaryLength) return false;
-    return name.substr(prefix.size()).find_first_not_of(kUniqueCharacters) == std::string_view::npos;
-}
-
-}  // namespace
-
-std::optional<fs::path> MakeTemporaryFolder(const std::string& prefix, std::string* error) {
-    std::string pattern = TemporaryFiles() / (prefix + std::string(kTemporaryLength, 'X'));
-    if (mkdtemp(pattern.data())) return pattern;
-    if (error) *error = LastError().message();
-    return std::nullopt;
-}
-
-std::vector<fs::path> TemporaryFolders(const std::string& prefix) {
-    std::vector<fs::path> folders;
-    const fs::path temporary = TemporaryFiles();
-    std::error_code failure;
-    for (fs::directory_iterator entry(temporary, failure), end; !failure && entry != end; entry.increment(failure)) {
-        struct stat status {};
-        if (!IsTemporaryName(entry->path().filename().string(), prefix)) continue;
-        if (lstat(entry->path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) continue;
-        if (status.st_uid == geteuid()) folders.push_back(entry->path());
-    }
-    return folders;
 }
 
 bool Remove(const std::string& path) {

@@ -100,14 +100,6 @@ enum class Access {
 /// or not read, when it may not.
 Access FolderAccess(const std::filesystem::path& folder, std::string* reason = nullptr);
 
-/// A new folder among the system's temporary files, for this program alone, named `prefix` and six letters or digits;
-/// nothing, with the reason in `error`, when none can be made.
-std::optional<std::filesystem::path> MakeTemporaryFolder(const std::string& prefix, std::string* error = nullptr);
-
-/// The folders among the system's temporary files that `MakeTemporaryFolder` may have made with the prefix for this
-/// user, and none through a link.
-std::vector<std::filesystem::path> TemporaryFolders(const std::string& prefix);
-
 /// Removes a file, or a folder with all in it. Refuses whatever is not inside the data folder.
 bool Remove(const std::string& path);
 
