@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 
 const std::string kOwnFolderPrefix = kName + "-";
 
+/// Nothing can be below a file, so a run that plays from there reads nothing, and writes nothing, as in a folder that
+/// is only read.
+const fs::path kNowhere = "/dev/null";
+
 }  // namespace
 
 DataFolder DataFolder::Choose(const std::optional<fs::path>& wanted) {
@@ -33,8 +37,9 @@ DataFolder DataFolder::Choose(const std::optional<fs::path>& wanted) {
     std::string ownFault;
     std::optional<RunFolder> own = RunFolder::Make(kOwnFolderPrefix, &ownFault);
     if (!own) {
-        Log::Error("{}, nor can a folder for this run alone be made in the temporary files ({})", fault, ownFault);
-        return {{}, Kind::Own};
+        Log::Warning("{}, nor can a folder for this run alone be made in the temporary files ({}), so nothing is saved",
+                     fault, ownFault);
+        return {kNowhere, Kind::None};
     }
     Log::Warning("{}, so nothing is saved: this run keeps what it needs in {} until it ends", fault,
                  own->Path().string());

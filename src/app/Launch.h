@@ -25,7 +25,8 @@ public:
     /// parent's settings, is played from as it is, and the log says in one line that nothing new is saved. When there
     /// is none, or it cannot be made or read, the log says so in one line, and the run keeps what it needs in a new
     /// folder of its own among the temporary files, which goes when it ends: nothing is saved, and nothing is written
-    /// where the game was started. An empty path, after logging why, when no such folder can be made either.
+    /// where the game was started. When no such folder can be made either, the run plays from a folder where nothing
+    /// is nor can be, after logging why, and writes nothing.
     static DataFolder Choose(const std::optional<std::filesystem::path>& wanted);
 
     DataFolder(const DataFolder&) = delete;
@@ -46,6 +47,7 @@ private:
         Saved,
         Kept,  ///< Read, and never written.
         Own,   ///< Made for this run alone, and removed at its end.
+        None,  ///< Nothing can be read there, and nothing is written.
     };
 
     DataFolder(std::filesystem::path path, Kind kind) : m_path(std::move(path)), m_kind(kind) {}

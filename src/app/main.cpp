@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     app::DataFolder data = app::DataFolder::Choose(DataFolderFor(options));
-    if (data.Path().empty() || !data.Claim()) return EXIT_FAILURE;
+    if (!data.Claim()) return EXIT_FAILURE;
     // Only once the data folder is this run's, so that it is never taken for one that a killed run left.
     const std::jthread clearing = app::ClearFoldersOfKilledRuns();
 

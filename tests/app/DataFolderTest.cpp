@@ -266,28 +266,37 @@ TEST(DataFolder, ASecondGameOnItSaysSoInOneLineAndLeavesItAlone) {
 
 TEST(DataFolder, WhereNoneCanBeHadTheGameSaysSoInOneLineAndPlaysWithoutSavingAnything) {
     const TempFolder started;
-    const TempFolder temporary;
     const fs::path file = started.Write("notes.txt", "mine");
+    const bool isRoot = geteuid() == 0;
     struct Place {
         const char* name;
         std::string folder;
         const char* reason;
+        bool isTemporaryWritable = true;
     };
     const Place kPlaces[] = {
         {"AFolderThatIsAFile", file, "it is not a folder"},
         {"ARelativeFolderThatCannotBeMade", "notes.txt/stonelay", "Not a directory"},
+        {"NorATemporaryFolderThatCannotBeWritten", file, "it is not a folder", false},
     };
-    for (const auto& [name, folder, reason] : kPlaces) {
+    for (const auto& [name, folder, reason, isTemporaryWritable] : kPlaces) {
         SCOPED_TRACE(name);
+        const TempFolder temporary;
+        const bool isMounted = !isTemporaryWritable && isRoot;
+        if (!isTemporaryWritable && !isRoot)
+            fs::permissions(temporary.Path(), fs::perms::owner_write, fs::perm_options::remove);
         const std::vector<std::string> played = {"--data-dir", folder, "--size", "320x200"};
-        const Ending game = RunGame(
-            played,
-            {.workingFolder = started.Path(), .environment = {{"TMPDIR", temporary.Path().c_str()}}, .isPlayed = true});
+        const Ending game = RunGame(played, {.workingFolder = started.Path(),
+                                             .environment = {{"TMPDIR", temporary.Path().c_str()}},
+                                             .isPlayed = true,
+                                             .readOnly = isMounted ? temporary.Path() : fs::path()});
+        fs::permissions(temporary.Path(), fs::perms::owner_write, fs::perm_options::add);
+        if (game.status == kCannotMount) GTEST_SKIP() << "no folder can be mounted read-only here";
         EXPECT_EQ(game.status, EXIT_SUCCESS) << game.output;
         EXPECT_THAT(LinesWith(game.output, "The first picture is drawn"), testing::SizeIs(1));
         EXPECT_THAT(LinesWith(game.output, "nothing is saved"),
-                    testing::ElementsAre(testing::StartsWith(fmt::format(
-                        "[warning] The data folder {} cannot be used ({}), so nothing is saved", folder, reason))));
+                    testing::ElementsAre(testing::StartsWith(
+                        fmt::format("[warning] The data folder {} cannot be used ({}), ", folder, reason))));
         EXPECT_THAT(LinesWith(game.output, "[error]"), testing::IsEmpty());
         EXPECT_THAT(Contents(started.Path()), testing::ElementsAre("notes.txt"));
         EXPECT_THAT(Contents(temporary.Path()), testing::IsEmpty()) << "what the run kept outlived it";
