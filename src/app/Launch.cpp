@@ -24,6 +24,7 @@ const fs::path kNowhere = "/dev/null";
 
 DataFolder DataFolder::Choose(const std::optional<fs::path>& wanted) {
     std::string reason;
+    if (wanted) Files::MakeFolder(*wanted);
     const Files::Access access = wanted ? Files::FolderAccess(*wanted, &reason) : Files::Access::None;
     if (access == Files::Access::ReadAndWrite) return {*wanted, Kind::Saved};
     if (access == Files::Access::Read) {

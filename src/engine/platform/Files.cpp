@@ -410,7 +410,6 @@ void ClearUnfinished(const fs::path& dataFolder) {
 }
 
 Access FolderAccess(const fs::path& folder, std::string* reason) {
-    MakeFolder(folder);
     const auto denied = [reason](Access access, std::string why) {
         if (reason) *reason = std::move(why);
         return access;

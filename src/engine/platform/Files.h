@@ -96,8 +96,8 @@ enum class Access {
     None,
 };
 
-/// Makes the folder when it is missing, and tells what this program may do there; `reason` gets why it may not write,
-/// or not read, when it may not.
+/// What this program may do in the folder, which is only looked at; `reason` gets why it may not write, or not read,
+/// when it may not.
 Access FolderAccess(const std::filesystem::path& folder, std::string* reason = nullptr);
 
 /// Removes a file, or a folder with all in it. Refuses whatever is not inside the data folder.

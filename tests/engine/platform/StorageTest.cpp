@@ -452,4 +452,13 @@ TEST_F(StorageTest, AFolderThatIsMadeIsOnTheDiskInItsParent) {
     EXPECT_EQ(Files::Read(file), "3,7");
 }
 
+TEST_F(StorageTest, AskingWhatMayBeDoneInAFolderMakesNothing) {
+    const fs::path missing = DataFolder() / "Missing";
+    std::string reason;
+    EXPECT_EQ(Files::FolderAccess(missing, &reason), Files::Access::None);
+    EXPECT_EQ(reason, std::strerror(ENOENT));
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(Files::FolderAccess(DataFolder()), Files::Access::ReadAndWrite);
+}
+
 }  // namespace
