@@ -92,7 +92,7 @@ struct CacheFile {
     }
 
     void Report(const Failure& failure, const std::string& url) const {
-        if (Files::TellOnce(failure.error, Unsaved())) return;
+        if (failure.error.IsShared()) return Files::TellShared(failure.error, Unsaved());
         Log::Error("File Request: Error {}. Url: {}", failure.step, url);
         Log::Error("some error while getting file: {}", failure.error.reason);
     }

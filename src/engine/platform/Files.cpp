@@ -333,13 +333,9 @@ bool Write(const std::string& path, std::string_view bytes, WriteError* error) {
     return false;
 }
 
-bool TellOnce(const WriteError& error, std::string_view unsaved) {
-    if (error.isKept) return true;
-    if (!error.isDiskFull) return false;
-    if (!std::exchange(Service<WriteNotices>().isDiskFullTold, true)) {
-        Log::Warning("The disk is full, so {}, and nothing else is saved either until there is room on it", unsaved);
-    }
-    return true;
+void TellShared(const WriteError& error, std::string_view unsaved) {
+    if (!error.isDiskFull || std::exchange(Service<WriteNotices>().isDiskFullTold, true)) return;
+    Log::Warning("The disk is full, so {}, and nothing else is saved either until there is room on it", unsaved);
 }
 
 std::optional<std::string> SetAside(const std::string& path) {

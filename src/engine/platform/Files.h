@@ -29,6 +29,9 @@ struct WriteError {
     bool isDiskFull = false;
     /// The data folder is one that this run only reads.
     bool isKept = false;
+
+    /// A reason that all writes share, which `TellShared` says for them all; any other is its writer's own to report.
+    bool IsShared() const { return isDiskFull || isKept; }
 };
 
 /// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.
@@ -48,9 +51,8 @@ struct WriteNotices {
 /// Every writer's report of a write that failed for a reason that all writes share, which would otherwise fill the log
 /// with one line for each file: said once a run, in words for whoever looks after the device. A full disk is said as
 /// "The disk is full, so " + `unsaved` and that nothing else is saved either; a data folder that the run only reads
-/// was said at the start. True when the failure is one of those, whether or not it was said just now; false for any
-/// other, which the writer reports as its own. From the main thread.
-bool TellOnce(const WriteError& error, std::string_view unsaved);
+/// was said at the start. For a failure that `WriteError::IsShared`. From the main thread.
+void TellShared(const WriteError& error, std::string_view unsaved);
 
 /// Moves what is at the path to a free name beside it, which it returns; nothing when that fails.
 std::optional<std::string> SetAside(const std::string& path);

@@ -62,7 +62,9 @@ std::string CacheAddress(const std::string& file) {
 bool WriteToCache(const std::string& file, std::string_view text) {
     Files::WriteError error;
     if (Files::Write(CachePath(file), text, &error)) return true;
-    if (!Files::TellOnce(error, "the news are shown but not kept for when there is no internet")) {
+    if (error.IsShared()) {
+        Files::TellShared(error, "the news are shown but not kept for when there is no internet");
+    } else {
         Log::Warning("Could not cache {}: {}", CachePath(file), error.reason);
     }
     return false;

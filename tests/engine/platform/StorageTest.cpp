@@ -234,7 +234,8 @@ TEST_F(StorageTest, ADiskWithoutRoomIsToldOnceARunWhateverFailsAfter) {
         Files::WriteError error;
         EXPECT_FALSE(Files::Write(path, "new", &error));
         g_diskFailure = 0;
-        return Files::TellOnce(error, unsaved);
+        if (error.IsShared()) Files::TellShared(error, unsaved);
+        return error.IsShared();
     };
     EXPECT_FALSE(fail(EIO, "the settings are not saved")) << "the writer says it as its own";
     EXPECT_TRUE(fail(ENOSPC, "the settings are not saved"));
@@ -257,7 +258,8 @@ TEST_F(StorageTest, NothingIsWrittenMadeOrMovedInADataFolderThatTheRunOnlyReads)
 
     Files::WriteError error;
     EXPECT_FALSE(Files::Write(saved, "new", &error));
-    EXPECT_TRUE(Files::TellOnce(error, "the settings are not saved")) << "the start has said it";
+    EXPECT_TRUE(error.IsShared()) << "the start has said it";
+    Files::TellShared(error, "the settings are not saved");
     EXPECT_FALSE(Files::Write(DataFolder() / "Data/New/save", "new"));
     EXPECT_FALSE(Files::MakeFolder(DataFolder() / "Made"));
     EXPECT_FALSE(Files::SetAside(saved));
