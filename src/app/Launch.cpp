@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderAccess.h"
+#include "engine/platform/WrittenFolders.h"
 
 using namespace engine;
 

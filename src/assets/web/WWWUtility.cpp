@@ -4,6 +4,7 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/WriteNotices.h"
 #include "engine/render/Picture.h"
 #include "framework/constants/Urls.h"
 #include "framework/data/DataManager.h"

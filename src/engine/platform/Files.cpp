@@ -1,6 +1,5 @@
 #include "engine/platform/Files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -12,13 +11,10 @@
 #include <random>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Service.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/OpenFolder.h"
 
 namespace engine::Files {
 namespace {
@@ -73,16 +69,6 @@ std::string UnfinishedName(const fs::path& path) {
     return (path.parent_path() / fmt::format("{}{}.{}{}", kUnfinishedPrefix, path.filename().string(),
                                              UniqueCharacters(), kUnfinishedSuffix))
         .string();
-}
-
-/// Whether the name is one that `UnfinishedName` gives.
-bool IsUnfinishedName(std::string_view name) {
-    if (!name.starts_with(kUnfinishedPrefix) || !name.ends_with(kUnfinishedSuffix)) return false;
-    name.remove_suffix(kUnfinishedSuffix.size());
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot <= kUnfinishedPrefix.size()) return false;
-    const std::string_view unique = name.substr(dot + 1);
-    return unique.size() == kUniqueLength && unique.find_first_not_of(kUniqueCharacters) == std::string_view::npos;
 }
 
 /// A new file beside the path for its new bytes, under a name that no other write uses, as `mkstemp` makes one, but
@@ -249,52 +235,16 @@ bool IsKept(const fs::path& path) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-std::vector<fs::path>& Declared() {
-    static std::vector<fs::path> folders{"."};
-    return folders;
-}
-
-/// The folder that the relative path leads to, one name at a time, through no link and without leaving the file
-/// system of `device`; nothing when it leads elsewhere or nowhere.
-std::optional<OpenFolder> OpenWritten(const OpenFolder& top, const fs::path& below, dev_t device) {
-    if (below.empty() || below.has_root_path()) return std::nullopt;
-    std::optional<OpenFolder> folder;
-    for (const fs::path& name : below) {
-        if (name.empty()) continue;  // After a closing slash.
-        if (name == "." || name == "..") return std::nullopt;
-        OpenFolder next((folder ? *folder : top).Handle(), name.c_str(), /*isLinkFollowed=*/false);
-        struct stat status {};
-        if (!next || fstat(next.Handle(), &status) != 0 || status.st_dev != device) return std::nullopt;
-        folder.emplace(std::move(next));
-    }
-    return folder;
-}
-
-/// Whether the entry is a file itself, and neither a link nor a folder.
-bool IsPlainFile(int folder, const dirent& entry) {
-    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_REG;
-    struct stat status {};
-    return fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
-}
-
-/// The names of what writes left unfinished in the folder itself; what is below it is not looked at.
-std::vector<std::string> UnfinishedIn(const OpenFolder& folder) {
-    std::vector<std::string> names;
-    folder.List([&](const dirent& entry) {
-        if (IsUnfinishedName(entry.d_name) && IsPlainFile(folder.Handle(), entry)) names.emplace_back(entry.d_name);
-        return true;
-    });
-    return names;
-}
-
-void ClearIn(const OpenFolder& folder, const fs::path& shown) {
-    for (const std::string& name : UnfinishedIn(folder)) {
-        if (unlinkat(folder.Handle(), name.c_str(), 0) != 0) continue;
-        Log::Info("Files", "{} was left by a write that never ended, and goes", (shown / name).string());
-    }
-}
-
 }  // namespace
+
+bool IsUnfinishedName(std::string_view name) {
+    if (!name.starts_with(kUnfinishedPrefix) || !name.ends_with(kUnfinishedSuffix)) return false;
+    name.remove_suffix(kUnfinishedSuffix.size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot <= kUnfinishedPrefix.size()) return false;
+    const std::string_view unique = name.substr(dot + 1);
+    return unique.size() == kUniqueLength && unique.find_first_not_of(kUniqueCharacters) == std::string_view::npos;
+}
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
@@ -331,11 +281,6 @@ bool Write(const std::string& path, std::string_view bytes, WriteError* error) {
     if (error) *error = {failure.message(), IsNoRoom(failure)};
     if (!unfinished.empty()) fs::remove(unfinished, failure);
     return false;
-}
-
-void TellShared(const WriteError& error, std::string_view unsaved) {
-    if (!error.isDiskFull || std::exchange(Service<WriteNotices>().isDiskFullTold, true)) return;
-    Log::Warning("The disk is full, so {}, and nothing else is saved either until there is room on it", unsaved);
 }
 
 std::optional<std::string> SetAside(const std::string& path) {
@@ -382,40 +327,6 @@ bool KeepUnreadable(const std::string& path, std::string_view reason) {
 
 bool MakeFolder(const std::string& path) {
     return !IsKept(path) && !MakeFolders(path);
-}
-
-WrittenFolder::WrittenFolder(fs::path relative) {
-    Declared().push_back(relative.lexically_normal());
-}
-
-std::span<const fs::path> WrittenFolders() {
-    return Declared();
-}
-
-void ClearUnfinished(const fs::path& dataFolder) {
-    const OpenFolder top(AT_FDCWD, dataFolder.empty() ? "." : dataFolder.c_str());
-    struct stat status {};
-    if (!top || fstat(top.Handle(), &status) != 0) return;
-    ClearIn(top, dataFolder);
-    for (const fs::path& below : WrittenFolders()) {
-        if (below == ".") continue;
-        if (const std::optional<OpenFolder> inner = OpenWritten(top, below, status.st_dev)) {
-            ClearIn(*inner, dataFolder / below);
-        }
-    }
-}
-
-Access FolderAccess(const fs::path& folder, std::string* reason) {
-    const auto denied = [reason](Access access, std::string why) {
-        if (reason) *reason = std::move(why);
-        return access;
-    };
-    struct stat status {};
-    if (stat(folder.c_str(), &status) != 0) return denied(Access::None, LastError().message());
-    if (!S_ISDIR(status.st_mode)) return denied(Access::None, "it is not a folder");
-    if (access(folder.c_str(), R_OK | X_OK) != 0) return denied(Access::None, LastError().message());
-    if (access(folder.c_str(), W_OK) != 0) return denied(Access::Read, LastError().message());
-    return Access::ReadAndWrite;
 }
 
 bool Remove(const std::string& path) {

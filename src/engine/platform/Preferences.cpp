@@ -13,6 +13,7 @@
 #include "engine/net/Json.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/WriteNotices.h"
 
 namespace engine::Preferences {
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/OpenFolder.h"
+#include "engine/platform/WrittenFolders.h"
 
 namespace engine {
 namespace {

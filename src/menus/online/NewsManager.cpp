@@ -4,6 +4,8 @@
 #include "engine/locale/Localization.h"
 #include "engine/locale/TextTable.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/WriteNotices.h"
+#include "engine/platform/WrittenFolders.h"
 #include "framework/constants/Urls.h"
 #include "menus/online/ContentServer.h"
 #include "menus/parents/ForParentsMultimenu.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/WriteNotices.h"
 #include "framework/constants/Urls.h"
 
 using namespace engine;

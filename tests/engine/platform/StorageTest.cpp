@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderAccess.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WriteNotices.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
