@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderAccess.h"
+#include "engine/platform/WrittenFolders.h"
 
 using namespace engine;
 
@@ -16,10 +18,15 @@ namespace fs = std::filesystem;
 
 const std::string kOwnFolderPrefix = kName + "-";
 
+/// Nothing can be below a file, so a run that plays from there reads nothing, and writes nothing, as in a folder that
+/// is only read.
+const fs::path kNowhere = "/dev/null";
+
 }  // namespace
 
 DataFolder DataFolder::Choose(const std::optional<fs::path>& wanted) {
     std::string reason;
+    if (wanted) Files::MakeFolder(*wanted);
     const Files::Access access = wanted ? Files::FolderAccess(*wanted, &reason) : Files::Access::None;
     if (access == Files::Access::ReadAndWrite) return {*wanted, Kind::Saved};
     if (access == Files::Access::Read) {
@@ -31,35 +38,36 @@ DataFolder DataFolder::Choose(const std::optional<fs::path>& wanted) {
     const std::string fault = wanted ? fmt::format("The data folder {} cannot be used ({})", wanted->string(), reason)
                                      : "No data folder can be had, since no home is known";
     std::string ownFault;
-    const std::optional<fs::path> own = Files::MakeTemporaryFolder(kOwnFolderPrefix, &ownFault);
+    std::optional<RunFolder> own = RunFolder::Make(kOwnFolderPrefix, &ownFault);
     if (!own) {
-        Log::Error("{}, nor can a folder for this run alone be made in the temporary files ({})", fault, ownFault);
-        return {{}, Kind::Own};
+        Log::Warning("{}, nor can a folder for this run alone be made in the temporary files ({}), so nothing is saved",
+                     fault, ownFault);
+        return {kNowhere, Kind::None};
     }
-    Log::Warning("{}, so nothing is saved: this run keeps what it needs in {} until it ends", fault, own->string());
-    return {*own, Kind::Own};
+    Log::Warning("{}, so nothing is saved: this run keeps what it needs in {} until it ends", fault,
+                 own->Path().string());
+    return DataFolder(std::move(*own));
 }
 
 DataFolder::~DataFolder() {
     Leave();
 }
 
-void DataFolder::Leave() {
-    if (m_kind != Kind::Own || m_path.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-    m_path.clear();
+bool DataFolder::Claim() {
+    // A folder of the run's own is held since it was made, and one that is not written undoes nobody's saves.
+    if (m_kind != Kind::Saved) return true;
+    m_lock = ClaimDataFolder(m_path);
+    return m_lock.has_value();
 }
 
-void ClearFoldersOfKilledRuns() {
-    for (const fs::path& folder : Files::TemporaryFolders(kOwnFolderPrefix)) {
-        // Held by the run that plays with it, and by nobody once that has ended, however it ended.
-        const FolderLock lock = FolderLock::TakeExisting(folder);
-        if (lock.GetState() != FolderLock::State::Held) continue;
-        std::error_code failure;
-        fs::remove_all(folder, failure);
-        if (!failure) Log::Info("Start", "{} was left by a run that was killed, and goes", folder.string());
-    }
+void DataFolder::Leave() {
+    m_lock.reset();
+    if (m_own) m_own->Remove();
+    m_own.reset();
+}
+
+std::jthread ClearFoldersOfKilledRuns() {
+    return std::jthread([](std::stop_token stop) { RunFolder::ClearLeftBehind(kOwnFolderPrefix, std::move(stop)); });
 }
 
 std::optional<glm::ivec2> ParseSize(const std::string& text) {
@@ -83,6 +91,7 @@ std::optional<FolderLock> ClaimDataFolder(const std::filesystem::path& folder) {
         case FolderLock::State::Held:
             // Nobody else writes here now, so what is unfinished was left by a run that was killed.
             Files::ClearUnfinished(folder);
+            RunFolder::Unmark(folder);
             break;
         case FolderLock::State::NotLockable:
             break;

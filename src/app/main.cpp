@@ -2,6 +2,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <thread>
 #include <utility>
 
 #include "app/Launch.h"
@@ -74,12 +75,10 @@ int main(int argc, char** argv) {
     Declare(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
-    app::ClearFoldersOfKilledRuns();
     app::DataFolder data = app::DataFolder::Choose(DataFolderFor(options));
-    if (data.Path().empty()) return EXIT_FAILURE;
-    // A run that writes nothing undoes nobody's saves.
-    std::optional<FolderLock> lock = data.IsWritable() ? app::ClaimDataFolder(data.Path()) : std::nullopt;
-    if (data.IsWritable() && !lock) return EXIT_FAILURE;
+    if (!data.Claim()) return EXIT_FAILURE;
+    // Only once the data folder is this run's, so that it is never taken for one that a killed run left.
+    const std::jthread clearing = app::ClearFoldersOfKilledRuns();
 
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the option's check has already parsed it.
     const glm::ivec2 size = *app::ParseSize(options.size);
@@ -100,7 +99,6 @@ int main(int argc, char** argv) {
     // All is saved before the devices close, so that a driver that never lets go of them loses nothing and keeps
     // nobody out of the data folder.
     engine.End();
-    lock.reset();
     data.Leave();
     Process::EndWithin(kLongestTeardown, EXIT_SUCCESS);
     return EXIT_SUCCESS;

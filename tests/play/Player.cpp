@@ -5,7 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/WrittenFolders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiRect.h"

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/net/Json.h"
@@ -97,7 +98,10 @@ void RunUnder() {
     Launch launch;
     launch.arguments = {launch.program, fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name()),
                         "--gtest_output=json:" + report.string()};
-    for (char** variable = environ; *variable; ++variable) launch.environment.emplace_back(*variable);
+    // The temporary files of this process are not those of the run on the small disk.
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("TMPDIR=")) launch.environment.emplace_back(*variable);
+    }
     launch.environment.push_back(fmt::format("{}={}", kVariable, disk.Path().string()));
     launch.environment.push_back("TMPDIR=" + disk.Path().string());
 

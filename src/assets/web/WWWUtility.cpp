@@ -4,6 +4,7 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/WriteNotices.h"
 #include "engine/render/Picture.h"
 #include "framework/constants/Urls.h"
 #include "framework/data/DataManager.h"
@@ -92,7 +93,7 @@ struct CacheFile {
     }
 
     void Report(const Failure& failure, const std::string& url) const {
-        if (Files::TellOnce(failure.error, Unsaved())) return;
+        if (failure.error.IsShared()) return Files::TellShared(failure.error, Unsaved());
         Log::Error("File Request: Error {}. Url: {}", failure.step, url);
         Log::Error("some error while getting file: {}", failure.error.reason);
     }

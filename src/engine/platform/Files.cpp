@@ -1,6 +1,5 @@
 #include "engine/platform/Files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -12,11 +11,9 @@
 #include <random>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Service.h"
 #include "engine/platform/Device.h"
 
 namespace engine::Files {
@@ -72,16 +69,6 @@ std::string UnfinishedName(const fs::path& path) {
     return (path.parent_path() / fmt::format("{}{}.{}{}", kUnfinishedPrefix, path.filename().string(),
                                              UniqueCharacters(), kUnfinishedSuffix))
         .string();
-}
-
-/// Whether the name is one that `UnfinishedName` gives.
-bool IsUnfinishedName(std::string_view name) {
-    if (!name.starts_with(kUnfinishedPrefix) || !name.ends_with(kUnfinishedSuffix)) return false;
-    name.remove_suffix(kUnfinishedSuffix.size());
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot <= kUnfinishedPrefix.size()) return false;
-    const std::string_view unique = name.substr(dot + 1);
-    return unique.size() == kUniqueLength && unique.find_first_not_of(kUniqueCharacters) == std::string_view::npos;
 }
 
 /// A new file beside the path for its new bytes, under a name that no other write uses, as `mkstemp` makes one, but
@@ -248,80 +235,16 @@ bool IsKept(const fs::path& path) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-std::vector<fs::path>& Declared() {
-    static std::vector<fs::path> folders{"."};
-    return folders;
-}
-
-/// A folder open for looking into, closed with this.
-class OpenFolder {
-public:
-    /// Neither through a link at the name itself when `isLinkFollowed` is false.
-    OpenFolder(int parent, const char* name, bool isLinkFollowed = true)
-        : m_handle(openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isLinkFollowed ? 0 : O_NOFOLLOW))) {}
-    OpenFolder(OpenFolder&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-    OpenFolder& operator=(OpenFolder&&) = delete;
-    ~OpenFolder() {
-        if (m_handle >= 0) close(m_handle);
-    }
-
-    explicit operator bool() const { return m_handle >= 0; }
-    int Handle() const { return m_handle; }
-
-private:
-    int m_handle;
-};
-
-/// The folder that the relative path leads to, one name at a time, through no link and without leaving the file
-/// system of `device`; nothing when it leads elsewhere or nowhere.
-std::optional<OpenFolder> OpenWritten(const OpenFolder& top, const fs::path& below, dev_t device) {
-    if (below.empty() || below.has_root_path()) return std::nullopt;
-    std::optional<OpenFolder> folder;
-    for (const fs::path& name : below) {
-        if (name.empty()) continue;  // After a closing slash.
-        if (name == "." || name == "..") return std::nullopt;
-        OpenFolder next((folder ? *folder : top).Handle(), name.c_str(), /*isLinkFollowed=*/false);
-        struct stat status {};
-        if (!next || fstat(next.Handle(), &status) != 0 || status.st_dev != device) return std::nullopt;
-        folder.emplace(std::move(next));
-    }
-    return folder;
-}
-
-/// Whether the entry is a file itself, and neither a link nor a folder.
-bool IsPlainFile(int folder, const dirent& entry) {
-    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_REG;
-    struct stat status {};
-    return fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
-}
-
-/// The names of what writes left unfinished in the folder itself; what is below it is not looked at.
-std::vector<std::string> UnfinishedIn(const OpenFolder& folder) {
-    std::vector<std::string> names;
-    // A listing of its own, since the system closes what it lists from.
-    const int listed = openat(folder.Handle(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
-    if (!entries) {
-        if (listed >= 0) close(listed);
-        return names;
-    }
-    while (const dirent* entry = readdir(entries)) {
-        if (IsUnfinishedName(entry->d_name) && IsPlainFile(folder.Handle(), *entry)) names.emplace_back(entry->d_name);
-    }
-    closedir(entries);
-    return names;
-}
-
-void ClearIn(const OpenFolder& folder, const fs::path& shown) {
-    for (const std::string& name : UnfinishedIn(folder)) {
-        if (unlinkat(folder.Handle(), name.c_str(), 0) != 0) continue;
-        Log::Info("Files", "{} was left by a write that never ended, and goes", (shown / name).string());
-    }
-}
-
 }  // namespace
+
+bool IsUnfinishedName(std::string_view name) {
+    if (!name.starts_with(kUnfinishedPrefix) || !name.ends_with(kUnfinishedSuffix)) return false;
+    name.remove_suffix(kUnfinishedSuffix.size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot <= kUnfinishedPrefix.size()) return false;
+    const std::string_view unique = name.substr(dot + 1);
+    return unique.size() == kUniqueLength && unique.find_first_not_of(kUniqueCharacters) == std::string_view::npos;
+}
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
@@ -360,15 +283,6 @@ bool Write(const std::string& path, std::string_view bytes, WriteError* error) {
     if (error) *error = {failure.message(), IsNoRoom(failure)};
     if (!unfinished.empty()) fs::remove(unfinished, failure);
     return false;
-}
-
-bool TellOnce(const WriteError& error, std::string_view unsaved) {
-    if (error.isKept) return true;
-    if (!error.isDiskFull) return false;
-    if (!std::exchange(Service<WriteNotices>().isDiskFullTold, true)) {
-        Log::Warning("The disk is full, so {}, and nothing else is saved either until there is room on it", unsaved);
-    }
-    return true;
 }
 
 std::optional<std::string> SetAside(const std::string& path) {
@@ -415,79 +329,6 @@ bool KeepUnreadable(const std::string& path, std::string_view reason) {
 
 bool MakeFolder(const std::string& path) {
     return !IsKept(path) && !MakeFolders(path);
-}
-
-WrittenFolder::WrittenFolder(fs::path relative) {
-    Declared().push_back(relative.lexically_normal());
-}
-
-std::span<const fs::path> WrittenFolders() {
-    return Declared();
-}
-
-void ClearUnfinished(const fs::path& dataFolder) {
-    const OpenFolder top(AT_FDCWD, dataFolder.empty() ? "." : dataFolder.c_str());
-    struct stat status {};
-    if (!top || fstat(top.Handle(), &status) != 0) return;
-    ClearIn(top, dataFolder);
-    for (const fs::path& below : WrittenFolders()) {
-        if (below == ".") continue;
-        if (const std::optional<OpenFolder> inner = OpenWritten(top, below, status.st_dev)) {
-            ClearIn(*inner, dataFolder / below);
-        }
-    }
-}
-
-Access FolderAccess(const fs::path& folder, std::string* reason) {
-    MakeFolder(folder);
-    const auto denied = [reason](Access access, std::string why) {
-        if (reason) *reason = std::move(why);
-        return access;
-    };
-    struct stat status {};
-    if (stat(folder.c_str(), &status) != 0) return denied(Access::None, LastError().message());
-    if (!S_ISDIR(status.st_mode)) return denied(Access::None, "it is not a folder");
-    if (access(folder.c_str(), R_OK | X_OK) != 0) return denied(Access::None, LastError().message());
-    if (access(folder.c_str(), W_OK) != 0) return denied(Access::Read, LastError().message());
-    return Access::ReadAndWrite;
-}
-
-namespace {
-
-/// `mkdtemp` draws six of the letters and digits that unique names have.
-constexpr std::size_t kTemporaryLength = 6;
-
-fs::path TemporaryFiles() {
-    std::error_code failure;
-    fs::path folder = fs::temp_directory_path(failure);
-    return failure || !folder.is_absolute() ? fs::path("/tmp") : folder;
-}
-
-bool IsTemporaryName(std::string_view name, std::string_view prefix) {
-    if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporaryLength) return false;
-    return name.substr(prefix.size()).find_first_not_of(kUniqueCharacters) == std::string_view::npos;
-}
-
-}  // namespace
-
-std::optional<fs::path> MakeTemporaryFolder(const std::string& prefix, std::string* error) {
-    std::string pattern = TemporaryFiles() / (prefix + std::string(kTemporaryLength, 'X'));
-    if (mkdtemp(pattern.data())) return pattern;
-    if (error) *error = LastError().message();
-    return std::nullopt;
-}
-
-std::vector<fs::path> TemporaryFolders(const std::string& prefix) {
-    std::vector<fs::path> folders;
-    const fs::path temporary = TemporaryFiles();
-    std::error_code failure;
-    for (fs::directory_iterator entry(temporary, failure), end; !failure && entry != end; entry.increment(failure)) {
-        struct stat status {};
-        if (!IsTemporaryName(entry->path().filename().string(), prefix)) continue;
-        if (lstat(entry->path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) continue;
-        if (status.st_uid == geteuid()) folders.push_back(entry->path());
-    }
-    return folders;
 }
 
 bool Remove(const std::string& path) {

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 /// Whole-file access for saves and caches. Nothing here throws.
 namespace engine::Files {
@@ -30,6 +27,9 @@ struct WriteError {
     bool isDiskFull = false;
     /// The data folder is one that this run only reads.
     bool isKept = false;
+
+    /// A reason that all writes share, which `TellShared` says for them all; any other is its writer's own to report.
+    bool IsShared() const { return isDiskFull || isKept; }
 };
 
 /// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.
@@ -41,17 +41,8 @@ struct WriteError {
 /// data folder that the run only reads, whoever may write there; every function here refuses that.
 bool Write(const std::string& path, std::string_view bytes, WriteError* error = nullptr);
 
-/// What this run has told of failed writes.
-struct WriteNotices {
-    bool isDiskFullTold = false;
-};
-
-/// Every writer's report of a write that failed for a reason that all writes share, which would otherwise fill the log
-/// with one line for each file: said once a run, in words for whoever looks after the device. A full disk is said as
-/// "The disk is full, so " + `unsaved` and that nothing else is saved either; a data folder that the run only reads
-/// was said at the start. True when the failure is one of those, whether or not it was said just now; false for any
-/// other, which the writer reports as its own. From the main thread.
-bool TellOnce(const WriteError& error, std::string_view unsaved);
+/// Whether the name is one that `Write` puts new bytes under beside the file that they are for.
+bool IsUnfinishedName(std::string_view name);
 
 /// Moves what is at the path to a free name beside it, which it returns; nothing when that fails.
 std::optional<std::string> SetAside(const std::string& path);
@@ -68,46 +59,6 @@ bool KeepUnreadable(const std::string& path, std::string_view reason);
 /// Makes the folder and those above it, each on the disk in its parent when this returns. True when it exists
 /// afterwards.
 bool MakeFolder(const std::string& path);
-
-/// A folder below the data folder that the program writes files in, named from the data folder. Each is declared where
-/// its files are named, as a constant that lasts as long as the program,
-///
-///     const Files::WrittenFolder kNewsCache("Data/News");
-///
-/// so that `ClearUnfinished` knows them all before anything runs. The play-throughs fail a game that writes anywhere
-/// else below the data folder.
-class WrittenFolder {
-public:
-    explicit WrittenFolder(std::filesystem::path relative);
-};
-
-/// Those declared, and the data folder itself.
-std::span<const std::filesystem::path> WrittenFolders();
-
-/// Removes what writes left behind when their program was killed in the middle: the files under the mark that `Write`
-/// gives its new bytes, in the data folder and in the folders declared as written below it, and nowhere else. A
-/// declared folder reached through a link or on another file system is left alone, and so is what is below it. Only
-/// for a data folder that this program has to itself, since a write under way elsewhere looks the same.
-void ClearUnfinished(const std::filesystem::path& dataFolder);
-
-/// What this program may do in a folder.
-enum class Access {
-    ReadAndWrite,
-    Read,  ///< It can look into the folder and read what is there, but not write there.
-    None,
-};
-
-/// Makes the folder when it is missing, and tells what this program may do there; `reason` gets why it may not write,
-/// or not read, when it may not.
-Access FolderAccess(const std::filesystem::path& folder, std::string* reason = nullptr);
-
-/// A new folder among the system's temporary files, for this program alone, named `prefix` and six letters or digits;
-/// nothing, with the reason in `error`, when none can be made.
-std::optional<std::filesystem::path> MakeTemporaryFolder(const std::string& prefix, std::string* error = nullptr);
-
-/// The folders among the system's temporary files that `MakeTemporaryFolder` may have made with the prefix for this
-/// user, and none through a link.
-std::vector<std::filesystem::path> TemporaryFolders(const std::string& prefix);
 
 /// Removes a file, or a folder with all in it. Refuses whatever is not inside the data folder.
 bool Remove(const std::string& path);

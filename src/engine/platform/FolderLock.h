@@ -14,6 +14,9 @@ public:
         NotLockable,     ///< The folder or its file system allows no lock, which the log says; nothing is kept out.
     };
 
+    /// The file in the folder that holds the lock, which is never removed while the folder is in use.
+    static constexpr const char* kFileName = ".lock";
+
     /// Makes the folder when it is missing.
     static FolderLock Take(const std::filesystem::path& folder);
     /// Only where a taker has been before: a folder without the lock's file is `NotLockable`, and nothing is made or

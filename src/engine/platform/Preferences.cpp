@@ -13,6 +13,7 @@
 #include "engine/net/Json.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/WriteNotices.h"
 
 namespace engine::Preferences {
 namespace {
@@ -74,9 +75,9 @@ private:
     void FinishSaving() {
         if (!m_writing.valid()) return;
         const std::optional<Files::WriteError> error = m_writing.get();
-        if (error && !Files::TellOnce(*error, "the settings are not saved")) {
-            Log::Error("{}: the preferences could not be saved: {}", m_path, error->reason);
-        }
+        if (!error) return;
+        if (error->IsShared()) return Files::TellShared(*error, "the settings are not saved");
+        Log::Error("{}: the preferences could not be saved: {}", m_path, error->reason);
     }
 
     // A program in the background may be ended without notice.

@@ -1,6 +1,7 @@
 #include "framework/constants/SiblingProducts.h"
 
 #include "engine/platform/Files.h"
+#include "engine/platform/WrittenFolders.h"
 #include "framework/constants/Urls.h"
 #include "framework/startup/GameManager.h"
 

@@ -3,6 +3,7 @@
 #include "engine/content/Settings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/WrittenFolders.h"
 
 using namespace engine;
 

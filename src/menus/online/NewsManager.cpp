@@ -4,6 +4,8 @@
 #include "engine/locale/Localization.h"
 #include "engine/locale/TextTable.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/WriteNotices.h"
+#include "engine/platform/WrittenFolders.h"
 #include "framework/constants/Urls.h"
 #include "menus/online/ContentServer.h"
 #include "menus/parents/ForParentsMultimenu.h"
@@ -62,7 +64,9 @@ std::string CacheAddress(const std::string& file) {
 bool WriteToCache(const std::string& file, std::string_view text) {
     Files::WriteError error;
     if (Files::Write(CachePath(file), text, &error)) return true;
-    if (!Files::TellOnce(error, "the news are shown but not kept for when there is no internet")) {
+    if (error.IsShared()) {
+        Files::TellShared(error, "the news are shown but not kept for when there is no internet");
+    } else {
         Log::Warning("Could not cache {}: {}", CachePath(file), error.reason);
     }
     return false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/WriteNotices.h"
 #include "framework/constants/Urls.h"
 
 using namespace engine;
@@ -45,11 +46,10 @@ bool SeenIds::Load() {
 }
 
 void SeenIds::Save() const {
+    if (IsEmpty() || m_isKeptAsItIs) return;
     Files::WriteError error;
-    if (IsEmpty() || m_isKeptAsItIs || Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error) ||
-        Files::TellOnce(error, "the news and messages already seen are not remembered")) {
-        return;
-    }
+    if (Files::Write(Path(), fmt::format("{}", fmt::join(m_ids, ",")), &error)) return;
+    if (error.IsShared()) return Files::TellShared(error, "the news and messages already seen are not remembered");
     Log::Warning("Could not save {}: {}", Path(), error.reason);
 }
 

@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderAccess.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WriteNotices.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -234,7 +236,8 @@ TEST_F(StorageTest, ADiskWithoutRoomIsToldOnceARunWhateverFailsAfter) {
         Files::WriteError error;
         EXPECT_FALSE(Files::Write(path, "new", &error));
         g_diskFailure = 0;
-        return Files::TellOnce(error, unsaved);
+        if (error.IsShared()) Files::TellShared(error, unsaved);
+        return error.IsShared();
     };
     EXPECT_FALSE(fail(EIO, "the settings are not saved")) << "the writer says it as its own";
     EXPECT_TRUE(fail(ENOSPC, "the settings are not saved"));
@@ -257,7 +260,8 @@ TEST_F(StorageTest, NothingIsWrittenMadeOrMovedInADataFolderThatTheRunOnlyReads)
 
     Files::WriteError error;
     EXPECT_FALSE(Files::Write(saved, "new", &error));
-    EXPECT_TRUE(Files::TellOnce(error, "the settings are not saved")) << "the start has said it";
+    EXPECT_TRUE(error.IsShared()) << "the start has said it";
+    Files::TellShared(error, "the settings are not saved");
     EXPECT_FALSE(Files::Write(DataFolder() / "Data/New/save", "new"));
     EXPECT_FALSE(Files::MakeFolder(DataFolder() / "Made"));
     EXPECT_FALSE(Files::SetAside(saved));
@@ -452,6 +456,15 @@ TEST_F(StorageTest, AFolderThatIsMadeIsOnTheDiskInItsParent) {
                     testing::ElementsAre(synced(DataFolder()), synced(top)));
     }
     EXPECT_EQ(Files::Read(file), "3,7");
+}
+
+TEST_F(StorageTest, AskingWhatMayBeDoneInAFolderMakesNothing) {
+    const fs::path missing = DataFolder() / "Missing";
+    std::string reason;
+    EXPECT_EQ(Files::FolderAccess(missing, &reason), Files::Access::None);
+    EXPECT_EQ(reason, std::strerror(ENOENT));
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(Files::FolderAccess(DataFolder()), Files::Access::ReadAndWrite);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+/// A folder open for looking into and for changing what it holds by name, closed with this.
+class OpenFolder {
+public:
+    /// Neither through a link at the name itself when `isLinkFollowed` is false.
+    OpenFolder(int parent, const char* name, bool isLinkFollowed = true)
+        : m_handle(openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isLinkFollowed ? 0 : O_NOFOLLOW))) {}
+    OpenFolder(OpenFolder&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    OpenFolder& operator=(OpenFolder&&) = delete;
+    ~OpenFolder() {
+        if (m_handle >= 0) close(m_handle);
+    }
+
+    explicit operator bool() const { return m_handle >= 0; }
+    int Handle() const { return m_handle; }
+
+    /// Calls `visit` with each entry but "." and "..", in the order that the system keeps them, until it returns
+    /// false. False when the folder cannot be listed.
+    template <typename Visit>
+    bool List(Visit&& visit) const {
+        // A handle of its own, since the system closes what it lists from.
+        const int listed = openat(m_handle, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
+        if (!entries) {
+            if (listed >= 0) close(listed);
+            return false;
+        }
+        while (const dirent* entry = readdir(entries)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != ".." && !visit(*entry)) break;
+        }
+        closedir(entries);
+        return true;
+    }
+
+private:
+    int m_handle;
+};
+
+}  // namespace engine
