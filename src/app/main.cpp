@@ -62,6 +62,8 @@ EngineOptions EngineOptionsFor(const Options& options, const app::DataFolder& da
 }  // namespace
 
 int main(int argc, char** argv) {
+    Process::OpenClosedStandardStreams();
+    Log::KeepOutputsFromBlocking();
     Process::CatchEndingSignals();
     Options options;
     CLI::App commandLine("Stonelay, a driving game for small children", app::kName);
