@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
     const glm::ivec2 size = *app::ParseSize(options.size);
     const auto window = Window::Open({"Stonelay", size.x, size.y, options.isFullscreen});
     if (!window) return EXIT_FAILURE;
+    // A start that was asked to end, as while the display did not answer, goes no further, and has nothing to save.
+    if (Process::IsAskedToEnd()) return EXIT_SUCCESS;
 
     Engine engine(EngineOptionsFor(options, data));
     Screen::FitWindow(size.x, size.y);

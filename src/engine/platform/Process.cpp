@@ -17,7 +17,10 @@ constexpr std::chrono::milliseconds kLongestLastLine(200);
 
 volatile std::sig_atomic_t g_isAskedToEnd = 0;
 
-void AskToEnd(int /*signal*/) {
+/// The first signal asks, and the game ends as it chooses; a second one ends it at once, as someone who sees a game
+/// hold on after the first means it to, with the status that a shell gives a program the signal ended.
+void AskToEnd(int signal) {
+    if (g_isAskedToEnd != 0) _exit(128 + signal);
     g_isAskedToEnd = 1;
 }
 

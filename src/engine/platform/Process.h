@@ -11,7 +11,9 @@ void OpenClosedStandardStreams();
 
 /// Makes an interrupt, a termination and a hang-up (the terminal or the desktop closing) ask the program to quit, as
 /// closing its window does, so that it saves and ends well; and keeps a reader of its output that has gone from ending
-/// it: what is written there is then lost, and nothing else. Programs started from this one get the usual handling.
+/// it: what is written there is then lost, and nothing else. A second of those signals ends the program at once, as
+/// one that is stuck, before its first frame or in a driver, must be ended. Programs started from this one get the
+/// usual handling.
 void CatchEndingSignals();
 
 /// Whether one of those signals has come.
