@@ -17,7 +17,7 @@
 namespace engine::Log {
 namespace {
 
-/// About 100 KiB of lines: a minute of a busy scene, and more than a pipe holds.
+/// About 100 KiB of lines, more than a pipe holds.
 constexpr std::size_t kMostWaitingLines = 1000;
 /// How long the end of the process waits for a reader to take the last lines.
 constexpr std::chrono::milliseconds kLongestLastWrite(500);
