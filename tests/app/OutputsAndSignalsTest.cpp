@@ -28,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+/// Far longer than a start takes, on a busy machine too.
+constexpr std::chrono::seconds kLongestStart(20);
 /// Longer than the game waits before it counts the time in a scene, which it saves only at the end.
 constexpr std::chrono::seconds kPlaySeconds(7);
 /// Far longer than a game that was asked to end takes, when nothing holds it.
@@ -135,6 +137,11 @@ TEST(Outputs, AGameWhoseStreamsAreFullOrClosedPlaysAndEndsSavedWhenAsked) {
             close(STDERR_FILENO);
         });
         close(output[1]);
+        // The game counts its session as it starts.
+        for (const Clock::time_point end = Clock::now() + kLongestStart;
+             !fs::exists(data.Path() / "preferences.json") && Clock::now() < end;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         std::this_thread::sleep_for(kPlaySeconds);
         if (streams != Streams::FullPipe) {
             const std::vector<std::string> given = StreamsOf(getpid());
