@@ -69,6 +69,8 @@ EngineOptions EngineOptionsFor(const Options& options, const app::DataFolder& da
 }  // namespace
 
 int main(int argc, char** argv) {
+    Process::OpenClosedStandardStreams();
+    Log::KeepOutputsFromBlocking();
     Process::CatchEndingSignals();
     Options options;
     CLI::App commandLine("Stonelay, a driving game for small children", app::kName);
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
     const glm::ivec2 size = *app::ParseSize(options.size);
     const auto window = Window::Open({"Stonelay", size.x, size.y, options.isFullscreen});
     if (!window) return EXIT_FAILURE;
+    // A start that was asked to end, as while the display did not answer, goes no further, and has nothing to save.
+    if (Process::IsAskedToEnd()) return EXIT_SUCCESS;
 
     Engine engine(EngineOptionsFor(options, data));
     window->FitScreen();

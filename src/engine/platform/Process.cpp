@@ -1,20 +1,26 @@
 #include "engine/platform/Process.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <string>
 #include <thread>
-
-#include "engine/core/Log.h"
 
 namespace engine::Process {
 namespace {
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+/// How long the line that the watchdog writes may take, when nothing reads the log.
+constexpr std::chrono::milliseconds kLongestLastLine(200);
 
 volatile std::sig_atomic_t g_isAskedToEnd = 0;
 
-void AskToEnd(int /*signal*/) {
+/// The first signal asks, and the game ends as it chooses; a second one ends it at once, as someone who sees a game
+/// hold on after the first means it to, with the status that a shell gives a program the signal ended.
+void AskToEnd(int signal) {
+    if (g_isAskedToEnd != 0) _exit(128 + signal);
     g_isAskedToEnd = 1;
 }
 
@@ -29,7 +35,30 @@ void Handle(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
+bool IsOpen(int descriptor) {
+    return fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF;
+}
+
+/// After `time`, in a thread that nothing waits for.
+template <class Action>
+void After(std::chrono::milliseconds time, Action action) {
+    std::thread([time, action] {
+        std::this_thread::sleep_for(time);
+        action();
+    }).detach();
+}
+
 }  // namespace
+
+void OpenClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (IsOpen(stream)) continue;
+        const int opened = open("/dev/null", O_RDWR);
+        if (opened < 0 || opened == stream) continue;
+        dup2(opened, stream);
+        close(opened);
+    }
+}
 
 void CatchEndingSignals() {
     for (const int signal : kEndingSignals) Handle(signal, AskToEnd);
@@ -41,12 +70,14 @@ bool IsAskedToEnd() {
 }
 
 void EndWithin(std::chrono::milliseconds time, int status) {
-    std::thread([time, status] {
-        std::this_thread::sleep_for(time);
-        Log::Warning("The devices have not closed {} ms after the last save, so the game ends without them",
-                     time.count());
+    // Straight to the stream, since the log may be held by what never returns, and the write itself may block.
+    After(time, [time, status] {
+        const std::string line = "[warning] The devices have not closed " + std::to_string(time.count()) +
+                                 " ms after the last save, so the game ends without them\n";
+        [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, line.data(), line.size());
         _exit(status);
-    }).detach();
+    });
+    After(time + kLongestLastLine, [status] { _exit(status); });
 }
 
 }  // namespace engine::Process

@@ -217,6 +217,8 @@ void Window::Run(const std::function<void()>& draw) {
         const auto now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
         PollEvents();
+        // A quit asked for since the last frame, as one asked for during the start, draws no more.
+        if (engine.WantsToQuit()) break;
         if (engine.IsPaused()) continue;
         engine.Frame(elapsed.count(), draw);
         SDL_GL_SwapWindow(m_window);

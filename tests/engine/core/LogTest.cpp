@@ -1,9 +1,18 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <future>
+#include <regex>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "support/LogCapture.h"
@@ -82,6 +91,86 @@ TEST(Log, ASinkThatWasReplacedHearsNoMore) {
     loggers.Stop();
     EXPECT_GT(heard, 0);
     EXPECT_EQ(heardLate, 0);
+}
+
+/// The standard error stream led into a pipe for as long as it lives, which the test reads when it chooses.
+class ErrorStreamPipe {
+public:
+    ErrorStreamPipe() {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return;
+        m_reading = ends[0];
+        m_given = dup(STDERR_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[1]);
+    }
+    ErrorStreamPipe(const ErrorStreamPipe&) = delete;
+    ErrorStreamPipe& operator=(const ErrorStreamPipe&) = delete;
+    ~ErrorStreamPipe() {
+        dup2(m_given, STDERR_FILENO);
+        close(m_given);
+        close(m_reading);
+    }
+
+    /// All that came, read until `isEnough` holds of it or the time has passed.
+    const std::string& ReadUntil(const std::function<bool(const std::string&)>& isEnough,
+                                 std::chrono::milliseconds time) {
+        for (const auto end = std::chrono::steady_clock::now() + time;
+             !isEnough(m_read) && std::chrono::steady_clock::now() < end;) {
+            pollfd polled{.fd = m_reading, .events = POLLIN};
+            if (poll(&polled, 1, 50) <= 0) continue;
+            char bytes[65536];
+            const ssize_t count = read(m_reading, bytes, sizeof bytes);
+            if (count > 0) m_read.append(bytes, static_cast<size_t>(count));
+        }
+        return m_read;
+    }
+
+private:
+    int m_reading = -1;
+    int m_given = -1;
+    std::string m_read;
+};
+
+/// The numbered lines of the test that were written and those that the log says were lost, as long as each written
+/// one comes in its place; -1 at the first that does not.
+int Accounted(const std::string& read, int& lost) {
+    static const std::regex kLost(R"(\[warning\] (\d+) lines of the log were lost, since nothing read them)");
+    std::istringstream lines(read.substr(0, read.rfind('\n') + 1));
+    int accounted = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch count;
+        if (line == fmt::format("[Test] line {}", accounted)) {
+            ++accounted;
+        } else if (std::regex_match(line, count, kLost)) {
+            lost += std::stoi(count[1]);
+            accounted += std::stoi(count[1]);
+        } else {
+            return -1;
+        }
+    }
+    return accounted;
+}
+
+// A launcher that keeps the stream open and never reads it, or a paused terminal, once froze the game for good.
+TEST(Log, AStreamThatIsNotReadHoldsUpNobodyAndLinesLostAreCountedOnceItIsRead) {
+    constexpr int kLines = 20000;  // Far more than a pipe holds.
+    ErrorStreamPipe stream;
+    auto printing = std::async(std::launch::async, [] {
+        for (int line = 0; line < kLines; ++line) Log::Print({Log::Level::Info, "Test", fmt::format("line {}", line)});
+    });
+    EXPECT_EQ(printing.wait_for(std::chrono::seconds(3)), std::future_status::ready) << "the log waited for its reader";
+
+    int lost = 0;
+    const auto isWhole = [&lost](const std::string& read) { return Accounted(read, lost = 0) == kLines; };
+    const std::string& read = stream.ReadUntil(isWhole, std::chrono::seconds(20));
+    printing.wait();
+    EXPECT_EQ(Accounted(read, lost = 0), kLines) << "in order, and each line written or counted";
+    EXPECT_GT(lost, 0);
+
+    Log::Print({Log::Level::Warning, "", "back"});
+    const auto isBack = [](const std::string& read) { return read.ends_with("[warning] back\n"); };
+    EXPECT_TRUE(isBack(stream.ReadUntil(isBack, std::chrono::seconds(5))));
 }
 
 }  // namespace
