@@ -433,6 +433,8 @@ TEST(Quitting, AStartClearsTheFoldersOfRunsThatWereKilledButNoneThatAGameStillPl
     {
         Game game({"--data-dir", chosen.string(), "--size", "320x200"}, setting);
         for (const fs::path& folder : killed) EXPECT_TRUE(game.WaitFor(Cleared(folder))) << game.Output();
+        // The folders go beside the start, and a start asked to end before its first picture saves nothing.
+        ASSERT_TRUE(game.WaitFor(kFirstPicture)) << game.Output();
         game.Signal(SIGTERM);
         ASSERT_EQ(game.WaitForEnd(), EXIT_SUCCESS) << game.Output();
         EXPECT_THAT(LinesWith(game.Output(), "was left by a run"), testing::SizeIs(killed.size()));
