@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -25,6 +26,15 @@ public:
 
     explicit operator bool() const { return m_handle >= 0; }
     int Handle() const { return m_handle; }
+
+    /// What an entry that `List` gave is: DT_REG, DT_DIR, or another type; a link is never followed, and is neither.
+    unsigned char TypeOf(const dirent& entry) const {
+        if (entry.d_type != DT_UNKNOWN) return entry.d_type;
+        struct stat status {};
+        if (fstatat(m_handle, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) return DT_UNKNOWN;
+        if (S_ISREG(status.st_mode)) return DT_REG;
+        return S_ISDIR(status.st_mode) ? DT_DIR : DT_UNKNOWN;
+    }
 
     /// Calls `visit` with each entry but "." and "..", in the order that the system keeps them, until it returns
     /// false. False when the folder cannot be listed.

@@ -47,15 +47,6 @@ std::string Named(const fs::path& relative, int failure) {
     return fmt::format("{}: {}", relative.string(), std::strerror(failure));
 }
 
-/// DT_REG, DT_DIR, or another type; a link is never followed.
-unsigned char TypeOf(const OpenFolder& folder, const dirent& entry) {
-    if (entry.d_type != DT_UNKNOWN) return entry.d_type;
-    struct stat status {};
-    if (fstatat(folder.Handle(), entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) return DT_UNKNOWN;
-    if (S_ISREG(status.st_mode)) return DT_REG;
-    return S_ISDIR(status.st_mode) ? DT_DIR : DT_UNKNOWN;
-}
-
 bool HasMark(const OpenFolder& folder) {
     struct stat status {};
     return fstatat(folder.Handle(), kMark, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
@@ -87,7 +78,7 @@ std::optional<fs::path> FirstForeign(const OpenFolder& folder, const fs::path& r
     const bool isWritten = IsWritten(relative);
     folder.List([&](const dirent& entry) {
         const fs::path inner = (relative / entry.d_name).lexically_normal();
-        const unsigned char type = TypeOf(folder, entry);
+        const unsigned char type = folder.TypeOf(entry);
         if (type == DT_REG && isWritten) return true;
         if (type != DT_DIR || !LeadsToWritten(inner)) {
             foreign = inner;
@@ -106,7 +97,7 @@ std::optional<std::string> RemoveContents(const OpenFolder& folder, const fs::pa
                                           const std::stop_token& stop) {
     std::vector<std::pair<std::string, unsigned char>> entries;
     if (!folder.List([&](const dirent& entry) {
-            entries.emplace_back(entry.d_name, TypeOf(folder, entry));
+            entries.emplace_back(entry.d_name, folder.TypeOf(entry));
             return true;
         })) {
         return Named(relative, errno);

@@ -40,18 +40,11 @@ std::optional<OpenFolder> OpenWritten(const OpenFolder& top, const fs::path& bel
     return folder;
 }
 
-/// Whether the entry is a file itself, and neither a link nor a folder.
-bool IsPlainFile(int folder, const dirent& entry) {
-    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_REG;
-    struct stat status {};
-    return fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
-}
-
 /// The names of what writes left unfinished in the folder itself; what is below it is not looked at.
 std::vector<std::string> UnfinishedIn(const OpenFolder& folder) {
     std::vector<std::string> names;
     folder.List([&](const dirent& entry) {
-        if (IsUnfinishedName(entry.d_name) && IsPlainFile(folder.Handle(), entry)) names.emplace_back(entry.d_name);
+        if (IsUnfinishedName(entry.d_name) && folder.TypeOf(entry) == DT_REG) names.emplace_back(entry.d_name);
         return true;
     });
     return names;
