@@ -143,6 +143,7 @@ void Player::Step(float seconds) {
     m_frames += FramesIn(seconds);
     m_seconds += seconds;
     if (m_isThroughWindow) m_window->PollEvents();
+    KeepFingersInWindow();
     if (m_options.statsFile.empty()) {
         engine.Frame(seconds);
     } else {
@@ -291,7 +292,24 @@ void Player::PressBack() {
 }
 
 void Player::Resize(glm::ivec2 size) {
+    m_windowBeforeResize = Screen::WindowSize();
+    m_fingersInWindow.clear();
+    for (const auto& [finger, point] : m_fingers) {
+        m_fingersInWindow[finger] = Screen::ToWindow(point) * Vec2(m_windowBeforeResize);
+    }
     m_isThroughWindow ? m_window->Resize(size.x, size.y) : Screen::FitWindow(size.x, size.y);
+    KeepFingersInWindow();
+}
+
+// A finger held still stays where it is on the window, whose top left stays in place, which is another point of the
+// game's area once the window has taken its new size. The window of a real display takes it a frame or so later.
+void Player::KeepFingersInWindow() {
+    if (m_fingersInWindow.empty() || Screen::WindowSize() == m_windowBeforeResize) return;
+    for (const auto& [finger, point] : m_fingersInWindow) {
+        m_fingers[finger] =
+            glm::clamp(Screen::FromWindow(point / Vec2(Screen::WindowSize())), Vec2(0.0f), Screen::Size() - 1.0f);
+    }
+    m_fingersInWindow.clear();
 }
 
 Vec2 Player::At(float x, float y) const {

@@ -86,7 +86,10 @@ public:
     void ReleaseAll();
     void Drag(Vec2 from, Vec2 to, float seconds = 0.5f, int finger = 0);
     void PressBack();
+    /// Gives the window another size. A finger held still stays where it lies on the window, as on a real one.
     void Resize(glm::ivec2 size);
+    /// Where a finger lies, or last lay, in the game's pixels.
+    Vec2 FingerPoint(int finger = 0) const { return m_fingers.contains(finger) ? m_fingers.at(finger) : Vec2(0.0f); }
     /// The size of the window at the launches that follow, which is --size until this is called.
     void SetLaunchSize(glm::ivec2 size) { m_launchSize = size; }
 
@@ -134,6 +137,8 @@ private:
     /// Whether that much game time has passed since `start`, counted in whole steps as a wait is.
     bool HasPassed(double start, float seconds) const;
     void SaveShot(const std::string& name);
+    /// Puts the fingers where they lie on the window once it has taken the size it was given.
+    void KeepFingersInWindow();
 
     Options m_options;
     glm::ivec2 m_launchSize = m_options.size;
@@ -142,6 +147,9 @@ private:
     std::unique_ptr<engine::Window> m_window;
     std::optional<engine::Engine> m_engine;
     std::map<int, Vec2> m_fingers;
+    /// Where the fingers lay on the window, in its pixels from its top left, when it was given another size.
+    std::map<int, Vec2> m_fingersInWindow;
+    glm::ivec2 m_windowBeforeResize{0};
     engine::RandomStream m_hand;
     bool m_isThroughWindow = false;
     engine::PointerDevice m_device = engine::PointerDevice::TouchScreen;

@@ -15,11 +15,31 @@ Vec2 OnScreen(Vec2 position) {
     return glm::clamp(position, Vec2(0.0f), glm::max(Screen::Size() - 1.0f, Vec2(0.0f)));
 }
 
+/// A point that a device reported, in the game's pixels as the area lay in the window at that time.
+struct Reported {
+    Vec2 pixel{0.0f};
+    glm::ivec2 window{0};
+    glm::ivec2 origin{0};
+};
+
+Reported Report(Vec2 pixel) {
+    return {pixel, Screen::WindowSize(), Screen::Origin()};
+}
+
+/// Where a reported point lies in the game's pixels now. A finger or mouse held still stays on its point of the window,
+/// counted from the window's top left, which stays where it is as the window takes another size: the device reports
+/// no move, yet the point is another of the area, which is counted from the bottom left and may lie elsewhere.
+Vec2 Present(const Reported& point) {
+    if (point.window == Screen::WindowSize() && point.origin == Screen::Origin()) return point.pixel;
+    const Vec2 fromTopLeft(point.pixel.x + point.origin.x, point.window.y - point.pixel.y - point.origin.y);
+    return Vec2(fromTopLeft.x, Screen::WindowSize().y - fromTopLeft.y) - Vec2(Screen::Origin());
+}
+
 /// A finger as the device reports it, which may be ahead of what the frames have shown.
 struct Contact {
     std::int64_t pointer = 0;
-    Vec2 landing{0.0f};
-    Vec2 position{0.0f};
+    Reported landing;
+    Reported position;
     std::optional<TouchPhase> ending = {};
     std::optional<Touch> shown = {};
 };
@@ -48,7 +68,7 @@ private:
         touches.clear();
         for (Contact& contact : contacts) {
             contact.shown = contact.shown ? Continued(contact, *contact.shown)
-                                          : Touch{FreeId(), TouchPhase::Began, OnScreen(contact.landing)};
+                                          : Touch{FreeId(), TouchPhase::Began, OnScreen(Present(contact.landing))};
             touches.push_back(*contact.shown);
         }
         isBackHeld = std::exchange(hasBackGoneDown, false) || isBackDown;
@@ -56,7 +76,7 @@ private:
     }
 
     static Touch Continued(const Contact& contact, const Touch& shown) {
-        const Vec2 position = OnScreen(contact.position);
+        const Vec2 position = OnScreen(Present(contact.position));
         const Vec2 delta = position - shown.position;
         const TouchPhase held = delta == Vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
         return {shown.id, contact.ending.value_or(held), position, delta};
@@ -93,7 +113,8 @@ Wheel MouseWheel() {
 
 void Press(std::int64_t pointer, Vec2 position) {
     Release(pointer);
-    if (std::ssize(State().contacts) < kMaxTouches) State().contacts.push_back({pointer, position, position});
+    if (std::ssize(State().contacts) < kMaxTouches)
+        State().contacts.push_back({pointer, Report(position), Report(position)});
 }
 
 void Land(std::int64_t pointer, Vec2 position) {
@@ -102,7 +123,7 @@ void Land(std::int64_t pointer, Vec2 position) {
 }
 
 void Move(std::int64_t pointer, Vec2 position) {
-    if (Contact* contact = State().FindDown(pointer)) contact->position = position;
+    if (Contact* contact = State().FindDown(pointer)) contact->position = Report(position);
 }
 
 void Release(std::int64_t pointer) {

@@ -59,6 +59,23 @@ TEST_F(Touches, StayOnTheScreenThoughAHeldMouseGoesOnBeyondIt) {
     EXPECT_EQ(Input::Touches()[0].position, Vec2(399, 0));
 }
 
+// The window keeps its top left in place, and a finger held still reports no move: it stays on its point of the
+// window, which the area counts from its bottom left.
+TEST_F(Touches, HeldStillStayOnTheirPointOfTheWindowAsItChangesSize) {
+    Screen::Resize(800, 600);
+    Input::Press(1, {100, 500});
+    Step();
+    Screen::Resize(800, 400);
+    EXPECT_EQ(NextFrame(), "0 Moved");
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(100, 300));
+    EXPECT_EQ(NextFrame(), "0 Stationary");
+    Input::Move(1, {200, 100});
+    Input::Release(1);
+    Screen::Resize(800, 600);
+    EXPECT_EQ(NextFrame(), "0 Ended");
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(200, 300)) << "where it was let go on the window";
+}
+
 TEST_F(Touches, AFingerThatLandsOnABarIsNoTouchAndOneThatSlidesOntoItStaysAtTheEdge) {
     Screen::FitWindow(720, 1280);  // a game 540 pixels tall, between bars 370 pixels tall
     const auto press = [](std::int64_t pointer, float x, float y) { Input::Land(pointer, Screen::FromWindow({x, y})); };

@@ -296,7 +296,10 @@ void ExpectReshaped(Player& player, const std::string& scene, glm::ivec2 from, g
     }
 }
 
-/// Each scene at 4:3 and at --size, each entered at one and then given the other.
+void CarryToppingAcross(Player& player, glm::ivec2 from, glm::ivec2 to);
+
+/// Each scene at 4:3 and at --size, each entered at one and then given the other, and a topping held through the
+/// change from --size.
 void PlayReshape(Player& player) {
     const glm::ivec2 other = player.GetOptions().size;
     const std::string& only = player.GetOptions().scene;
@@ -305,6 +308,7 @@ void PlayReshape(Player& player) {
         ExpectReshaped(player, scene, kNarrow, other);
         ExpectReshaped(player, scene, other, kNarrow);
     }
+    if (only.empty() || only == Scenes::Pizza) CarryToppingAcross(player, other, kNarrow);
 }
 
 /// The trays have come in and rest where the round laid them out.
@@ -360,9 +364,19 @@ bool LiesOnPizza(const SL::PizzaIngredientSpawned& piece) {
            Physics::OverlapPoint(piece.GetTransform().Position2D()) == piece.pizzaCol;
 }
 
-/// A topping held in the finger while the window changes shape stays under the finger and can be put on the pizza, and
-/// one that lies on the pizza stays there.
+/// Where the pizza lies on a window of that size, in its pixels from its top left.
+Vec2 PizzaOnWindow(Player& player, glm::ivec2 size) {
+    Open(player, Scenes::Pizza, size);
+    ComeToToppings(player);
+    const Vec2 pizza = player.PointOf(player.Find<SL::PizzaController>()->pizzaTransform.Get());
+    return Screen::ToWindow(pizza) * Vec2(Screen::WindowSize());
+}
+
+/// A topping held still in the finger while the window changes shape stays under the finger, and let go there lands
+/// where it is let go: on the pizza where the finger is held over where the pizza lies in the new shape. One that lies
+/// on the pizza stays there.
 void CarryToppingAcross(Player& player, glm::ivec2 from, glm::ivec2 to) {
+    const Vec2 pizzaLater = PizzaOnWindow(player, to);
     Open(player, Scenes::Pizza, from);
     ComeToToppings(player);
     const Ref kitchen = player.Find<SL::PizzaController>();
@@ -373,22 +387,25 @@ void CarryToppingAcross(Player& player, glm::ivec2 from, glm::ivec2 to) {
     const Ref<SL::PizzaIngredientSpawned> laid = FindFirst<SL::PizzaIngredientSpawned>();
     player.Expect(laid && LiesOnPizza(*laid), "the first topping on the pizza");
 
-    const Vec2 tray = player.PointOf(trays.back().Get());
-    // Where the finger lies in both shapes' areas.
-    const Vec2 halfway = glm::min((tray + pizza) / 2.0f, Vec2(glm::min(from, to)) - kFingertip);
-    player.Press(tray);
-    player.Slide(halfway, 0.4f);
+    // Over where the pizza will lie, as far as this window reaches.
+    const Vec2 onWindow = glm::min(pizzaLater, Vec2(from) - kFingertip);
+    const Vec2 held = Screen::FromWindow(onWindow / Vec2(Screen::WindowSize()));
+    player.Press(player.PointOf(trays.back().Get()));
+    player.Slide(held, 0.4f);
+    player.Wait(0.3f);
     player.Reach(fmt::format("a topping held at {}", Describe(from)));
     player.Resize(to);
     player.Wait(0.3f);
     const std::vector<SL::PizzaIngredientSpawned*> pieces = FindAll<SL::PizzaIngredientSpawned>();
-    const auto held = std::ranges::find_if(pieces, [](const auto* piece) { return !piece->objectPlaced; });
-    player.Expect(held != pieces.end(), "the topping to stay in the finger");
-    const Ref<SL::PizzaIngredientSpawned> carried = *held;
-    player.Expect(glm::distance(player.PointOf(carried.Get()), halfway) < kFingertip,
-                  "the topping to stay under the finger");
-    player.Reach(fmt::format("the topping held at {}", Describe(to)));
-    player.Slide(player.PointOf(kitchen->pizzaTransform.Get()), 0.4f);
+    const auto found = std::ranges::find_if(pieces, [](const auto* piece) { return !piece->objectPlaced; });
+    player.Expect(found != pieces.end(), "the topping to stay in the finger");
+    const Ref<SL::PizzaIngredientSpawned> carried = *found;
+    const float offFinger = glm::distance(player.PointOf(carried.Get()), player.FingerPoint());
+    player.Expect(offFinger < kFingertip,
+                  fmt::format("the topping held still to be drawn under the finger, not {:.0f} px off", offFinger));
+    player.Reach(fmt::format("the topping held still at {}", Describe(to)));
+    const Vec2 pizzaNow = player.PointOf(kitchen->pizzaTransform.Get());
+    if (glm::distance(player.FingerPoint(), pizzaNow) > kFingertip) player.Slide(pizzaNow, 0.4f);
     player.Release();
     player.Wait(0.5f);
     player.Expect(carried && LiesOnPizza(*carried), "the carried topping to land on the pizza");
