@@ -6,6 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "framework/data/DataStonelay.h"
 #include "support/EngineFixture.h"
+#include "ui/screen/CameraAdapters.h"
 #include "ui/screen/PlaceObjectInScreenSpace.h"
 #include "ui/screen/ScaleAndPlaceInScreenSpace.h"
 
@@ -109,6 +110,32 @@ TEST_F(ScreenAdaptersTest, APlacerFollowsItsPercentagesUntilItIsSwitchedOff) {
     Step();
     EXPECT_THAT(live.Position(), IsAbout(105, 5));
     EXPECT_THAT(once.Position(), IsAbout(90, 0));
+}
+
+// Within the change itself, with the camera's new size, though they began to listen before the camera did. A placer
+// that is off keeps its object where it is, unless it is asked to refit it.
+TEST_F(ScreenAdaptersTest, PlacersRefitWithinAChangeOfShapeOnceTheCameraHasIt) {
+    SceneObject& camera = Look(1024, 768).GetObject();
+    const auto placer = [&](bool refitWhileOff) -> Transform& {
+        return Spawn(
+                   "{components: [PlaceObjectInScreenSpace: {xPosition: 100, yPosition: "
+                   "100, setSmallRatioEqualToDefaultRatio: true, refitWhileOff: " +
+                   std::string(refitWhileOff ? "true" : "false") + "}]}")
+            .GetTransform();
+    };
+    Transform &live = placer(false), &resting = placer(true), &left = placer(false);
+    camera.Add<SL::ChangeCameraSizeOnRatioSL>([](auto& sizer) {
+        sizer.smallRatioSize = 5.0f;
+        sizer.bigRatioSize = 10.0f;
+    });
+    Step(8);
+    for (Transform* placed : {&live, &resting, &left}) EXPECT_THAT(placed->Position(), IsAbout(106.667f, 5));
+    for (Transform* placed : {&resting, &left}) placed->Get<ScreenPlacer>()->SetEnabled(false);
+
+    Screen::Resize(2500, 1000);
+    for (Transform* placed : {&live, &resting}) EXPECT_THAT(placed->Position(), IsAbout(125, 10));
+    EXPECT_THAT(left.Position(), IsAbout(106.667f, 5));
+    EXPECT_THAT(*left.Get<ScreenPlacer>()->PlacedPoint(), IsAbout(125, 10)) << "where it would lay it out";
 }
 
 TEST_F(ScreenAdaptersTest, ThingsFollowTheCameraAndTheWindow) {

@@ -11,6 +11,7 @@ struct Surface {
     glm::ivec2 origin{0, 0};
     glm::ivec2 size{1280, 720};
     Signal<> onResized;
+    Signal<> onRefit;
 };
 
 /// The area's size in a drawable of that size: as wide as it, as tall as it, or both.
@@ -28,6 +29,7 @@ void Place(glm::ivec2 window, glm::ivec2 size) {
     if (size == surface.size) return;
     surface.size = size;
     OnResized().Invoke();
+    OnRefit().Invoke();
 }
 
 }  // namespace
@@ -68,6 +70,10 @@ bool Contains(Vec2 pixel) {
 
 Signal<>& OnResized() {
     return Service<Surface>().onResized;
+}
+
+Signal<>& OnRefit() {
+    return Service<Surface>().onRefit;
 }
 
 void FitWindow(int width, int height) {

@@ -33,7 +33,11 @@ bool Contains(Vec2 pixel);
 void FitWindow(int width, int height);
 /// The game's area took this size, and is all of the window: for tests of the engine.
 void Resize(int width, int height);
-/// When the game's area changes size.
+/// When the game's area changes size. The views take the new size here: the cameras' sizes and zooms. The canvases
+/// read it as they lay out.
 Signal<>& OnResized();
+/// Right after `OnResized`, once every view has the new size. What is laid out in the views takes it here, within the
+/// same change: nothing waits a frame for the cameras, and nothing hangs on the order in which it began to listen.
+Signal<>& OnRefit();
 
 }  // namespace engine::Screen

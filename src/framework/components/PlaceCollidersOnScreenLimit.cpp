@@ -49,9 +49,11 @@ void PlaceCollidersOnScreenLimit::Describe(Schema<PlaceCollidersOnScreenLimit>& 
 }
 
 // A window that is made narrower would otherwise leave things room to go beyond its edges, and a wider one would
-// stop them short of its edges. The cameras take the new shape first, so the walls follow on the next frame.
+// stop them short of its edges. Between two scenes there may be no camera, and the next frame that has one places them.
 void PlaceCollidersOnScreenLimit::OnWake() {
-    Screen::OnResized().Add(this, [this] { SetEnabled(true); });
+    Screen::OnRefit().Add(this, [this] {
+        if (!PlaceColliders()) SetEnabled(true);
+    });
 }
 
 bool PlaceCollidersOnScreenLimit::PlaceColliders() {

@@ -133,7 +133,7 @@ void Self::SetTelevisionStart(TelevisionSelector& television) {
     };
     placer->OnPositionUpdateComplete = {this, onPlaced};
     // The placer is switched off by then, but has heard of the change first.
-    Screen::OnResized().Add(this, [placer, &television] {
+    Screen::OnRefit().Add(this, [placer, &television] {
         if (const auto point = ScreenShape::PointAt({placer->GetXPosition(), 0.0f})) television.ShiftTo(point->x);
         if (const Vec3 scale = placer->GetScale(); scale.x != 0.0f && scale.y != 0.0f) television.Resize(scale);
     });

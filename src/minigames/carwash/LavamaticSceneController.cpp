@@ -85,12 +85,11 @@ void LavamaticSceneController::OnStart() {
 
 void LavamaticSceneController::OnWake() {
     AssignComponents();
-    Screen::OnResized().Add(this, [this] { m_isReshaped = true; });
+    Screen::OnRefit().Add(this, &LavamaticSceneController::Refit);
 }
 
 void LavamaticSceneController::OnUpdate() {
     ScreenInfo::Calculate();
-    if (std::exchange(m_isReshaped, false)) Refit();
     if (!m_isVehicleLoaded || !Minigame::IsInView()) return;
     switch (lavomatic) {
         case LavomaticState::dirtyCar:
@@ -139,6 +138,7 @@ void LavamaticSceneController::BringRollerIn() {
 
 /// The tools that wait out of view wait where a wash opened at the new shape has them wait.
 void LavamaticSceneController::Refit() {
+    ScreenInfo::Calculate();
     SendRollerToExit();
     if (shower) KeepShowerAway();
 }
@@ -149,7 +149,7 @@ bool LavamaticSceneController::IsRollerComingIn() const {
 
 /// A roller that has left, or waits for the next vehicle, waits where it leaves the view of that moment, as in a wash
 /// opened at that shape: left where a narrower view let it go, it would stand half in a wider one for the rest of the
-/// wash, and take the touches meant for the shower. The cameras have all taken the new shape by the frame after it.
+/// wash, and take the touches meant for the shower.
 void LavamaticSceneController::SendRollerToExit() {
     if (!rollerOutsideScreen || !rollCleaner || !rollCleaner->rollCollider || IsRollerComingIn()) return;
     Transform& roller = rollCleaner->GetTransform();

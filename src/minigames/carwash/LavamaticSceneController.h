@@ -116,8 +116,6 @@ private:
     std::optional<engine::Vec2> m_showerHeadStart;
     int m_currentCarIndex = -1;
     bool m_isVehicleLoaded = false;
-    /// The view has taken another shape since the last frame.
-    bool m_isReshaped = false;
     /// The shower's place out of view was not given by the scene, and so follows the view.
     bool m_isShowerAwayOfView = false;
 };

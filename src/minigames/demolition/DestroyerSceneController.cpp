@@ -67,7 +67,7 @@ void DestroyerSceneController::Describe(Schema<DestroyerSceneController>& schema
 }
 
 void DestroyerSceneController::OnWake() {
-    Screen::OnResized().Add(this, [this] { m_isRefitDue = true; });
+    Screen::OnRefit().Add(this, [this] { m_isRefitDue = true; });
 }
 
 void DestroyerSceneController::OnStart() {
@@ -211,7 +211,7 @@ bool DestroyerSceneController::IsStructureStarted() const {
     return hasCharge || destroyerState != DestroyerState::noDynamiteInScene || IsDetonatorOff();
 }
 
-// Done in a frame, where the camera has taken the new shape, so that the structure is placed for it.
+// Tried in each frame until the structure on show may give way, so that the one put up is made for that shape.
 void DestroyerSceneController::RefitStructure() {
     m_isRefitDue = !IsStructureStarted() && !m_platformsGenerator->ReplaceUnfitPlatform();
 }

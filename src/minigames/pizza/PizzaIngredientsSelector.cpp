@@ -1,7 +1,6 @@
 #include "minigames/pizza/PizzaIngredientsSelector.h"
 
 #include "engine/core/Core.h"
-#include "engine/core/Screen.h"
 #include "framework/tween/Tween.h"
 #include "minigames/pizza/PizzaController.h"
 #include "minigames/pizza/Spicer.h"
@@ -49,24 +48,14 @@ void PizzaIngredientsSelector::Describe(Schema<PizzaIngredientsSelector>& schema
         .Action("DestroySpicesGenerated", &PizzaIngredientsSelector::DestroySpicesGenerated);
 }
 
-void PizzaIngredientsSelector::OnWake() {
-    Screen::OnResized().Add(this, &PizzaIngredientsSelector::RefitRestingTrays);
-}
-
-/// A tray that has come in rests with its placer off, where the view of its arrival put it, so a new shape lays it out
-/// again as a round opened at that shape does. A piece that a finger holds follows the finger, and one on its way to
-/// the pizza flies on to its spot there.
-void PizzaIngredientsSelector::RefitRestingTrays() {
-    for (const auto& tray : toppingsPositioning) {
-        if (tray && !tray->IsEnabled()) tray->UpdatePosition();
-    }
-}
-
 void PizzaIngredientsSelector::OnEnable() {
     if (toppingsPositioning.empty()) toppingsPositioning = Lookup::AllBelow<Placer>(mainToppingsParent);
     if (spicesPositioning.empty()) spicesPositioning = Lookup::AllBelow<Placer>(spicesParent);
     std::erase(toppingsPositioning, nullptr);
     std::erase(spicesPositioning, nullptr);
+    // A tray that has come in rests with its placer off, so a new shape lays it out again as a round opened at that
+    // shape does. A piece that a finger holds follows the finger, and one on its way to the pizza flies on to its spot.
+    for (const auto& tray : toppingsPositioning) tray->refitWhileOff = true;
     if (!pizza) pizza = GetInParents<PizzaController>();
 }
 

@@ -69,12 +69,10 @@ public:
     void UpdateIngredientsPosition(float toppingsPos, float spicesPos, float buttonPos);
 
 private:
-    void OnWake() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    void RefitRestingTrays();
     void SetSpawnersInteractable(bool isInteractable);
     void SendSpicerAway(Placer& placer, float delay);
 };

@@ -10,7 +10,6 @@
 #include "minigames/pizza/PizzaIngredientSpawned.h"
 #include "truck/touch/BVTouchInfo.h"
 #include "ui/screen/PlaceObjectInScreenSpace.h"
-#include "ui/screen/ScreenShape.h"
 
 using namespace engine;
 using namespace SL::Interfaces;
@@ -61,7 +60,7 @@ void Spicer::OnWake() {
     RewindCurve(false);
     MeasurePizza();
     shadow ? shadow->SetAlpha(0.0f) : Log::Error("Please Assign Shadow");
-    Screen::OnResized().Add(this, &Spicer::FindNewHome);
+    Screen::OnRefit().Add(this, &Spicer::FindNewHome);
 }
 
 void Spicer::MeasurePizza() {
@@ -85,7 +84,7 @@ void Spicer::AnchorCurve() {
 /// edge.
 void Spicer::FindNewHome() {
     if (!isBeignUsed || !m_placer) return;
-    const std::optional<Vec2> home = ScreenShape::PointAt({m_placer->GetXPosition(), m_placer->GetYPosition()});
+    const std::optional<Vec2> home = m_placer->PlacedPoint();
     if (!home) return;
     startPosition = WithZ(*home, startPosition.z);
     if (m_homeFlight.IsAlive() && !m_homeFlight.IsComplete()) m_homeFlight.Retarget(startPosition);

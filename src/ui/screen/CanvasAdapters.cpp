@@ -54,7 +54,7 @@ void RectMover::Describe(Schema<RectMover>& schema) {
 }
 
 void RectMover::OnWake() {
-    Screen::OnResized().Add(this, &RectMover::OnScreenResized);
+    Screen::OnRefit().Add(this, &RectMover::OnScreenResized);
 }
 
 void RectMover::OnScreenResized() {

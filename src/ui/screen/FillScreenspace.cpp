@@ -27,7 +27,7 @@ void FillScreenspace::Describe(Schema<FillScreenspace>& schema) {
 }
 
 void FillScreenspace::OnWake() {
-    Screen::OnResized().Add(this, [this] { SetEnabled(true); });
+    Screen::OnRefit().Add(this, [this] { SetEnabled(true); });
 }
 
 void FillScreenspace::OnUpdate() {

@@ -30,7 +30,7 @@ void ScaleObjectDependingOnRatio::Describe(Schema<ScaleObjectDependingOnRatio>& 
 }
 
 void ScaleObjectDependingOnRatio::OnWake() {
-    Screen::OnResized().Add(this, [this] { m_isDue = true; });
+    Screen::OnRefit().Add(this, [this] { m_isDue = true; });
 }
 
 void ScaleObjectDependingOnRatio::OnUpdate() {
@@ -76,7 +76,7 @@ void SetInitialPositionDependingOnRatio::Describe(Schema<SetInitialPositionDepen
 }
 
 void SetInitialPositionDependingOnRatio::OnWake() {
-    Screen::OnResized().Add(this, &SetInitialPositionDependingOnRatio::OnScreenResized);
+    Screen::OnRefit().Add(this, &SetInitialPositionDependingOnRatio::OnScreenResized);
 }
 
 void SetInitialPositionDependingOnRatio::OnScreenResized() {

@@ -20,6 +20,7 @@ void ScreenPlacer::Describe(Schema<ScreenPlacer>& schema) {
         .Field("zPos", &ScreenPlacer::zPos)
         .Field("updateValuesInGame", &ScreenPlacer::updateValuesInGame)
         .Field("disableAfterFirstUpdate", &ScreenPlacer::disableAfterFirstUpdate)
+        .Field("refitWhileOff", &ScreenPlacer::refitWhileOff)
         .Action("SetXPosition", &ScreenPlacer::SetXPosition)
         .Action("SetYPosition", &ScreenPlacer::SetYPosition)
         .Action("UpdatePosition", &ScreenPlacer::UpdatePosition);
@@ -30,7 +31,7 @@ void ScreenPlacer::OnWake() {
         SetXPosition(xPosition);
         SetYPosition(yPosition);
     }
-    Screen::OnResized().Add(this, &ScreenPlacer::OnScreenResized);
+    Screen::OnRefit().Add(this, &ScreenPlacer::OnScreenRefit);
 }
 
 void ScreenPlacer::OnEnable() {
@@ -47,8 +48,8 @@ void ScreenPlacer::OnUpdate() {
     if (disableAfterFirstUpdate) SetEnabled(false);
 }
 
-void ScreenPlacer::OnScreenResized() {
-    if (IsRunning()) UpdatePosition();
+void ScreenPlacer::OnScreenRefit() {
+    if (IsRunning() || refitWhileOff) UpdatePosition();
 }
 
 Vec2 ScreenPlacer::Percentages() const {
@@ -56,11 +57,13 @@ Vec2 ScreenPlacer::Percentages() const {
                                              : Vec2(xPosition, yPosition);
 }
 
+std::optional<Vec2> ScreenPlacer::PlacedPoint() const {
+    return ScreenShape::PointAt(Percentages());
+}
+
 void ScreenPlacer::UpdatePosition() {
-    if (!ScreenShape::ViewSize()) return;
-    if (const std::optional<Vec2> point = ScreenShape::PointAt(Percentages())) {
+    if (const std::optional<Vec2> point = PlacedPoint())
         GetTransform().SetPosition(WithZ(*point, useCustomZ ? zPos : 0.0f));
-    }
 }
 
 void PlaceObjectInScreenSpace::Describe(Schema<PlaceObjectInScreenSpace>& schema) {

@@ -19,6 +19,9 @@ public:
     bool updateValuesInGame = false;
     bool disableAfterFirstUpdate = false;
     bool firstUpdateDone = false;
+    /// Lays its object out for a new shape of the screen while it is off as well: for an object that rests where it
+    /// was put once nothing moves it any more, as it would rest in a scene opened at that shape.
+    bool refitWhileOff = false;
 
     static void Describe(engine::Schema<ScreenPlacer>& schema);
 
@@ -29,6 +32,8 @@ public:
     float GetXPosition() const { return Percentages().x; }
     float GetYPosition() const { return Percentages().y; }
     void UpdatePosition();
+    /// Where it lays its object out for the present shape of the screen; none without a main camera.
+    std::optional<engine::Vec2> PlacedPoint() const;
 
 protected:
     void OnEnable() override;
@@ -38,7 +43,7 @@ protected:
 private:
     void OnWake() override;
     void OnUpdate() override;
-    void OnScreenResized();
+    void OnScreenRefit();
 
     engine::Vec2 m_lastPosition{0.0f};
 };

@@ -71,7 +71,7 @@ void ScaleAndPlaceInScreenSpace::Describe(Schema<ScaleAndPlaceInScreenSpace>& sc
 
 void ScaleAndPlaceInScreenSpace::OnWake() {
     SharedViewSize().reset();
-    Screen::OnResized().Add(this, &Self::OnScreenResized);
+    Screen::OnRefit().Add(this, &Self::OnScreenResized);
 }
 
 void ScaleAndPlaceInScreenSpace::OnEnable() {

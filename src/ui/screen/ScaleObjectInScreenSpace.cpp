@@ -42,7 +42,7 @@ void ScaleObjectInScreenSpace::Describe(Schema<ScaleObjectInScreenSpace>& schema
 }
 
 void ScaleObjectInScreenSpace::OnWake() {
-    Screen::OnResized().Add(this, &ScaleObjectInScreenSpace::OnScreenResized);
+    Screen::OnRefit().Add(this, &ScaleObjectInScreenSpace::OnScreenResized);
     if (!std::exchange(setSmallProportionEqualToDefaultProportion, false)) return;
     SetXProportion(xProportion);
     SetYProportion(yProportion);
