@@ -22,6 +22,7 @@
 #include "minigames/pizza/PizzaIngredientsSelector.h"
 #include "minigames/pizza/Spicer.h"
 #include "minigames/shared/InteractableObjectSpawner.h"
+#include "play/BuildKit.h"
 #include "play/Gate.h"
 #include "play/Menus.h"
 #include "play/minigames/Washing.h"
@@ -63,6 +64,8 @@ constexpr float kFingertip = 40.0f;
 constexpr float kLongestShakerStep = 1.5f;
 /// Points along each side of a widget at which a finger is tried.
 constexpr int kWidgetSamples = 5;
+/// Time enough for the shelf's arrow to bring in its last item.
+constexpr float kShelfSeconds = 10.0f;
 
 /// Every scene that the game or its demos open. The road is reached through the menus, as the others need not be.
 const std::vector<std::string> kScenes = {
@@ -436,6 +439,21 @@ void SpiceAcross(Player& player, glm::ivec2 from, glm::ivec2 to) {
                   fmt::format("the shakers to come home without a jump, not with one of {:.1f}", longestStep));
 }
 
+/// The build kit given the other shape: a held arrow brings in the shelf's last item.
+void ScrollShelfAcross(Player& player, glm::ivec2 from, glm::ivec2 to) {
+    Open(player, "Demo_BuildKit", from);
+    player.Wait(kSettleSeconds);
+    player.Reach(fmt::format("the build kit at {}", Describe(from)));
+    player.Resize(to);
+    player.Wait(kSettleSeconds);
+    player.Reach(fmt::format("the build kit made {}", Describe(to)));
+    const std::string last = LastKitItem();
+    player.Expect(ScrollKitShelfTo(player, last, kShelfSeconds),
+                  fmt::format("the shelf's arrow at {} after {} to bring in its last item, {}", Describe(to),
+                              Describe(from), last));
+    player.Reach(fmt::format("the shelf's last item at {}", Describe(to)));
+}
+
 const std::vector<std::pair<std::string, Moment>> kRounds = {
     {Scenes::Pizza, {"the toppings", &ComeToToppings}},
     {Scenes::Carwash, {"the shower", &ComeToShower}},
@@ -459,6 +477,10 @@ void PlayReshapeRound(Player& player) {
         SpiceAcross(player, kNarrow, other);
         SpiceAcross(player, other, kNarrow);
     }
+    if (only.empty() || only == "Demo_BuildKit") {
+        ScrollShelfAcross(player, other, kNarrow);
+        ScrollShelfAcross(player, kNarrow, other);
+    }
 }
 
 const Scenario kReshape("reshape", "every scene, entered at 4:3 and at --size and then given the other, fills its area",
@@ -467,7 +489,7 @@ const Scenario kReshapeRound(
     "reshape-round",
     "the pizza's toppings, both car washes' showers, the paint shop's buckets and the parents' "
     "settings, reached at 4:3 and at --size and then given the other, keep in reach what a "
-    "child can touch, and a held topping stays held",
+    "child can touch, a held topping stays held, and the build kit's shelf stays in reach",
     &PlayReshapeRound);
 
 }  // namespace
