@@ -65,5 +65,6 @@ bool PlaceCollidersOnScreenLimit::PlaceColliders() {
         PlacePair(right, left, kX, view, thickness);
         PlacePair(top, bottom, kY, view, thickness);
     }
+    onPlaced.Invoke(view);
     return true;
 }
