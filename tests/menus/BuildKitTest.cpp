@@ -1,3 +1,5 @@
+#include "engine/core/Screen.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joints.h"
 #include "engine/render/Camera.h"
@@ -40,10 +42,10 @@ protected:
     Vec2 AboveShelf(float height) const { return PointOf({0.0f, shelf->panel->GetYLimit() + height}); }
     static Vec2 PointOf(const PhysicItem& item) { return PointOf(item.GetTransform().Position2D()); }
 
-    Ref<PhysicItem> PlaceFirstItem() {
-        Drag(FirstCell(), AboveShelf(6.0f));
+    Ref<PhysicItem> PlaceFirstItem(float x = 0.0f) {
+        Drag(FirstCell(), PointOf({x, shelf->panel->GetYLimit() + 6.0f}));
         Run(1.5f);
-        return FindFirst<PhysicItem>();
+        return FindAll<PhysicItem>().back();
     }
 
     Ref<ItemsController> shelf;
@@ -125,6 +127,35 @@ TEST_F(BuildKit, AVehicleDrivesWhenTouchedAndStopsWhenGrabbed) {
     Input::Move(0, PointOf(*vehicle) + Vec2(0, 100));
     Step();
     for (const WheelJoint* joint : vehicle->wheelJoints) EXPECT_EQ(joint->motor.speed, 0.0f);
+}
+
+// The walls close in at once on a narrower screen: one lands on what lies across the new edge, and what lies beyond it
+// would be out of reach.
+TEST_F(BuildKit, ItemsThatANarrowerScreenLeavesOutComeBackUprightAndStill) {
+    // At 16:9 the view reaches 21.3 to either side, and at 4:3 16: the block lies beyond, and the vehicle across.
+    const Ref block = PlaceFirstItem(19.7f);
+    Tap("Vehicles");
+    const Ref vehicle = PlaceFirstItem(14.0f);
+    ASSERT_TRUE(vehicle && block);
+    vehicle->rigidbody->SetAngularVelocity(90.0f);
+
+    Screen::Resize(960, 720);
+    Step(2);
+    const Area view = Camera::Main()->VisibleRect();
+    const auto isWhollyInView = [&](const PhysicItem& item) {
+        return view.Contains(item.Bounds().min) && view.Contains(item.Bounds().max);
+    };
+    for (const PhysicItem* item : {vehicle.Get(), block.Get()}) {
+        EXPECT_TRUE(isWhollyInView(*item)) << item->Name();
+        EXPECT_NEAR(item->rigidbody->Angle(), 0.0f, 1.0f) << item->Name();
+        EXPECT_LT(glm::length(item->rigidbody->Velocity()), 1.0f) << item->Name();
+    }
+    EXPECT_LT(block->Bounds().max.x, vehicle->Bounds().min.x) << "the block is set down beside the vehicle";
+    Run(2.0f);
+    for (const PhysicItem* item : {vehicle.Get(), block.Get()}) {
+        EXPECT_TRUE(isWhollyInView(*item)) << item->Name();
+        EXPECT_NEAR(std::remainder(item->rigidbody->Angle(), 360.0f), 0.0f, 5.0f) << item->Name();
+    }
 }
 
 }  // namespace

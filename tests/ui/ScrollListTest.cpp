@@ -74,6 +74,34 @@ TEST_F(ScrollList, EachLooperLoopsFromItsOwnLength) {
     EXPECT_EQ(ModeOf(SpawnList("UIScrollLooper", 2, "horizontal: false")), "looping");
 }
 
+// The plain row measures the view that clips it, not the screen, and measures it again when the screen changes shape.
+TEST_F(ScrollList, APlainRowLoopsWhileTheViewThatShowsItIsNoWiderThanItself) {
+    // Four cards 200 wide, in a view as wide as the canvas but for the margin.
+    const auto spawnRow = [this](int margin) -> ScrollLooper& {
+        SetActive(FindObject("Screen"), false);
+        return Spawn<SL::UIScrollLooperSL>(
+            fmt::format(R"({{name: Screen, components: [Canvas: {{match: 1}}], children: [
+            {{components: [UiRect: {{anchor: Fill, pivot: [0, 0.5], size: [{}, 0]}},
+                           CustomScrollRect: {{content: Row, inertia: false}}, SL.UIScrollLooperSL: {{autoInitOnAwake: true}}],
+              children: [{{name: Row, children: [{{components: [UiRect]}}, {{components: [UiRect]}}, {{components: [UiRect]}},
+                                                {{components: [UiRect]}}],
+                           components: [UiRect: {{anchor: Left}}, BasicGridLayout: {{cellSize: 200, startPadding: 0}}]}}]}}]}})",
+                        -margin));
+    };
+    Screen::Resize(1920, 1080);
+    const ScrollLooper& clipped = spawnRow(1200);
+    Step(12);
+    EXPECT_EQ(ModeOf(clipped), "looping") << "the screen has room for the row, but its view has not";
+    const ScrollLooper& row = spawnRow(1100);
+    Step(12);
+    EXPECT_EQ(ModeOf(row), "clamped");
+    for (const auto& [width, mode] : {std::pair(1700, "looping"), std::pair(2500, "clamped")}) {
+        Screen::Resize(width, 1080);
+        Step(12);
+        EXPECT_EQ(ModeOf(row), mode) << "at " << width;
+    }
+}
+
 TEST_F(ScrollList, AShortRowIsCentredAndAMiddlingOneScrollsToItsLastCard) {
     SpawnList("UIScrollLooper", 3);
     EXPECT_NEAR(Named<UiRect>("Card1").ScreenCenter().x, 500, 0.1f);

@@ -67,5 +67,6 @@ bool PlaceCollidersOnScreenLimit::PlaceColliders() {
         PlacePair(right, left, kX, view, thickness);
         PlacePair(top, bottom, kY, view, thickness);
     }
+    onPlaced.Invoke(view);
     return true;
 }

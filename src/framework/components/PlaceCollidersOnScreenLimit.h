@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 class BoxCollider;
@@ -15,6 +16,8 @@ public:
     engine::Ref<engine::BoxCollider3D> top, bottom, right, left;
     engine::Ref<engine::BoxCollider> twoDtop, twoDbottom, twoDright, twoDleft;
     float thickness = 3.0f;
+    /// Each time the walls have been placed, with the view that they now bound, before anything has moved against them.
+    engine::Signal<const engine::Area&> onPlaced;
 
     static void Describe(engine::Schema<PlaceCollidersOnScreenLimit>& schema);
     /// False without a main camera.

@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 
 using namespace engine;
 
@@ -48,6 +49,19 @@ void PhysicItem::Move(Vec2 position, bool usingPhysic) {
     if (usingPhysic) return rigidbody->MovePosition(position);
     GetTransform().SetPosition(WithZ(position, 0.0f));
     rigidbody->Stop();  // Or it would gather speed for as long as it is held.
+}
+
+void PhysicItem::StandStill() {
+    rigidbody->SetAngle(0.0f);
+    for (Body* part : GetAllInChildren<Body>()) part->Stop();
+}
+
+Area PhysicItem::Bounds() const {
+    const Vec2 position = GetTransform().Position2D();
+    Area bounds{position, position};
+    for (const Collider* part : GetAllInChildren<Collider>()) bounds.Include(Flattened(part->WorldBounds()));
+    for (const Renderer* picture : GetAllInChildren<Renderer>()) bounds.Include(Flattened(picture->WorldBounds()));
+    return bounds;
 }
 
 void PhysicItem::DragBegin(const PointerEvent& event) {

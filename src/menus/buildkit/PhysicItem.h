@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/TwoFingerTurn.h"
+#include "engine/math/Bounds.h"
 #include "framework/modular/GameEvent.h"
 #include "menus/buildkit/AbstractItemModel.h"
 
@@ -23,6 +24,12 @@ public:
 
     /// With physics it pushes what is in its way; without, it passes through everything.
     void Move(engine::Vec2 position, bool usingPhysic);
+    /// Whether a finger drags it in the world.
+    bool IsHeld() const { return m_drag.has_value(); }
+    /// Upright, and with nothing of it moving.
+    virtual void StandStill();
+    /// Around what it draws and what it collides with, in the world.
+    engine::Area Bounds() const;
 
 protected:
     void DragBegin(const engine::PointerEvent& event) override;

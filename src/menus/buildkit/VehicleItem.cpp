@@ -21,6 +21,11 @@ void VehicleItem::OnStart() {
     GetTransform().SetLocalScale(Vec3(1.0f));
 }
 
+void VehicleItem::StandStill() {
+    SetMotorSpeed(0.0f);
+    PhysicItem::StandStill();
+}
+
 void VehicleItem::OnBeginClick(const PointerEvent& event) {
     SetMotorSpeed(-speed);
     PhysicItem::OnBeginClick(event);

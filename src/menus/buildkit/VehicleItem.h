@@ -16,6 +16,8 @@ public:
     float speed = 0.0f;  ///< Of the wheels, in degrees per second.
 
     static void Describe(engine::Schema<VehicleItem>& schema);
+    /// Its wheels stop driving too.
+    void StandStill() override;
 
 private:
     void OnStart() override;

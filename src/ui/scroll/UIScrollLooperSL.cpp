@@ -1,6 +1,7 @@
 #include "ui/scroll/UIScrollLooperSL.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
 #include "ui/scroll/BasicGridLayout.h"
@@ -50,6 +51,29 @@ void UIScrollLooperSL::SetToLocalPosition(float localXPos) {
 
 void UIScrollLooperSL::OnWake() {
     if (autoInitOnAwake) InitScroller();
+    Screen::OnResized().Add(this, &UIScrollLooperSL::OnScreenResized);
+}
+
+float UIScrollLooperSL::ShownWidth() const {
+    return scrollRect ? scrollRect->ViewRect().Width() : 0.0f;
+}
+
+bool UIScrollLooperSL::IsLooping() const {
+    return scrollRect && scrollRect->movementType == ScrollView::MovementType::Unrestricted;
+}
+
+// A row that fitted its view before the window changed shape may be too long for it now, or the other way round, and
+// only the set-up lays it out for one or the other.
+void UIScrollLooperSL::OnScreenResized() {
+    m_refit.Stop();
+    m_refit = Start(RefitCR());
+}
+
+Routine UIScrollLooperSL::RefitCR() {
+    co_await Until([this] { return m_scrollerInit; });
+    // The view takes its new size in the layout of the frame.
+    co_await EndOfFrame();
+    if (LoopsIn(ShownWidth()) != IsLooping()) InitScroller();
 }
 
 Routine UIScrollLooperSL::InitScrollerCR(Callback<> onFinished) {
@@ -62,7 +86,8 @@ Routine UIScrollLooperSL::InitScrollerCR(Callback<> onFinished) {
     if (!CollectItems()) co_return;
     co_await EndOfFrame();
     m_margin = MeasureMargin();
-    if (ViewSize(nullptr) > m_margin) SetLooping(false);
+    // What clips the row may be narrower than the screen, and a row that fits the screen but not the clip has to loop.
+    if (!LoopsIn(ShownWidth())) SetLooping(false);
     co_await EndOfFrame();
     m_scrollerInit = true;
     onFinished();

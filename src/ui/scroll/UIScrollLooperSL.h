@@ -4,7 +4,8 @@
 
 namespace SL {
 
-/// A plain row that loops when it is at least one view long.
+/// A plain row that loops when it is at least as long as the view that shows it, which it measures again whenever the
+/// screen takes another shape.
 class UIScrollLooperSL : public ScrollLooper {
 public:
     /// The content's anchored y after a reset.
@@ -25,6 +26,15 @@ public:
 private:
     void OnWake() override;
     engine::Routine InitScrollerCR(engine::Callback<> onFinished);
+    void OnScreenResized();
+    engine::Routine RefitCR();
+
+    /// The width of the scroll view's own viewport.
+    float ShownWidth() const;
+    bool LoopsIn(float viewWidth) const { return viewWidth <= m_margin; }
+    bool IsLooping() const;
+
+    engine::RoutineHandle m_refit;
 };
 
 }  // namespace SL

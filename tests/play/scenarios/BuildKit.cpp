@@ -1,9 +1,7 @@
+#include "play/BuildKit.h"
 #include "engine/physics/Body.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiRect.h"
 #include "menus/buildkit/ItemUIModel.h"
 #include "menus/buildkit/VehicleItem.h"
-#include "play/Player.h"
 
 using namespace engine;
 
@@ -12,29 +10,14 @@ namespace {
 
 using Item = Ref<SL::PhysicItem>;
 
-/// Null while that cell is scrolled out of reach.
-const SL::ItemUIModel* CellInView(Player& player, const std::string& label) {
-    for (const SL::ItemUIModel* cell : FindAll<SL::ItemUIModel>()) {
-        if (cell->label != label) continue;
-        const SceneObject* hit = EventSystem::HitAt(player.PointOf(cell));
-        if (hit && hit->GetInParents<SL::ItemUIModel>() == cell) return cell;
-    }
-    return nullptr;
-}
-
 void ScrollTo(Player& player, const std::string& label) {
-    if (CellInView(player, label)) return;
-    player.Press(player.PointOf(player.Find("RightArrow")));
-    player.WaitFor(label + " to scroll in", [&] { return CellInView(player, label) != nullptr; });
-    player.Wait(0.2f);
-    player.Release();
-    player.Wait(0.3f);
+    player.Expect(ScrollKitShelfTo(player, label, 20.0f), label + " to scroll in");
 }
 
 Item Place(Player& player, const std::string& label, Vec2 where) {
     ScrollTo(player, label);
     const std::size_t before = FindAll<SL::PhysicItem>().size();
-    player.Drag(player.Clumsy(player.PointOf(CellInView(player, label))), player.PointOf(WithZ(where, 0.0f)),
+    player.Drag(player.Clumsy(player.PointOf(KitCellInView(player, label))), player.PointOf(WithZ(where, 0.0f)),
                 player.Paced(0.6f));
     const std::vector<SL::PhysicItem*> items = FindAll<SL::PhysicItem>();
     player.Expect(items.size() == before + 1, "one more item");
@@ -42,11 +25,6 @@ Item Place(Player& player, const std::string& label, Vec2 where) {
     player.Expect(glm::distance(item->GetTransform().Position2D(), where) < 1.0f, label + " where it was put");
     player.Wait(1.0f);
     return item;
-}
-
-void Choose(Player& player, const std::string& category) {
-    player.Tap(player.Find("Categories/" + category));
-    player.Wait(0.4f);
 }
 
 /// Lifts it, and circles a second finger a quarter turn round the first.
@@ -91,15 +69,15 @@ void PlayBuildKit(Player& player) {
     player.Expect(std::abs(cube->rigidbody->Angle()) < 2.0f, "the other items to stay as they are");
     ThrowAway(player, plank);
 
-    Choose(player, "Houses");
+    ChooseKitCategory(player, "Houses");
     Place(player, "WallDoor", {10, -3});
     Place(player, "WallWindow", {13.6f, -3});
     Place(player, "Roof", {11.8f, 0});
-    Choose(player, "Toys");
+    ChooseKitCategory(player, "Toys");
     Place(player, "Duck", {4, 2});
     player.Reach("a house and a duck");
 
-    Choose(player, "Vehicles");
+    ChooseKitCategory(player, "Vehicles");
     const Item truck = Place(player, "Pibbo", {-5, 0});
     const float parkedAt = truck->GetTransform().Position().x;
     player.Tap(truck);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRect.h"
+#include "menus/buildkit/PhysicItem.h"
 #include "minigames/carwash/LavamaticSceneController.h"
 #include "minigames/carwash/Rollcleaner.h"
 #include "minigames/carwash2/LavamaticMinigameControllerV2.h"
@@ -22,6 +23,7 @@
 #include "minigames/pizza/PizzaIngredientsSelector.h"
 #include "minigames/pizza/Spicer.h"
 #include "minigames/shared/InteractableObjectSpawner.h"
+#include "play/BuildKit.h"
 #include "play/Gate.h"
 #include "play/Menus.h"
 #include "play/minigames/Washing.h"
@@ -39,6 +41,9 @@ namespace Scenes = SL::Constants::Scenes;
 
 /// The narrowest shape that the game is laid out for.
 constexpr glm::ivec2 kNarrow{1024, 768};
+/// The narrowest and widest shapes of the game's area, as width over height.
+constexpr float kNarrowestShape = 4.0f / 3.0f;
+constexpr float kWidestShape = 5.0f / 2.0f;
 /// Time for the pictures that come by address and the adapters that wait for them, and the longest that cameras that
 /// glide to a new zoom may take to come to rest.
 constexpr float kSettleSeconds = 1.0f;
@@ -63,6 +68,21 @@ constexpr float kFingertip = 40.0f;
 constexpr float kLongestShakerStep = 1.5f;
 /// Points along each side of a widget at which a finger is tried.
 constexpr int kWidgetSamples = 5;
+/// Where the build kit's toys are put, in shares of the screen's width: a vehicle that a 4:3 window's edge cuts or
+/// leaves out when it was 16:9 or wider, and a block that the edge leaves out when it was 5:2, and that lies in the way
+/// of the vehicle coming back when it was 16:9.
+constexpr float kToyPlaces[] = {0.93f, 0.78f};
+/// How high above the screen's bottom they are let go, in shares of its height.
+constexpr float kToyDropHeight = 0.55f;
+/// How far a finger drags a toy after the change of shape, in shares of the screen's width, and the least it must
+/// then have moved, in world units.
+constexpr float kToyDrag = 0.2f;
+constexpr float kToyMoved = 2.0f;
+/// How far from upright a toy at rest may lean, in degrees.
+constexpr float kUprightDegrees = 10.0f;
+/// Time enough for the shelf's arrow to bring in its last item, and for a toy to come to rest.
+constexpr float kShelfSeconds = 10.0f;
+constexpr float kToyRestSeconds = 1.5f;
 
 /// Every scene that the game or its demos open. The road is reached through the menus, as the others need not be.
 const std::vector<std::string> kScenes = {
@@ -453,6 +473,67 @@ void SpiceAcross(Player& player, glm::ivec2 from, glm::ivec2 to) {
                   fmt::format("the shakers to come home without a jump, not with one of {:.1f}", longestStep));
 }
 
+/// Degrees away from upright, either way.
+float Lean(float degrees) {
+    const float turned = std::fmod(std::abs(degrees), 360.0f);
+    return std::min(turned, 360.0f - turned);
+}
+
+/// Whether a window of that shape shows the game wider than one of the other, between bars or not.
+bool IsWider(glm::ivec2 shape, glm::ivec2 than) {
+    const auto shown = [](glm::ivec2 window) {
+        return std::clamp(static_cast<float>(window.x) / static_cast<float>(window.y), kNarrowestShape, kWidestShape);
+    };
+    return shown(shape) > shown(than) + kSizeTolerance;
+}
+
+std::vector<Ref<SL::PhysicItem>> PutToysAtTheEdge(Player& player) {
+    std::vector<Ref<SL::PhysicItem>> toys;
+    for (const auto& [category, label] : {std::pair("Vehicles", "Grumo"), std::pair("Blocks", "CubeStar")}) {
+        ChooseKitCategory(player, category);
+        const float share = kToyPlaces[toys.size()];
+        toys.push_back(TakeKitItem(player, label, player.At(share, kToyDropHeight)));
+    }
+    return toys;
+}
+
+/// Whole in view, upright, and it follows a finger.
+void ExpectWithinReach(Player& player, const Ref<SL::PhysicItem>& toy, const std::string& how) {
+    player.Expect(toy != nullptr, "the toy to stay " + how);
+    const std::string what = fmt::format("{} {}", toy->GetObject().Name(), how);
+    player.Expect(player.ShowsWhole(KitItemBounds(*toy)), what + " to be whole in view");
+    player.Expect(Lean(toy->rigidbody->Angle()) < kUprightDegrees,
+                  fmt::format("{} to stand upright, not at {:.0f} degrees", what, toy->rigidbody->Angle()));
+    const Vec2 before = toy->GetTransform().Position2D();
+    const Vec2 grip = player.PointOf(toy.Get());
+    player.Press(grip);
+    player.Slide(grip - Vec2(kToyDrag * Screen::Size().x, 0.0f), 0.6f);
+    player.Release();
+    player.Wait(kToyRestSeconds);
+    player.Expect(toy && before.x - toy->GetTransform().Position().x > kToyMoved, what + " to follow a finger");
+}
+
+/// Toys put at the build kit's right edge, which only a narrower window can put out of reach, and the window then
+/// given the other shape: each toy is whole in view, upright, and follows a finger, and a held arrow brings in the
+/// shelf's last item.
+void BuildAtTheEdgeAcross(Player& player, glm::ivec2 from, glm::ivec2 to) {
+    Open(player, "Demo_BuildKit", from);
+    player.Wait(kSettleSeconds);
+    const std::vector<Ref<SL::PhysicItem>> toys =
+        IsWider(from, to) ? PutToysAtTheEdge(player) : std::vector<Ref<SL::PhysicItem>>();
+    player.Reach(fmt::format("the build kit at {}", Describe(from)));
+    player.Resize(to);
+    player.Wait(kToyRestSeconds);
+    player.Reach(fmt::format("the build kit made {}", Describe(to)));
+
+    const std::string how = fmt::format("at {} after {}", Describe(to), Describe(from));
+    for (const Ref<SL::PhysicItem>& toy : toys) ExpectWithinReach(player, toy, how);
+    const std::string last = LastKitItem();
+    player.Expect(ScrollKitShelfTo(player, last, kShelfSeconds),
+                  fmt::format("the shelf's arrow {} to bring in its last item, {}", how, last));
+    player.Reach(fmt::format("the shelf's last item at {}", Describe(to)));
+}
+
 const std::vector<std::pair<std::string, Moment>> kRounds = {
     {Scenes::Pizza, {"the toppings", &ComeToToppings}},
     {Scenes::Carwash, {"the shower", &ComeToShower}},
@@ -476,6 +557,10 @@ void PlayReshapeRound(Player& player) {
         SpiceAcross(player, kNarrow, other);
         SpiceAcross(player, other, kNarrow);
     }
+    if (only.empty() || only == "Demo_BuildKit") {
+        BuildAtTheEdgeAcross(player, other, kNarrow);
+        BuildAtTheEdgeAcross(player, kNarrow, other);
+    }
 }
 
 const Scenario kReshape("reshape", "every scene, entered at 4:3 and at --size and then given the other, fills its area",
@@ -484,7 +569,7 @@ const Scenario kReshapeRound(
     "reshape-round",
     "the pizza's toppings, both car washes' showers, the paint shop's buckets and the parents' "
     "settings, reached at 4:3 and at --size and then given the other, keep in reach what a "
-    "child can touch, and a held topping stays held",
+    "child can touch, a held topping stays held, and the build kit's toys and shelf stay in reach",
     &PlayReshapeRound);
 
 }  // namespace
