@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     if (Process::IsAskedToEnd()) return EXIT_SUCCESS;
 
     Engine engine(EngineOptionsFor(options, data));
-    window->FitScreen();
+    window->FitScreenToWindow();
     if (!app::Launch(options.scene)) return EXIT_FAILURE;
     window->Run([isFirst = true]() mutable {
         Graphics::DrawFrame();

@@ -70,7 +70,7 @@ Signal<>& OnResized() {
     return Service<Surface>().onResized;
 }
 
-void FitWindow(int width, int height) {
+void FitToWindow(int width, int height) {
     const glm::ivec2 window(std::max(width, 1), std::max(height, 1));
     Place(window, FitArea(window));
 }

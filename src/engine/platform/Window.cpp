@@ -181,13 +181,13 @@ Window::~Window() {
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(m_window, event);
     if (Process::IsAskedToEnd()) Engine::Current().Quit();
-    FitScreen();
+    FitScreenToWindow();
 }
 
-void Window::FitScreen() {
+void Window::FitScreenToWindow() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
-    Screen::FitWindow(width, height);
+    Screen::FitToWindow(width, height);
 }
 
 void Window::Resize(int width, int height) {

@@ -44,7 +44,7 @@ public:
     void PollEvents();
     /// Gives the game's area the window's drawable as it is now, as each poll of the events does: for the start, so
     /// that the first scene is laid out for the window it shows in, whatever size was asked for.
-    void FitScreen();
+    void FitScreenToWindow();
 
     /// As a person does by dragging its border. The game sees the new size with the next events.
     void Resize(int width, int height);
