@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Memory.h"
 #include "engine/platform/Process.h"
+#include "engine/render/Pixels.h"
 
 namespace engine {
 namespace {
@@ -204,6 +205,16 @@ void Window::AwaitFrame(Clock::time_point due) {
         if (DrawableSize(m_window) != size || Engine::Current().WantsToQuit()) return;
     }
     std::this_thread::sleep_until(due);
+}
+
+void Window::SetIcon(const Pixels& picture) {
+    // The surface only borrows the pixels, and the window keeps a copy of its own.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.data.data()), picture.width, picture.height, 32,
+                                           picture.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return Log::Error("The window's icon cannot be set ({})", SDL_GetError());
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::Resize(int width, int height) {

@@ -14,6 +14,7 @@ namespace engine {
 namespace Memory {
 class PageReturner;
 }
+struct Pixels;
 
 struct WindowOptions {
     std::string title = {};
@@ -47,6 +48,9 @@ public:
     /// draws do: for the start, so that the first scene is laid out for the window it shows in, whatever size was asked
     /// for.
     void FitScreenToWindow();
+
+    /// What the desktop shows for the window, as in its task bar and its switcher.
+    void SetIcon(const Pixels& picture);
 
     /// As a person does by dragging its border. The game sees the new size with the next events, or at the latest when
     /// it draws its next frame.
