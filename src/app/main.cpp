@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/Launch.h"
+#include "engine/content/Assets.h"
 #include "engine/content/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,10 +15,17 @@
 #include "engine/platform/Process.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
+#include "engine/render/backend/Svg.h"
 
 using namespace engine;
 
 namespace {
+
+/// The picture that the desktop entry shows for the game, installed beside it.
+constexpr std::string_view kIcon = "Stonelay/Art/Vehicles/Pictures/app_icon.svg";
+/// As large as a desktop shows a window's icon, in its switcher, so that it need only shrink it.
+constexpr int kIconSide = 128;
 
 /// How long the devices may take to close once all is saved, which takes them milliseconds when all is well.
 constexpr std::chrono::seconds kLongestTeardown(3);
@@ -66,6 +74,12 @@ EngineOptions EngineOptionsFor(const Options& options, const app::DataFolder& da
     return result;
 }
 
+void ShowIcon(Window& window) {
+    const AssetRef<Picture> icon = Assets::Load<Picture>(kIcon);
+    if (!icon || !icon->Drawing()) return Log::Error("{}: the window's icon is not a drawing", kIcon);
+    window.SetIcon(icon->Drawing()->Rasterize(kIconSide, kIconSide));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +104,8 @@ int main(int argc, char** argv) {
     if (Process::IsAskedToEnd()) return EXIT_SUCCESS;
 
     Engine engine(EngineOptionsFor(options, data));
-    window->FitScreen();
+    ShowIcon(*window);
+    window->FitScreenToWindow();
     if (!app::Launch(options.scene)) return EXIT_FAILURE;
     window->Run([isFirst = true]() mutable {
         Graphics::DrawFrame();

@@ -82,7 +82,7 @@ void Player::Launch(const std::string& firstScene) {
                                    .seed = m_options.seed,
                                    .wallClockAtLaunch = TestClock(m_options.seed) + m_frames * 16'667LL});
     for (const auto& [key, value] : m_settings) Settings::Set(key, value);
-    Screen::FitWindow(size.x, size.y);
+    Screen::FitToWindow(size.x, size.y);
     Expect(app::Launch(firstScene), "the game to start");
     if (!firstScene.empty()) WaitForScene(firstScene);
 }
@@ -297,7 +297,7 @@ void Player::Resize(glm::ivec2 size) {
     for (const auto& [finger, point] : m_fingers) {
         m_fingersInWindow[finger] = Screen::ToWindow(point) * Vec2(m_windowBeforeResize);
     }
-    m_isThroughWindow ? m_window->Resize(size.x, size.y) : Screen::FitWindow(size.x, size.y);
+    m_isThroughWindow ? m_window->Resize(size.x, size.y) : Screen::FitToWindow(size.x, size.y);
     KeepFingersInWindow();
 }
 

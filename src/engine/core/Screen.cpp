@@ -76,7 +76,7 @@ Signal<>& OnRefit() {
     return Service<Surface>().onRefit;
 }
 
-void FitWindow(int width, int height) {
+void FitToWindow(int width, int height) {
     const glm::ivec2 window(std::max(width, 1), std::max(height, 1));
     Place(window, FitArea(window));
 }

@@ -30,7 +30,7 @@ bool Contains(Vec2 pixel);
 
 /// The window's drawable took this size. The game's area becomes all of it or, where its shape is narrower or wider
 /// than the game is laid out for, the widest part of it that has the nearest shape that is, in its middle.
-void FitWindow(int width, int height);
+void FitToWindow(int width, int height);
 /// The game's area took this size, and is all of the window: for tests of the engine.
 void Resize(int width, int height);
 /// When the game's area changes size. The views take the new size here: the cameras' sizes and zooms. The canvases

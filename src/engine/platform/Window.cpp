@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Memory.h"
 #include "engine/platform/Process.h"
+#include "engine/render/Pixels.h"
 
 namespace engine {
 namespace {
@@ -134,6 +135,12 @@ glm::ivec2 FullscreenSize(const WindowOptions& options) {
     return {display.w, display.h};
 }
 
+glm::ivec2 DrawableSize(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return {width, height};
+}
+
 /// A little under a frame at the rate the game asked for, so that a display of that rate sets the pace itself.
 std::chrono::microseconds ShortestFrame() {
     constexpr std::chrono::microseconds kShortestAtSixty(16'400);
@@ -181,13 +188,33 @@ Window::~Window() {
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(m_window, event);
     if (Process::IsAskedToEnd()) Engine::Current().Quit();
-    FitScreen();
+    FitScreenToWindow();
 }
 
-void Window::FitScreen() {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
-    Screen::FitWindow(width, height);
+void Window::FitScreenToWindow() {
+    const glm::ivec2 size = DrawableSize(m_window);
+    Screen::FitToWindow(size.x, size.y);
+}
+
+void Window::AwaitFrame(Clock::time_point due) {
+    using std::chrono::milliseconds;
+    const glm::ivec2 size = DrawableSize(m_window);
+    for (auto left = due - Clock::now(); left >= milliseconds(1); left = due - Clock::now()) {
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(duration_cast<milliseconds>(left).count())) == 0) continue;
+        PollEvents();
+        if (DrawableSize(m_window) != size || Engine::Current().WantsToQuit()) return;
+    }
+    std::this_thread::sleep_until(due);
+}
+
+void Window::SetIcon(const Pixels& picture) {
+    // The surface only borrows the pixels, and the window keeps a copy of its own.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.data.data()), picture.width, picture.height, 32,
+                                           picture.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return Log::Error("The window's icon cannot be set ({})", SDL_GetError());
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::Resize(int width, int height) {
@@ -210,17 +237,23 @@ void Window::Report(PointerDevice device, PointerAction action, Vec2 point, int 
 }
 
 void Window::Run(const std::function<void()>& draw) {
-    using Clock = std::chrono::steady_clock;
     Engine& engine = Engine::Current();
+    // The window may have changed size while the frame was updated, after the events were polled. The system already
+    // shows the old picture cut or stretched to the new size, and a frame drawn for the old size would go on doing so.
+    const auto drawForTheSizeShown = [&] {
+        SDL_PumpEvents();
+        FitScreenToWindow();
+        draw();
+    };
     for (auto last = Clock::now(); !engine.WantsToQuit();) {
-        std::this_thread::sleep_until(last + ShortestFrame());
+        AwaitFrame(last + ShortestFrame());
         const auto now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
         PollEvents();
         // A quit asked for since the last frame, as one asked for during the start, draws no more.
         if (engine.WantsToQuit()) break;
         if (engine.IsPaused()) continue;
-        engine.Frame(elapsed.count(), draw);
+        engine.Frame(elapsed.count(), drawForTheSizeShown);
         SDL_GL_SwapWindow(m_window);
     }
 }

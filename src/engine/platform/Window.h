@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@ namespace engine {
 namespace Memory {
 class PageReturner;
 }
+struct Pixels;
 
 struct WindowOptions {
     std::string title = {};
@@ -42,18 +44,28 @@ public:
     void Run(const std::function<void()>& draw);
     /// Handles what the system has reported since it was last asked: the mouse, touches, keys, focus and size.
     void PollEvents();
-    /// Gives the game's area the window's drawable as it is now, as each poll of the events does: for the start, so
-    /// that the first scene is laid out for the window it shows in, whatever size was asked for.
-    void FitScreen();
+    /// Gives the game's area the window's drawable as it is now, as each poll of the events and each frame before it
+    /// draws do: for the start, so that the first scene is laid out for the window it shows in, whatever size was asked
+    /// for.
+    void FitScreenToWindow();
 
-    /// As a person does by dragging its border. The game sees the new size with the next events.
+    /// What the desktop shows for the window, as in its task bar and its switcher.
+    void SetIcon(const Pixels& picture);
+
+    /// As a person does by dragging its border. The game sees the new size with the next events, or at the latest when
+    /// it draws its next frame.
     void Resize(int width, int height);
     /// Puts what the device reports when a person acts into the window's queue, for a program that stands in for a
     /// person. `point` is in the game's pixels from the bottom left; `finger` tells a touch screen's fingers apart.
     void Report(PointerDevice device, PointerAction action, Vec2 point, int finger = 0);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     Window() = default;
+    /// Until the next frame is due, handles the window's events as they come. A change of the drawable's size ends the
+    /// wait, so that the picture for the new size follows at once, where the old one would be shown a frame longer.
+    void AwaitFrame(Clock::time_point due);
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;

@@ -20,7 +20,7 @@ TEST_F(ScreenTest, TheGameTakesTheWidestPartOfTheWindowWhoseShapeItIsLaidOutFor)
         {{1023, 768}, {1023, 767}, {0, 0}},     {{1, 1}, {1, 1}, {0, 0}},
     };
     for (const Case& shape : cases) {
-        Screen::FitWindow(shape.window.x, shape.window.y);
+        Screen::FitToWindow(shape.window.x, shape.window.y);
         EXPECT_EQ(Screen::WindowSize(), shape.window);
         EXPECT_EQ(glm::ivec2(Screen::Size()), shape.area) << shape.window.x << "x" << shape.window.y;
         EXPECT_EQ(Screen::Origin(), shape.origin) << shape.window.x << "x" << shape.window.y;
@@ -28,7 +28,7 @@ TEST_F(ScreenTest, TheGameTakesTheWidestPartOfTheWindowWhoseShapeItIsLaidOutFor)
 }
 
 TEST_F(ScreenTest, PointsOfTheWindowMapThroughTheBars) {
-    Screen::FitWindow(1000, 1000);  // a game 750 pixels tall, between bars 125 pixels tall
+    Screen::FitToWindow(1000, 1000);  // a game 750 pixels tall, between bars 125 pixels tall
     EXPECT_EQ(Screen::FromWindow({0.0f, 1.0f}), Vec2(0, -125));
     EXPECT_EQ(Screen::FromWindow({0.5f, 0.5f}), Vec2(500, 375));
     EXPECT_EQ(Screen::FromWindow({1.0f, 0.125f}), Vec2(1000, 750));
@@ -43,12 +43,12 @@ TEST_F(ScreenTest, PointsOfTheWindowMapThroughTheBars) {
 TEST_F(ScreenTest, OnlyANewSizeOfTheGameIsAResize) {
     int resizes = 0;
     Screen::OnResized().Add(kNoOwner, [&] { ++resizes; });
-    Screen::FitWindow(720, 1280);
-    Screen::FitWindow(720, 1000);
+    Screen::FitToWindow(720, 1280);
+    Screen::FitToWindow(720, 1000);
     EXPECT_EQ(resizes, 1) << "the bars only grew";
     EXPECT_EQ(Screen::Origin(), glm::ivec2(0, 230));
-    Screen::FitWindow(720, 540);
-    Screen::FitWindow(720, 300);
+    Screen::FitToWindow(720, 540);
+    Screen::FitToWindow(720, 300);
     EXPECT_EQ(resizes, 2);
     EXPECT_EQ(Screen::Origin(), glm::ivec2(0, 0));
 }

@@ -77,7 +77,7 @@ TEST_F(Touches, HeldStillStayOnTheirPointOfTheWindowAsItChangesSize) {
 }
 
 TEST_F(Touches, AFingerThatLandsOnABarIsNoTouchAndOneThatSlidesOntoItStaysAtTheEdge) {
-    Screen::FitWindow(720, 1280);  // a game 540 pixels tall, between bars 370 pixels tall
+    Screen::FitToWindow(720, 1280);  // a game 540 pixels tall, between bars 370 pixels tall
     const auto press = [](std::int64_t pointer, float x, float y) { Input::Land(pointer, Screen::FromWindow({x, y})); };
     const auto move = [](std::int64_t pointer, float x, float y) { Input::Move(pointer, Screen::FromWindow({x, y})); };
     press(1, 0.5f, 0.1f);

@@ -1,12 +1,50 @@
 #include "engine/platform/Window.h"
 
+#include <GLES3/gl3.h>
+
+#include <array>
+
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
+
+/// Changes the window's size once, while a frame is being updated: a person's drag does not wait for the next poll.
+struct ResizerInUpdate : Component {
+    Window* window = nullptr;
+    glm::ivec2 size{0};
+    void OnUpdate() override {
+        if (window) std::exchange(window, nullptr)->Resize(size.x, size.y);
+    }
+};
+
+struct DrawnFrame {
+    glm::ivec2 window{0};
+    std::array<GLint, 4> viewport{};
+};
+
+using WindowFrames = EngineFixture;
+
+// A frame drawn for the old size shows, in the new window, a corner of the old picture or a picture cut by the edge.
+TEST_F(WindowFrames, AFrameIsDrawnForTheSizeTheWindowHasWhenItIsDrawn) {
+    OpenWindow(640, 480);
+    auto& resizer = Spawn<ResizerInUpdate>();
+    resizer.window = &GetWindow();
+    resizer.size = {1000, 1000};  // a game 750 pixels tall, between bars 125 pixels tall
+    DrawnFrame drawn;
+    GetWindow().Run([&] {
+        Graphics::DrawFrame();
+        drawn = {Screen::WindowSize(), {}};
+        glGetIntegerv(GL_VIEWPORT, drawn.viewport.data());
+        Engine::Current().Quit();
+    });
+    EXPECT_EQ(drawn.window, glm::ivec2(1000, 1000));
+    EXPECT_THAT(drawn.viewport, testing::ElementsAre(0, 125, 1000, 750));
+}
 
 /// What a person does through a device shows in the game where it was done, as the window's own events.
 class WindowEvents : public EngineFixture, public testing::WithParamInterface<PointerDevice> {

@@ -152,7 +152,7 @@ TEST_F(Drawing, NothingIsDrawnBelowAnOpaqueOverlayUntilItLifts) {
 }
 
 TEST_F(Drawing, AWindowOfAnotherShapeShowsTheGameBetweenPlainBars) {
-    Screen::FitWindow(kScreenSide, kScreenSide);  // the game 240 pixels tall, between bars 40 pixels tall
+    Screen::FitToWindow(kScreenSide, kScreenSide);  // the game 240 pixels tall, between bars 40 pixels tall
     camera->background = Color::Hex(kBlue);
     Sprite("sprite: test_square", "position: [0, 7]");
     Spawn(R"({name: Fade, components: [Canvas: {order: 5}, RawImage: {color: '#FF000080'}]})");
