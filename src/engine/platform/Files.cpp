@@ -33,8 +33,7 @@ constexpr size_t kUniqueLength = 6;
 constexpr int kMostUniqueTries = 100;  ///< A name taken that often is no bad luck: the folder is full of them.
 
 constexpr const char* kAsideSuffix = ".unreadable";
-constexpr int kMostAsides = 100;    ///< Beyond that, something is wrong that setting aside will not mend.
-constexpr mode_t kFileMode = 0666;  ///< Narrowed by the umask, as any program's files are.
+constexpr int kMostAsides = 100;  ///< Beyond that, something is wrong that setting aside will not mend.
 
 std::error_code LastError() {
     return {errno, std::generic_category()};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -7,6 +9,9 @@
 
 /// Whole-file access for saves and caches. Nothing here throws.
 namespace engine::Files {
+
+/// What the game's files are made with, narrowed by the umask as any program's files are.
+inline constexpr mode_t kFileMode = 0666;
 
 /// True for a regular file.
 bool Exists(const std::string& path);
