@@ -213,7 +213,9 @@ std::error_code MakeFolders(const fs::path& folder) {
     // A new folder is only an entry of its parent, which a power cut loses unless the parent is on the disk too.
     if (fs::create_directory(folder, failure)) SyncFolder(parent);
     if (std::error_code ignored; fs::is_directory(folder, ignored)) return {};
-    return failure ? failure : std::make_error_code(std::errc::not_a_directory);
+    // What exists there is no folder, as when a file took the place of the data folder: that is the reason.
+    if (!failure || failure == std::errc::file_exists) return std::make_error_code(std::errc::not_a_directory);
+    return failure;
 }
 
 /// The disk has no room left, or none of what this user may fill.

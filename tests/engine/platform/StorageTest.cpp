@@ -359,6 +359,24 @@ TEST_F(StorageTest, NamesAndRemovalsStayInTheirFolder) {
     EXPECT_TRUE(Files::Exists(outside));
 }
 
+// Each save said "File exists", for the file standing where the folder was to be made again.
+TEST_F(StorageTest, PreferencesThatCannotBeSavedSayWhyOnce) {
+    fs::remove_all(DataFolder());
+    ASSERT_TRUE(Files::Write(DataFolder().string() + ".file", "mine"));
+    fs::rename(DataFolder().string() + ".file", DataFolder());
+    for (int save = 0; save < 3; ++save) {
+        Preferences::SetInt("volume", save);
+        Preferences::Save();
+    }
+    const std::string failure =
+        (DataFolder() / "preferences.json").string() +
+        ": the preferences could not be saved: " + std::make_error_code(std::errc::not_a_directory).message();
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(failure));
+    log.TakeError(failure);
+    fs::remove(DataFolder());
+    Restart();
+}
+
 /// Puts in the place of a file something that is there but cannot be read, and tells whether it is still whole.
 struct Obstacle {
     const char* name;
