@@ -11,10 +11,12 @@
 #include <random>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/OpenFolder.h"
 
 namespace engine::Files {
 namespace {
@@ -332,11 +334,41 @@ bool MakeFolder(const std::string& path) {
     return !IsKept(path) && !MakeFolders(path);
 }
 
+namespace {
+
+/// Empties the folder of all that is seen through its own mount, and follows no link. True when nothing is left.
+bool Empty(const OpenFolder& folder) {
+    std::vector<std::string> names;
+    std::vector<std::string> folders;
+    const bool isListed = folder.List([&](const dirent& entry) {
+        (folder.TypeOf(entry) == DT_DIR ? folders : names).emplace_back(entry.d_name);
+        return true;
+    });
+    bool isEmptied = isListed;
+    for (const std::string& name : folders) {
+        const std::optional<OpenFolder> inner = folder.OpenWithin(name);
+        isEmptied &= inner && Empty(*inner) && unlinkat(folder.Handle(), name.c_str(), AT_REMOVEDIR) == 0;
+    }
+    // A file bound in its place cannot be unlinked, so nothing that it stands for goes.
+    for (const std::string& name : names) isEmptied &= unlinkat(folder.Handle(), name.c_str(), 0) == 0;
+    return isEmptied;
+}
+
+}  // namespace
+
 bool Remove(const std::string& path) {
     if (!IsInside(path, Device::DataFolder()) || IsKept(path)) return false;
-    std::error_code failure;
-    fs::remove_all(path, failure);
-    return !failure;
+    fs::path relative = Normalised(path).lexically_relative(Normalised(Device::DataFolder()));
+    if (relative.filename().empty()) relative = relative.parent_path();  // After a closing slash.
+    const OpenFolder top(AT_FDCWD, Device::DataFolder().c_str());
+    const std::optional<OpenFolder> parent = top ? top.OpenWithin(relative.parent_path()) : std::nullopt;
+    if (!parent) return !IsPresent(path);
+    const std::string name = relative.filename();
+    struct stat status {};
+    if (fstatat(parent->Handle(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!S_ISDIR(status.st_mode)) return unlinkat(parent->Handle(), name.c_str(), 0) == 0;
+    const std::optional<OpenFolder> folder = parent->OpenWithin(name);
+    return folder && Empty(*folder) && unlinkat(parent->Handle(), name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 bool IsSafeName(std::string_view name) {

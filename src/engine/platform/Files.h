@@ -65,7 +65,9 @@ bool KeepUnreadable(const std::string& path, std::string_view reason);
 /// afterwards.
 bool MakeFolder(const std::string& path);
 
-/// Removes a file, or a folder with all in it. Refuses whatever is not inside the data folder.
+/// Removes a file, or a folder with all in it, but never what is seen through another mount than the data folder's,
+/// as a folder bound into it is, nor what a link leads to. Refuses whatever is not inside the data folder. True when
+/// nothing is left.
 bool Remove(const std::string& path);
 
 /// True when the text names an entry of a folder and nothing else, so that it may come from a server.
