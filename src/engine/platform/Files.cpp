@@ -231,11 +231,22 @@ fs::path Normalised(const std::string& path) {
     return fs::absolute(path, ignored).lexically_normal();
 }
 
-/// Whether the path lies in a data folder that this run only reads.
+/// Whether the path is one that a run without a data folder built on it, which is relative.
+bool IsBelowNoFolder(const fs::path& path) {
+    return Engine::IsRunning() && !Device::HasDataFolder() && path.is_relative();
+}
+
+/// Whether the path lies where this run writes nothing: in a data folder that it only reads, or below none.
 bool IsKept(const fs::path& path) {
     if (!Engine::IsRunning() || Device::IsDataFolderWritable()) return false;
+    if (!Device::HasDataFolder()) return path.is_relative();
     const fs::path relative = Normalised(path).lexically_relative(Normalised(Device::DataFolder()));
     return !relative.empty() && *relative.begin() != "..";
+}
+
+/// Why a write at a path that `IsKept` is refused.
+std::string WhyKept() {
+    return Device::HasDataFolder() ? "the data folder is only read in this run" : "this run has no data folder";
 }
 
 }  // namespace
@@ -251,10 +262,11 @@ bool IsUnfinishedName(std::string_view name) {
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    return !IsBelowNoFolder(path) && fs::is_regular_file(path, ignored);
 }
 
 std::optional<std::string> Read(const std::string& path, std::string* error, std::size_t most) {
+    if (IsBelowNoFolder(path)) return std::nullopt;
     std::string reason;
     std::optional<std::string> bytes = ReadWithin(path, most, reason);
     if (reason.empty()) return bytes;
@@ -268,7 +280,7 @@ std::optional<std::string> Read(const std::string& path, std::string* error, std
 
 bool Write(const std::string& path, std::string_view bytes, WriteError* error) {
     if (IsKept(path)) {
-        if (error) *error = {.reason = "the data folder is only read in this run", .isKept = true};
+        if (error) *error = {.reason = WhyKept(), .isKept = true};
         return false;
     }
     const fs::path folder = fs::path(path).parent_path();
@@ -357,7 +369,7 @@ bool Empty(const OpenFolder& folder) {
 }  // namespace
 
 bool Remove(const std::string& path) {
-    if (!IsInside(path, Device::DataFolder()) || IsKept(path)) return false;
+    if (!Device::HasDataFolder() || !IsInside(path, Device::DataFolder()) || IsKept(path)) return false;
     fs::path relative = Normalised(path).lexically_relative(Normalised(Device::DataFolder()));
     if (relative.filename().empty()) relative = relative.parent_path();  // After a closing slash.
     const OpenFolder top(AT_FDCWD, Device::DataFolder().c_str());
