@@ -12,62 +12,40 @@
 using namespace engine;
 
 namespace app {
-namespace {
 
-namespace fs = std::filesystem;
-
-const std::string kOwnFolderPrefix = kName + "-";
-
-/// Nothing can be below a file, so a run that plays from there reads nothing, and writes nothing, as in a folder that
-/// is only read.
-const fs::path kNowhere = "/dev/null";
-
-}  // namespace
-
-DataFolder DataFolder::Choose(const std::optional<fs::path>& wanted) {
+DataFolder DataFolder::Choose(const std::optional<std::filesystem::path>& wanted) {
     std::string reason;
     if (wanted) Files::MakeFolder(*wanted);
     const Files::Access access = wanted ? Files::FolderAccess(*wanted, &reason) : Files::Access::None;
-    if (access == Files::Access::ReadAndWrite) return {*wanted, Kind::Saved};
+    if (access == Files::Access::ReadAndWrite) return DataFolder(Written{*wanted, std::nullopt});
     if (access == Files::Access::Read) {
         Log::Warning(
             "The data folder {} cannot be written ({}), so the saved settings are used and nothing new is saved",
             wanted->string(), reason);
-        return {*wanted, Kind::Kept};
+        return DataFolder(Read{*wanted});
     }
     const std::string fault = wanted ? fmt::format("The data folder {} cannot be used ({})", wanted->string(), reason)
                                      : "No data folder can be had, since no home is known";
-    std::string ownFault;
-    std::optional<RunFolder> own = RunFolder::Make(kOwnFolderPrefix, &ownFault);
-    if (!own) {
-        Log::Warning("{}, nor can a folder for this run alone be made in the temporary files ({}), so nothing is saved",
-                     fault, ownFault);
-        return {kNowhere, Kind::None};
-    }
-    Log::Warning("{}, so nothing is saved: this run keeps what it needs in {} until it ends", fault,
-                 own->Path().string());
-    return DataFolder(std::move(*own));
+    Log::Warning("{}, so nothing is saved, and what this run downloads is kept only while it plays", fault);
+    return DataFolder(Nowhere{});
 }
 
-DataFolder::~DataFolder() {
-    Leave();
+std::filesystem::path DataFolder::Path() const {
+    if (const Written* written = std::get_if<Written>(&m_place)) return written->path;
+    if (const Read* read = std::get_if<Read>(&m_place)) return read->path;
+    return {};
 }
 
 bool DataFolder::Claim() {
-    // A folder of the run's own is held since it was made, and one that is not written undoes nobody's saves.
-    if (m_kind != Kind::Saved) return true;
-    m_lock = ClaimDataFolder(m_path);
-    return m_lock.has_value();
+    // A folder that is not written undoes nobody's saves.
+    Written* written = std::get_if<Written>(&m_place);
+    if (!written) return true;
+    written->lock = ClaimDataFolder(written->path);
+    return written->lock.has_value();
 }
 
 void DataFolder::Leave() {
-    m_lock.reset();
-    if (m_own) m_own->Remove();
-    m_own.reset();
-}
-
-std::jthread ClearFoldersOfKilledRuns() {
-    return std::jthread([](std::stop_token stop) { RunFolder::ClearLeftBehind(kOwnFolderPrefix, std::move(stop)); });
+    if (Written* written = std::get_if<Written>(&m_place)) written->lock.reset();
 }
 
 std::optional<glm::ivec2> ParseSize(const std::string& text) {
@@ -91,7 +69,6 @@ std::optional<FolderLock> ClaimDataFolder(const std::filesystem::path& folder) {
         case FolderLock::State::Held:
             // Nobody else writes here now, so what is unfinished was left by a run that was killed.
             Files::ClearUnfinished(folder);
-            RunFolder::Unmark(folder);
             break;
         case FolderLock::State::NotLockable:
             break;

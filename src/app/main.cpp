@@ -69,8 +69,10 @@ EngineOptions EngineOptionsFor(const Options& options, const app::DataFolder& da
                          .isDataFolderWritable = data.IsWritable(),
                          .seed = std::random_device()(),
                          .usesDevices = true};
+    // A run without a data folder takes no settings from where it was started.
     const std::filesystem::path usersSettings = result.dataFolder / "settings.yaml";
-    if (result.settingsFile.empty() && IsPresent(usersSettings)) result.settingsFile = usersSettings;
+    if (result.settingsFile.empty() && !result.dataFolder.empty() && IsPresent(usersSettings))
+        result.settingsFile = usersSettings;
     return result;
 }
 
@@ -93,8 +95,6 @@ int main(int argc, char** argv) {
 
     app::DataFolder data = app::DataFolder::Choose(DataFolderFor(options));
     if (!data.Claim()) return EXIT_FAILURE;
-    // Only once the data folder is this run's, so that it is never taken for one that a killed run left.
-    const std::jthread clearing = app::ClearFoldersOfKilledRuns();
 
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the option's check has already parsed it.
     const glm::ivec2 size = *app::ParseSize(options.size);

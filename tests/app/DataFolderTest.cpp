@@ -10,7 +10,7 @@
 
 #include <chrono>
 #include <csignal>
-#include <memory>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -286,34 +286,24 @@ TEST(DataFolder, ASecondGameOnItSaysSoInOneLineAndLeavesItAlone) {
     EXPECT_EQ(Read(saved), R"({"age": 3})");
 }
 
-TEST(DataFolder, WhereNoneCanBeHadTheGameSaysSoInOneLineAndPlaysWithoutSavingAnything) {
+TEST(DataFolder, WhereNoneCanBeHadTheGameSaysSoInOneLineAndPlaysWithoutWritingAnything) {
     const TempFolder started;
     const fs::path file = started.Write("notes.txt", "mine");
-    const bool isRoot = geteuid() == 0;
     struct Place {
         const char* name;
         std::string folder;
         const char* reason;
-        bool isTemporaryWritable = true;
     };
     const Place kPlaces[] = {
         {"AFolderThatIsAFile", file, "it is not a folder"},
         {"ARelativeFolderThatCannotBeMade", "notes.txt/stonelay", "Not a directory"},
-        {"NorATemporaryFolderThatCannotBeWritten", file, "it is not a folder", false},
     };
-    for (const auto& [name, folder, reason, isTemporaryWritable] : kPlaces) {
+    for (const auto& [name, folder, reason] : kPlaces) {
         SCOPED_TRACE(name);
         const TempFolder temporary;
-        const bool isMounted = !isTemporaryWritable && isRoot;
-        if (!isTemporaryWritable && !isRoot)
-            fs::permissions(temporary.Path(), fs::perms::owner_write, fs::perm_options::remove);
-        const std::vector<std::string> played = {"--data-dir", folder, "--size", "320x200"};
-        const Ending game = RunGame(played, {.workingFolder = started.Path(),
-                                             .environment = {{"TMPDIR", temporary.Path().c_str()}},
-                                             .isPlayed = true,
-                                             .readOnly = isMounted ? temporary.Path() : fs::path()});
-        fs::permissions(temporary.Path(), fs::perms::owner_write, fs::perm_options::add);
-        if (game.status == kCannotMount) GTEST_SKIP() << "no folder can be mounted read-only here";
+        const Ending game = RunGame(
+            {"--data-dir", folder, "--size", "320x200"},
+            {.workingFolder = started.Path(), .environment = {{"TMPDIR", temporary.Path().c_str()}}, .isPlayed = true});
         EXPECT_EQ(game.status, EXIT_SUCCESS) << game.output;
         EXPECT_THAT(LinesWith(game.output, "The first picture is drawn"), testing::SizeIs(1));
         EXPECT_THAT(LinesWith(game.output, "nothing is saved"),
@@ -321,26 +311,47 @@ TEST(DataFolder, WhereNoneCanBeHadTheGameSaysSoInOneLineAndPlaysWithoutSavingAny
                         fmt::format("[warning] The data folder {} cannot be used ({}), ", folder, reason))));
         EXPECT_THAT(LinesWith(game.output, "[error]"), testing::IsEmpty());
         EXPECT_THAT(Contents(started.Path()), testing::ElementsAre("notes.txt"));
-        EXPECT_THAT(Contents(temporary.Path()), testing::IsEmpty()) << "what the run kept outlived it";
+        EXPECT_THAT(Contents(temporary.Path()), testing::IsEmpty());
         EXPECT_EQ(Read(file), "mine");
     }
 }
 
-/// The folder that a run without a usable data folder says it keeps what it needs in.
-fs::path OwnFolderOf(const Game& game) {
-    constexpr std::string_view kMark = "this run keeps what it needs in ";
-    const std::vector<std::string> lines = LinesWith(game.Output(), kMark);
-    if (lines.empty()) return {};
-    const std::string& line = lines.front();
-    const size_t start = line.find(kMark) + kMark.size();
-    return line.substr(start, line.rfind(" until it ends") - start);
+/// Each file that the folder holds, at any depth, with its bytes, and each folder with none.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        files[entry.path().lexically_relative(folder)] = entry.is_regular_file() ? Read(entry.path()) : "";
+    }
+    return files;
 }
 
-std::vector<std::string> Sorted(std::vector<std::string> names) {
-    std::ranges::sort(names);
-    return names;
+// Starts once cleared what they took for the folders of killed runs, and took for one a copy that a person had made,
+// a folder renamed, and the photos bound into one.
+TEST(DataFolder, NoStartLooksAmongTheTemporaryFiles) {
+    const TempFolder started;
+    const TempFolder temporary;
+    for (const char* folder : {"stonelay-Ab12Cd", "stonelay-backup", "stonelay-keepme"}) {
+        // As earlier versions left a run's own folder, marked.
+        temporary.Write(fs::path(folder) / ".made-for-one-run", "Made for one run of the program alone.\n");
+        temporary.Write(fs::path(folder) / ".lock", "");
+        temporary.Write(fs::path(folder) / "Data/News/th_1.png", "picture");
+        temporary.Write(fs::path(folder) / "photos/beach.jpg", "mine");
+    }
+    const std::map<std::string, std::string> before = Snapshot(temporary.Path());
+    const Setting setting{
+        .workingFolder = started.Path(), .environment = {{"TMPDIR", temporary.Path().c_str()}}, .isPlayed = true};
+    const std::vector<std::string> starts[] = {{"--data-dir", started.Write("notes.txt", "mine").string()},
+                                               {"--data-dir", (started.Path() / "data").string()}};
+    for (const std::vector<std::string>& arguments : starts) {
+        SCOPED_TRACE(arguments.back());
+        std::vector<std::string> played = arguments;
+        played.insert(played.end(), {"--size", "320x200"});
+        const Ending game = RunGame(played, setting);
+        EXPECT_EQ(game.status, EXIT_SUCCESS) << game.output;
+        EXPECT_THAT(LinesWith(game.output, temporary.Path().string()), testing::IsEmpty()) << game.output;
+        EXPECT_EQ(Snapshot(temporary.Path()), before);
+    }
 }
-
 TEST(Quitting, AGameWhoseLogHasNoReaderPlaysOnAndEndsSavedWhenAsked) {
     const TempFolder data;
     Game game({"--data-dir", data.Path().string(), "--size", "320x200"});
@@ -380,121 +391,6 @@ TEST(Quitting, AHangUpOrAnInterruptEndsAGameAsATerminationDoes) {
         }
         EXPECT_THAT(Contents(temporary.Path()), testing::IsEmpty());
     }
-}
-
-/// Starts a game without a data folder that it can use, and kills it once it plays: the folder of its own that it
-/// leaves behind.
-fs::path FolderOfAKilledRun(const std::vector<std::string>& played, const Setting& setting) {
-    Game game(played, setting);
-    if (!game.WaitFor(kFirstPicture)) return {};
-    game.Signal(SIGKILL);
-    game.WaitForEnd();
-    return OwnFolderOf(game);
-}
-
-/// What a start says of a folder that a killed run left and that it removes.
-std::string Cleared(const fs::path& folder) {
-    return folder.string() + " was left by a run that was killed, and goes";
-}
-
-TEST(Quitting, AStartClearsTheFoldersOfRunsThatWereKilledButNoneThatAGameStillPlaysWithOrThatWasChosen) {
-    const TempFolder started;
-    const TempFolder temporary;
-    const fs::path file = started.Write("notes.txt", "mine");
-    const std::vector<std::string> played = {"--data-dir", file.string(), "--size", "320x200"};
-    const Setting setting{.environment = {{"TMPDIR", temporary.Path().c_str()}}};
-    // Named as the game names its own, and none of them a run's.
-    const fs::path others[] = {temporary.Write("stonelay-Ab12Cd/notes.txt", "mine"),
-                               temporary.Write("stonelay-1234567/.lock", ""),
-                               // As a run's was while it had made its lock but not yet taken it.
-                               temporary.Write("stonelay-Zz99Yy/.lock", ""),
-                               // A data folder that a person made with mktemp.
-                               temporary.Write("stonelay-Pp00Qq/preferences.json", R"({"SM_MusicVolume": 0.25})")};
-    temporary.Write("stonelay-Pp00Qq/.lock", "");
-    Game playing(played, setting);
-    ASSERT_TRUE(playing.WaitFor(kFirstPicture)) << playing.Output();
-    std::vector<fs::path> killed;
-    {
-        // Played at once, since a start clears what a run killed before it left.
-        std::vector<std::unique_ptr<Game>> games;
-        for (int run = 0; run < 3; ++run) games.push_back(std::make_unique<Game>(played, setting));
-        for (const std::unique_ptr<Game>& game : games) {
-            ASSERT_TRUE(game->WaitFor(kFirstPicture)) << game->Output();
-            killed.push_back(OwnFolderOf(*game));
-        }
-        for (const std::unique_ptr<Game>& game : games) {
-            game->Signal(SIGKILL);
-            EXPECT_EQ(game->WaitForEnd(), -1);
-        }
-    }
-    // A person who goes on with what a killed run kept, and saves it.
-    const fs::path chosen = killed.back();
-    killed.pop_back();
-    {
-        Game game({"--data-dir", chosen.string(), "--size", "320x200"}, setting);
-        for (const fs::path& folder : killed) EXPECT_TRUE(game.WaitFor(Cleared(folder))) << game.Output();
-        // The folders go beside the start, and a start asked to end before its first picture saves nothing.
-        ASSERT_TRUE(game.WaitFor(kFirstPicture)) << game.Output();
-        game.Signal(SIGTERM);
-        ASSERT_EQ(game.WaitForEnd(), EXIT_SUCCESS) << game.Output();
-        EXPECT_THAT(LinesWith(game.Output(), "was left by a run"), testing::SizeIs(killed.size()));
-    }
-    const std::string saved = Read(chosen / "preferences.json");
-    EXPECT_THAT(saved, testing::HasSubstr("number_of_sessions"));
-
-    const fs::path last = FolderOfAKilledRun(played, setting);
-    Game later(played, setting);
-    EXPECT_TRUE(later.WaitFor(Cleared(last))) << later.Output();
-    std::vector<std::string> kept = {OwnFolderOf(playing).filename(), OwnFolderOf(later).filename(), chosen.filename()};
-    for (const fs::path& other : others) kept.push_back(other.parent_path().filename());
-    std::vector<std::string> folders;
-    for (const fs::directory_entry& entry : fs::directory_iterator(temporary.Path())) {
-        folders.push_back(entry.path().filename());
-    }
-    EXPECT_THAT(Sorted(folders), testing::ElementsAreArray(Sorted(kept)));
-    for (const fs::path& other : others) EXPECT_TRUE(fs::exists(other)) << other;
-    EXPECT_EQ(Read(chosen / "preferences.json"), saved);
-
-    for (Game* game : {&playing, &later}) {
-        game->Signal(SIGTERM);
-        EXPECT_EQ(game->WaitForEnd(), EXIT_SUCCESS);
-    }
-    EXPECT_THAT(LinesWith(later.Output(), "was left by a run"), testing::SizeIs(1));
-}
-
-// As a folder that its user made read-only cannot be emptied by anyone but root.
-TEST(Quitting, AStartSaysInOneLineWhatItCannotRemoveOfAKilledRunsFolderAndALaterOneRemovesTheRest) {
-    const TempFolder started;
-    const TempFolder temporary;
-    const std::vector<std::string> played = {"--data-dir", started.Write("notes.txt", "mine").string(), "--size",
-                                             "320x200"};
-    const Setting setting{.environment = {{"TMPDIR", temporary.Path().c_str()}}};
-    const fs::path killed = FolderOfAKilledRun(played, setting);
-    ASSERT_TRUE(fs::is_directory(killed));
-    const fs::path news = killed / "Data/News";
-    Files::Write(news / "th_1.png", "picture");
-    Files::Write(killed / "Data/seen.data", "3,7");
-
-    const bool isRoot = geteuid() == 0;
-    if (!isRoot) fs::permissions(news, fs::perms::owner_write, fs::perm_options::remove);
-    Setting stopped = setting;
-    stopped.readOnly = isRoot ? news : fs::path();
-    {
-        Game game(played, stopped);
-        const std::string failure =
-            killed.string() + " was left by a run that was killed, but cannot be removed whole (";
-        ASSERT_TRUE(game.WaitFor("so what is left goes at a later start")) << game.Output();
-        EXPECT_THAT(LinesWith(game.Output(), killed.string()),
-                    testing::ElementsAre(testing::StartsWith("[warning] " + failure + "Data/News/th_1.png: ")));
-        game.Signal(SIGTERM);
-        EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS);
-    }
-    fs::permissions(news, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_TRUE(fs::exists(news / "th_1.png"));
-
-    Game later(played, setting);
-    EXPECT_TRUE(later.WaitFor(Cleared(killed))) << later.Output();
-    EXPECT_FALSE(fs::exists(killed));
 }
 
 /// A library that makes a program's wall clock read what a file says, as a clock stepped by hand or by the network
@@ -560,24 +456,14 @@ TEST(DataFolder, OneThatCanBeReadButNotWrittenIsPlayedFromAsItIsAndSaidSoInOneLi
     EXPECT_THAT(Contents(temporary.Path()), testing::IsEmpty());
 }
 
-TEST(DataFolder, WithoutAHomeARunKeepsWhatItNeedsInAFolderOfItsOwnThatGoesWithIt) {
-    const TempFolder temporary;
-    setenv("TMPDIR", temporary.Path().c_str(), 1);
-    fs::path own;
-    {
-        LogCapture log;
-        const app::DataFolder data = app::DataFolder::Choose(std::nullopt);
-        own = data.Path();
-        EXPECT_EQ(own.parent_path(), temporary.Path());
-        EXPECT_TRUE(fs::is_directory(own));
-        EXPECT_TRUE(
-            log.Contains("No data folder can be had, since no home is known, so nothing is saved: this run "
-                         "keeps what it needs in " +
-                         own.string() + " until it ends"));
-        Files::Write(own / "Data/News/news.data", "3,7");
-    }
-    setenv("TMPDIR", TempFolder::Suite().c_str(), 1);
-    EXPECT_FALSE(fs::exists(own));
+TEST(DataFolder, WithoutAHomeARunPlaysFromNoneAndSaysSoInOneLine) {
+    LogCapture log;
+    const app::DataFolder data = app::DataFolder::Choose(std::nullopt);
+    EXPECT_TRUE(data.Path().empty());
+    EXPECT_FALSE(data.IsWritable());
+    EXPECT_THAT(log.Warnings(),
+                testing::ElementsAre("No data folder can be had, since no home is known, so nothing is saved, and what "
+                                     "this run downloads is kept only while it plays"));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(KeptDataFolder, IsPlayedFromAsItWasSavedAndLeftByteForByteAsItIs) {
     LockDown(DataFolder());
     const auto before = Snapshot(DataFolder());
 
-    Restart(1, /*isDataFolderWritable=*/false);
+    Restart(1, DataFolderUse::Read);
     StartGame();
     EXPECT_FLOAT_EQ(PW::SoundManager::GetMusicVolume(), 0.25f);
     EXPECT_EQ(PW::UIManager::Instance()->GetNumberOfSessionsForPopups(), 42);

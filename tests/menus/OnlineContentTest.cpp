@@ -172,6 +172,38 @@ TEST_F(NewsFeed, AFullDiskAtTheFirstStartStillShowsThePicturesAndSaysOnceWhatIsN
                                             "time, and nothing else is saved either until there is room on it"));
 }
 
+TEST_F(NewsFeed, WithoutADataFolderShowsThePicturesAndTakesNothingFromWhereTheGameWasStarted) {
+    const TempFolder started;
+    // Where a run without a data folder would read and write, were it to take relative paths from its working folder.
+    started.Write("Data/News/news_v2.json", R"({"NewsList": []})");
+    started.Write("preferences.json", R"({"volume": 7})");
+    const auto snapshot = [&] {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(started.Path())) {
+            files.emplace_back(entry.path(), entry.is_regular_file() ? Files::Read(entry.path()).value_or("") : "");
+        }
+        std::ranges::sort(files);
+        return files;
+    };
+    const auto before = snapshot();
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(started.Path());
+    Relaunch(false, DataFolderUse::None);
+    EXPECT_EQ(Preferences::GetInt("volume", 0), 0);
+    OpenArea();
+    EXPECT_EQ(Cards().size(), 4u);
+    const AssetRef<Picture> placeholder = Assets::Load<Picture>("news_default_thumbnail");
+    for (const Ref<NewsUIElement>& card : Cards()) {
+        const Picture* shown = card->rawImage->Texture().get();
+        EXPECT_TRUE(shown && shown != placeholder.get()) << card->Name() << " shows no picture of its own";
+    }
+    Preferences::SetInt("volume", 3);
+    Restart();  // Which would save it, as a run does at its end.
+    std::filesystem::current_path(working);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+}
+
 TEST_F(NewsFeed, CachesThatCannotBeReadAreNamedAndKept) {
     const std::string kCaches[] = {"News/news_v2.json", "News/news_localization.data", "News/news.data",
                                    "News/th_1.png", "popups.data"};

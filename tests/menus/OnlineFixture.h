@@ -24,8 +24,8 @@ protected:
     OnlineFixture() { std::filesystem::remove_all(DataFolder() / "Data" / PW::NewsManager::kFolder); }
 
     /// Returns when the news have been fetched. `impatient` is for a server that stalls.
-    void Relaunch(bool impatient = false) {
-        Restart();
+    void Relaunch(bool impatient = false, DataFolderUse use = DataFolderUse::Written) {
+        Restart(1, use);
         for (const auto& [key, value] : server.Settings()) engine::Settings::Set(key, value);
         if (impatient) engine::Settings::Set("web.timeout", std::to_string(kTimeout));
         engine::Links::Intercept([this](const std::string& link) { links.push_back(link); });

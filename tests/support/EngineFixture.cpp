@@ -18,10 +18,19 @@ EngineFixture::~EngineFixture() {
     for (const std::string& error : log.Errors()) ADD_FAILURE() << "Unexpected error in the log: " << error;
 }
 
-void EngineFixture::Restart(std::uint64_t seed, bool isDataFolderWritable) {
+void EngineFixture::Restart(std::uint64_t seed, DataFolderUse use) {
+    // A run without a data folder is told nothing more, so that nothing but the folder's absence keeps it from writing.
+    Begin(seed, use == DataFolderUse::None ? std::filesystem::path() : m_data.Path(), use != DataFolderUse::Read);
+}
+
+void EngineFixture::RestartAt(const std::filesystem::path& dataFolder) {
+    Begin(1, dataFolder, /*isDataFolderWritable=*/true);
+}
+
+void EngineFixture::Begin(std::uint64_t seed, const std::filesystem::path& dataFolder, bool isDataFolderWritable) {
     m_engine.reset();
     m_engine.emplace(EngineOptions{.contentFolder = Device::DefaultContentFolder(app::kName),
-                                   .dataFolder = m_data.Path(),
+                                   .dataFolder = dataFolder,
                                    .isDataFolderWritable = isDataFolderWritable,
                                    .seed = seed,
                                    .wallClockAtLaunch = TestClock(seed)});

@@ -34,9 +34,16 @@ protected:
     /// Adds a file to the catalogue.
     void AddContent(const std::string& address, std::string_view text);
 
-    /// Ends the run and begins another with the same data folder, which that run only reads unless
-    /// `isDataFolderWritable`.
-    void Restart(std::uint64_t seed = 1, bool isDataFolderWritable = true);
+    /// How a run that `Restart` begins has the fixture's data folder.
+    enum class DataFolderUse {
+        Written,
+        Read,  ///< Only read.
+        None,  ///< The run has no data folder at all.
+    };
+    /// Ends the run and begins another with the same data folder, used so.
+    void Restart(std::uint64_t seed = 1, DataFolderUse use = DataFolderUse::Written);
+    /// The same, with the data folder seen at `dataFolder`, as through another process's mounts.
+    void RestartAt(const std::filesystem::path& dataFolder);
     /// Gives the test a GL context, and sets the screen to its size.
     void OpenWindow(int width, int height);
     engine::Window& GetWindow() { return *m_window; }
@@ -45,6 +52,8 @@ protected:
     LogCapture log;
 
 private:
+    void Begin(std::uint64_t seed, const std::filesystem::path& dataFolder, bool isDataFolderWritable);
+
     TempFolder m_data;
     TempFolder m_extraContent;
     std::unique_ptr<engine::Window> m_window;

@@ -15,7 +15,8 @@ struct EngineOptions {
     std::filesystem::path contentFolder = {};
     /// Overrides the content's settings.yaml; optional.
     std::filesystem::path settingsFile = {};
-    /// For saves and caches.
+    /// For saves and caches. Empty for a run that has none, which then reads nothing there and writes nothing, as in
+    /// a data folder that it only reads.
     std::filesystem::path dataFolder = {};
     /// False for a data folder that the run reads and never writes.
     bool isDataFolderWritable = true;

@@ -57,10 +57,14 @@ std::optional<std::filesystem::path> Home() {
 }  // namespace
 
 std::filesystem::path DataFolder() {
+    if (!HasDataFolder()) return {};
     return (std::filesystem::current_path() / Engine::Current().Options().dataFolder).lexically_normal();
 }
+bool HasDataFolder() {
+    return !Engine::Current().Options().dataFolder.empty();
+}
 bool IsDataFolderWritable() {
-    return Engine::Current().Options().isDataFolderWritable;
+    return HasDataFolder() && Engine::Current().Options().isDataFolderWritable;
 }
 std::filesystem::path ContentFolder() {
     return Engine::Current().Options().contentFolder;

@@ -7,9 +7,13 @@
 /// What the game may ask about the device. It reports itself as an Android one, described by the settings.
 namespace engine::Device {
 
-/// Where saves and caches go. It may not exist yet.
+/// Where saves and caches go, from the root. It may not exist yet. Empty in a run that has none, where the paths built
+/// on it are relative: `Files` neither reads nor writes them, so that nothing is taken from or left where the game was
+/// started.
 std::filesystem::path DataFolder();
-/// False when what the data folder holds is read and nothing is written there.
+/// False for a run that plays without a data folder.
+bool HasDataFolder();
+/// False when what the data folder holds is read and nothing is written there, or when there is none.
 bool IsDataFolderWritable();
 std::filesystem::path ContentFolder();
 /// Pixels per inch.

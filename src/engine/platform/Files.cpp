@@ -11,10 +11,12 @@
 #include <random>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/OpenFolder.h"
 
 namespace engine::Files {
 namespace {
@@ -33,8 +35,7 @@ constexpr size_t kUniqueLength = 6;
 constexpr int kMostUniqueTries = 100;  ///< A name taken that often is no bad luck: the folder is full of them.
 
 constexpr const char* kAsideSuffix = ".unreadable";
-constexpr int kMostAsides = 100;    ///< Beyond that, something is wrong that setting aside will not mend.
-constexpr mode_t kFileMode = 0666;  ///< Narrowed by the umask, as any program's files are.
+constexpr int kMostAsides = 100;  ///< Beyond that, something is wrong that setting aside will not mend.
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -214,7 +215,9 @@ std::error_code MakeFolders(const fs::path& folder) {
     // A new folder is only an entry of its parent, which a power cut loses unless the parent is on the disk too.
     if (fs::create_directory(folder, failure)) SyncFolder(parent);
     if (std::error_code ignored; fs::is_directory(folder, ignored)) return {};
-    return failure ? failure : std::make_error_code(std::errc::not_a_directory);
+    // What exists there is no folder, as when a file took the place of the data folder: that is the reason.
+    if (!failure || failure == std::errc::file_exists) return std::make_error_code(std::errc::not_a_directory);
+    return failure;
 }
 
 /// The disk has no room left, or none of what this user may fill.
@@ -228,11 +231,22 @@ fs::path Normalised(const std::string& path) {
     return fs::absolute(path, ignored).lexically_normal();
 }
 
-/// Whether the path lies in a data folder that this run only reads.
+/// Whether the path is one that a run without a data folder built on it, which is relative.
+bool IsBelowNoFolder(const fs::path& path) {
+    return Engine::IsRunning() && !Device::HasDataFolder() && path.is_relative();
+}
+
+/// Whether the path lies where this run writes nothing: in a data folder that it only reads, or below none.
 bool IsKept(const fs::path& path) {
     if (!Engine::IsRunning() || Device::IsDataFolderWritable()) return false;
+    if (!Device::HasDataFolder()) return path.is_relative();
     const fs::path relative = Normalised(path).lexically_relative(Normalised(Device::DataFolder()));
     return !relative.empty() && *relative.begin() != "..";
+}
+
+/// Why a write at a path that `IsKept` is refused.
+std::string WhyKept() {
+    return Device::HasDataFolder() ? "the data folder is only read in this run" : "this run has no data folder";
 }
 
 }  // namespace
@@ -248,10 +262,11 @@ bool IsUnfinishedName(std::string_view name) {
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    return !IsBelowNoFolder(path) && fs::is_regular_file(path, ignored);
 }
 
 std::optional<std::string> Read(const std::string& path, std::string* error, std::size_t most) {
+    if (IsBelowNoFolder(path)) return std::nullopt;
     std::string reason;
     std::optional<std::string> bytes = ReadWithin(path, most, reason);
     if (reason.empty()) return bytes;
@@ -265,7 +280,7 @@ std::optional<std::string> Read(const std::string& path, std::string* error, std
 
 bool Write(const std::string& path, std::string_view bytes, WriteError* error) {
     if (IsKept(path)) {
-        if (error) *error = {.reason = "the data folder is only read in this run", .isKept = true};
+        if (error) *error = {.reason = WhyKept(), .isKept = true};
         return false;
     }
     const fs::path folder = fs::path(path).parent_path();
@@ -331,11 +346,41 @@ bool MakeFolder(const std::string& path) {
     return !IsKept(path) && !MakeFolders(path);
 }
 
+namespace {
+
+/// Empties the folder of all that is seen through its own mount, and follows no link. True when nothing is left.
+bool Empty(const OpenFolder& folder) {
+    std::vector<std::string> names;
+    std::vector<std::string> folders;
+    const bool isListed = folder.List([&](const dirent& entry) {
+        (folder.TypeOf(entry) == DT_DIR ? folders : names).emplace_back(entry.d_name);
+        return true;
+    });
+    bool isEmptied = isListed;
+    for (const std::string& name : folders) {
+        const std::optional<OpenFolder> inner = folder.OpenWithin(name);
+        isEmptied &= inner && Empty(*inner) && unlinkat(folder.Handle(), name.c_str(), AT_REMOVEDIR) == 0;
+    }
+    // A file bound in its place cannot be unlinked, so nothing that it stands for goes.
+    for (const std::string& name : names) isEmptied &= unlinkat(folder.Handle(), name.c_str(), 0) == 0;
+    return isEmptied;
+}
+
+}  // namespace
+
 bool Remove(const std::string& path) {
-    if (!IsInside(path, Device::DataFolder()) || IsKept(path)) return false;
-    std::error_code failure;
-    fs::remove_all(path, failure);
-    return !failure;
+    if (!Device::HasDataFolder() || !IsInside(path, Device::DataFolder()) || IsKept(path)) return false;
+    fs::path relative = Normalised(path).lexically_relative(Normalised(Device::DataFolder()));
+    if (relative.filename().empty()) relative = relative.parent_path();  // After a closing slash.
+    const OpenFolder top(AT_FDCWD, Device::DataFolder().c_str());
+    const std::optional<OpenFolder> parent = top ? top.OpenWithin(relative.parent_path()) : std::nullopt;
+    if (!parent) return !IsPresent(path);
+    const std::string name = relative.filename();
+    struct stat status {};
+    if (fstatat(parent->Handle(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!S_ISDIR(status.st_mode)) return unlinkat(parent->Handle(), name.c_str(), 0) == 0;
+    const std::optional<OpenFolder> folder = parent->OpenWithin(name);
+    return folder && Empty(*folder) && unlinkat(parent->Handle(), name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 bool IsSafeName(std::string_view name) {

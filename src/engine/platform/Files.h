@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -7,6 +9,9 @@
 
 /// Whole-file access for saves and caches. Nothing here throws.
 namespace engine::Files {
+
+/// What the game's files are made with, narrowed by the umask as any program's files are.
+inline constexpr mode_t kFileMode = 0666;
 
 /// True for a regular file.
 bool Exists(const std::string& path);
@@ -25,7 +30,7 @@ struct WriteError {
     std::string reason;
     /// The disk has no room left, or none of what this user may fill.
     bool isDiskFull = false;
-    /// The data folder is one that this run only reads.
+    /// The path lies where this run writes nothing: in a data folder that it only reads, or below none.
     bool isKept = false;
 
     /// A reason that all writes share, which `TellShared` says for them all; any other is its writer's own to report.
@@ -38,7 +43,9 @@ struct WriteError {
 /// this program's, so that any number of writers of one file, in this program or another, leave one whole file: the
 /// last to finish. What stands in the way and that `Read` would refuse is never written over: it is set aside, with a
 /// log line, or the write fails. On failure `error` gets the reason. Nothing is written, made, moved or removed in a
-/// data folder that the run only reads, whoever may write there; every function here refuses that.
+/// data folder that the run only reads, whoever may write there; every function here refuses that. In a run without a
+/// data folder, the paths built on it are relative, and nothing is read or written at any relative path, so that
+/// nothing is taken from or left in the folder that the game was started in.
 bool Write(const std::string& path, std::string_view bytes, WriteError* error = nullptr);
 
 /// Whether the name is one that `Write` puts new bytes under beside the file that they are for.
@@ -60,7 +67,9 @@ bool KeepUnreadable(const std::string& path, std::string_view reason);
 /// afterwards.
 bool MakeFolder(const std::string& path);
 
-/// Removes a file, or a folder with all in it. Refuses whatever is not inside the data folder.
+/// Removes a file, or a folder with all in it, but never what is seen through another mount than the data folder's,
+/// as a folder bound into it is, nor what a link leads to. Refuses whatever is not inside the data folder. True when
+/// nothing is left.
 bool Remove(const std::string& path);
 
 /// True when the text names an entry of a folder and nothing else, so that it may come from a server.

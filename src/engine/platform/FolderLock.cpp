@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr mode_t kFileMode = 0666;  ///< Narrowed by the umask, as any program's files are.
-
 /// A lock of the open file itself, not of its name, so that it goes with the last handle to it.
 int Lock(int handle) {
     int result = 0;
@@ -47,7 +45,7 @@ FolderLock FolderLock::TakeFile(const std::filesystem::path& folder, int creatio
         return FolderLock(isLogged ? Unlockable(folder, reason) : State::NotLockable, -1);
     };
     // Not handed to programs that this one starts, which would hold the folder after it ends.
-    const int handle = open((folder / kFileName).c_str(), O_RDONLY | O_CLOEXEC | creation, kFileMode);
+    const int handle = open((folder / kFileName).c_str(), O_RDONLY | O_CLOEXEC | creation, Files::kFileMode);
     if (handle < 0) return unlockable(errno);
     const int failure = Lock(handle);
     if (failure == 0) return {State::Held, handle};

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -26,6 +29,34 @@ public:
 
     explicit operator bool() const { return m_handle >= 0; }
     int Handle() const { return m_handle; }
+
+    /// The mount that the folder is seen through; nothing where the system cannot tell. A bind mount of a folder of
+    /// the same file system has a mount of its own, where it shares the device.
+    std::optional<std::uint64_t> MountId() const {
+        struct statx status {};
+        if (statx(m_handle, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &status) != 0) return std::nullopt;
+        if ((status.stx_mask & STATX_MNT_ID) == 0) return std::nullopt;
+        return status.stx_mnt_id;
+    }
+
+    /// The folder that the relative path leads to from this one, one name at a time, through no link and within this
+    /// folder's mount; the folder itself again for an empty path. Nothing when it leads elsewhere or nowhere, or when
+    /// the mounts cannot be told apart.
+    std::optional<OpenFolder> OpenWithin(const std::filesystem::path& below) const {
+        const std::optional<std::uint64_t> mount = MountId();
+        if (!mount || below.has_root_path()) return std::nullopt;
+        std::optional<OpenFolder> folder;
+        folder.emplace(m_handle, ".");
+        for (const std::filesystem::path& name : below) {
+            if (name.empty() || name == ".") continue;  // After a closing slash, or for the folder itself.
+            if (name == "..") return std::nullopt;
+            OpenFolder next(folder->Handle(), name.c_str(), /*isLinkFollowed=*/false);
+            if (!next || next.MountId() != mount) return std::nullopt;
+            folder.emplace(std::move(next));
+        }
+        if (!*folder) return std::nullopt;
+        return folder;
+    }
 
     /// What an entry that `List` gave is: DT_REG, DT_DIR, or another type; a link is never followed, and is neither.
     unsigned char TypeOf(const dirent& entry) const {

@@ -75,8 +75,10 @@ private:
     void FinishSaving() {
         if (!m_writing.valid()) return;
         const std::optional<Files::WriteError> error = m_writing.get();
-        if (!error) return;
+        if (!error) return m_toldFailure.clear();
         if (error->IsShared()) return Files::TellShared(*error, "the settings are not saved");
+        // Each later save fails alike until something changes, so the reason is said once.
+        if (std::exchange(m_toldFailure, error->reason) == error->reason) return;
         Log::Error("{}: the preferences could not be saved: {}", m_path, error->reason);
     }
 
@@ -114,6 +116,8 @@ private:
     bool m_isKeptAsItIs = false;
     /// The data folder may be gone once the program has quit.
     bool m_hasQuit = false;
+    /// Why the last save failed, as the log said; empty once one is saved.
+    std::string m_toldFailure;
 };
 
 const Json& Value(std::string_view key) {

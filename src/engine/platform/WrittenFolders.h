@@ -23,8 +23,9 @@ std::span<const std::filesystem::path> WrittenFolders();
 
 /// Removes what writes left behind when their program was killed in the middle: the files under the mark that `Write`
 /// gives its new bytes, in the data folder and in the folders declared as written below it, and nowhere else. A
-/// declared folder reached through a link or on another file system is left alone, and so is what is below it. Only
-/// for a data folder that this program has to itself, since a write under way elsewhere looks the same.
+/// declared folder reached through a link or on another mount than the data folder, as a folder bound there is, is
+/// left alone, and so is what is below it. Only for a data folder that this program has to itself, since a write under
+/// way elsewhere looks the same.
 void ClearUnfinished(const std::filesystem::path& dataFolder);
 
 }  // namespace engine::Files

@@ -1,9 +1,15 @@
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,6 +21,7 @@
 #include "engine/platform/FolderAccess.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WriteNotices.h"
+#include "engine/platform/WrittenFolders.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -256,7 +263,7 @@ TEST_F(StorageTest, ADiskWithoutRoomIsToldOnceARunWhateverFailsAfter) {
 TEST_F(StorageTest, NothingIsWrittenMadeOrMovedInADataFolderThatTheRunOnlyReads) {
     const std::string saved = DataFolder() / "save";
     ASSERT_TRUE(Files::Write(saved, "old"));
-    Restart(1, /*isDataFolderWritable=*/false);
+    Restart(1, DataFolderUse::Read);
 
     Files::WriteError error;
     EXPECT_FALSE(Files::Write(saved, "new", &error));
@@ -357,6 +364,89 @@ TEST_F(StorageTest, NamesAndRemovalsStayInTheirFolder) {
     EXPECT_FALSE(Files::Remove(DataFolder() / fs::relative(outside, DataFolder())));
     EXPECT_FALSE(Files::Remove(DataFolder()));
     EXPECT_TRUE(Files::Exists(outside));
+}
+
+// Each save said "File exists", for the file standing where the folder was to be made again.
+TEST_F(StorageTest, PreferencesThatCannotBeSavedSayWhyOnce) {
+    fs::remove_all(DataFolder());
+    ASSERT_TRUE(Files::Write(DataFolder().string() + ".file", "mine"));
+    fs::rename(DataFolder().string() + ".file", DataFolder());
+    for (int save = 0; save < 3; ++save) {
+        Preferences::SetInt("volume", save);
+        Preferences::Save();
+    }
+    const std::string failure =
+        (DataFolder() / "preferences.json").string() +
+        ": the preferences could not be saved: " + std::make_error_code(std::errc::not_a_directory).message();
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(failure));
+    log.TakeError(failure);
+    fs::remove(DataFolder());
+    Restart();
+}
+
+/// A process of mounts of its own, in which a folder is bound onto another for as long as this lives, as a person may
+/// bind a folder of photos into the data folder. The files as it sees them are below `Seen`.
+class BoundFolder {
+public:
+    BoundFolder(const fs::path& source, const fs::path& target) {
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0) return;
+        m_child = fork();
+        if (m_child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const bool isBound = unshare(CLONE_NEWNS) == 0 &&
+                                 mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                 mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0;
+            const char answer = isBound ? 'y' : 'n';
+            if (write(ready[1], &answer, 1) != 1) _exit(1);
+            for (;;) pause();
+        }
+        close(ready[1]);
+        char answer = 'n';
+        m_isBound = m_child > 0 && read(ready[0], &answer, 1) == 1 && answer == 'y';
+        close(ready[0]);
+    }
+    BoundFolder(const BoundFolder&) = delete;
+    BoundFolder& operator=(const BoundFolder&) = delete;
+    ~BoundFolder() {
+        if (m_child <= 0) return;
+        kill(m_child, SIGKILL);
+        waitpid(m_child, nullptr, 0);
+    }
+
+    bool IsBound() const { return m_isBound; }
+    fs::path Seen(const fs::path& path) const {
+        return fs::path("/proc") / std::to_string(m_child) / "root" / path.relative_path();
+    }
+
+private:
+    pid_t m_child = -1;
+    bool m_isBound = false;
+};
+
+// A bound folder shares the device of the data folder when it is of the same file system, and once lost every photo.
+TEST_F(StorageTest, NothingIsRemovedOrClearedThroughAFolderBoundIntoTheDataFolder) {
+    const TempFolder photos;
+    const fs::path mine[] = {photos.Write("beach.jpg", "mine"), photos.Write("2019/snow.jpg", "mine"),
+                             photos.Write(".th_1.png.Ab12Cd.stonelay-part", "mine")};
+    const fs::path popups = DataFolder() / "Data/popups.data";
+    Files::Write(popups, "5,9");
+    const fs::path unfinished = DataFolder() / "Data/.popups.data.Zz99Yy.stonelay-part";
+    Files::Write(unfinished, "5,");
+    fs::create_directories(DataFolder() / "Data/News");
+    const BoundFolder bound(photos.Path(), DataFolder() / "Data/News");
+    if (!bound.IsBound()) GTEST_SKIP() << "no folder can be bound here";
+    const fs::path seen = bound.Seen(DataFolder());
+    RestartAt(seen);
+
+    Files::ClearUnfinished(seen);
+    EXPECT_FALSE(fs::exists(unfinished)) << "what is the data folder's own was not cleared";
+    EXPECT_FALSE(Files::Remove(seen / "Data/News"));
+    EXPECT_FALSE(Files::Remove(seen / "Data/News/2019"));
+    EXPECT_FALSE(Files::Remove(seen / "Data"));
+    for (const fs::path& file : mine) EXPECT_EQ(Files::Read(file), "mine") << file;
+    EXPECT_FALSE(fs::exists(popups)) << "what is the data folder's own was not removed";
+    Restart();  // While the folder is still seen there, which the run's last save writes.
 }
 
 /// Puts in the place of a file something that is there but cannot be read, and tells whether it is still whole.
