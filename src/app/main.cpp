@@ -68,9 +68,10 @@ EngineOptions EngineOptionsFor(const Options& options, const app::DataFolder& da
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
+    Process::EndOnUncaughtExceptions();
     Process::OpenClosedStandardStreams();
-    Log::KeepOutputsFromBlocking();
+    Process::KeepOutputsFromBlocking();
     Process::CatchEndingSignals();
     Options options;
     CLI::App commandLine("Stonelay, a driving game for small children", app::kName);
@@ -106,4 +107,7 @@ int main(int argc, char** argv) {
     data.Leave();
     Process::EndWithin(kLongestTeardown, EXIT_SUCCESS);
     return EXIT_SUCCESS;
+} catch (...) {
+    Process::SayWhyItStops();
+    return EXIT_FAILURE;
 }
