@@ -84,9 +84,10 @@ void ShowIcon(Window& window) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
+    Process::EndOnUncaughtExceptions();
     Process::OpenClosedStandardStreams();
-    Log::KeepOutputsFromBlocking();
+    Process::KeepOutputsFromBlocking();
     Process::CatchEndingSignals();
     Options options;
     CLI::App commandLine("Stonelay, a driving game for small children", app::kName);
@@ -121,4 +122,7 @@ int main(int argc, char** argv) {
     data.Leave();
     Process::EndWithin(kLongestTeardown, EXIT_SUCCESS);
     return EXIT_SUCCESS;
+} catch (...) {
+    Process::SayWhyItStops();
+    return EXIT_FAILURE;
 }

@@ -1,6 +1,8 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -299,6 +301,91 @@ TEST(Signals, AStartThatWasAskedToEndWhileTheDisplayHeldItGoesNoFurtherAndChange
     close(output[0]);
     EXPECT_THAT(written, testing::Not(testing::HasSubstr("The first picture is drawn")));
     EXPECT_EQ(Read(data.Path() / "preferences.json"), saved);
+}
+
+/// All that comes through the pipe until every writer has closed it, read as it comes, so that nothing that writes
+/// there waits or loses what it writes.
+class Reader {
+public:
+    explicit Reader(int reading)
+        : m_thread([this, reading] {
+              char bytes[4096];
+              for (ssize_t count = 0; (count = read(reading, bytes, sizeof bytes)) > 0;) m_read.append(bytes, count);
+              close(reading);
+          }) {}
+
+    const std::string& ReadAll() {
+        if (m_thread.joinable()) m_thread.join();
+        return m_read;
+    }
+
+private:
+    std::string m_read;
+    std::thread m_thread;
+};
+
+/// Where the system leaves the game too little to start: it may play, and then ends when asked, or it ends at once
+/// with status 1 and one line of its own that says why, after what it logged before.
+void ExpectToPlayOrEndInOneLine(Started& game, Reader& output) {
+    std::optional<int> status = game.WaitForEnd(kLongestStart);
+    const bool isEnded = status.has_value();
+    if (!isEnded) {
+        game.Signal(SIGTERM);
+        status = game.WaitForEnd();
+    }
+    const std::string& written = output.ReadAll();
+    EXPECT_EQ(status, isEnded ? EXIT_FAILURE : EXIT_SUCCESS) << written;
+    if (isEnded) {
+        const std::size_t lastLine = written.rfind('\n', written.size() - 2) + 1;
+        EXPECT_THAT(written.substr(lastLine), testing::StartsWith("[error] The game stops: ")) << written;
+        EXPECT_TRUE(written.ends_with('\n'));
+    } else {
+        EXPECT_THAT(written, testing::HasSubstr("The first picture is drawn"));
+    }
+}
+
+// Where no thread could be made, the start aborted in the log's first line, which was lost.
+TEST(Outputs, AGameThatCanHaveNoThreadPlaysOrEndsInOneLine) {
+    // The system lets the superuser make any number of processes.
+    constexpr uid_t kNobody = 65534;
+    if (getuid() == 0) fs::permissions(TempFolder::Suite(), fs::perms::others_exec, fs::perm_options::add);
+    const TempFolder data;
+    fs::permissions(data.Path(), fs::perms::all);
+    int output[2];
+    ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+    Started game(data.Path(), [&] {
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(77);
+        const rlimit one{1, 1};
+        setrlimit(RLIMIT_NPROC, &one);
+    });
+    close(output[1]);
+    Reader reader(output[0]);
+    ExpectToPlayOrEndInOneLine(game, reader);
+}
+
+// With few files allowed open, the listing of the content threw an exception that nothing caught.
+TEST(Outputs, AGameThatMayOpenFewFilesPlaysOrEndsInOneLine) {
+    const HeldDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    for (const rlim_t files : {10, 11}) {
+        SCOPED_TRACE(files);
+        const TempFolder data;
+        int output[2];
+        ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+        Started game(data.Path(),
+                     [&] {
+                         dup2(output[1], STDOUT_FILENO);
+                         dup2(output[1], STDERR_FILENO);
+                         const rlimit few{files, files};
+                         setrlimit(RLIMIT_NOFILE, &few);
+                     },
+                     {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", display.Name().c_str()}});
+        close(output[1]);
+        Reader reader(output[0]);
+        ExpectToPlayOrEndInOneLine(game, reader);
+    }
 }
 
 }  // namespace

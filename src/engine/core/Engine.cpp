@@ -71,6 +71,7 @@ bool Engine::IsRunning() {
 Engine& Engine::Current() {
     if (!g_current) {
         Log::Error("A service was used while no engine runs");
+        Log::Flush();
         std::abort();
     }
     return *g_current;

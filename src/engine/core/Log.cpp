@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -19,7 +21,7 @@ namespace {
 
 /// About 100 KiB of lines, more than a pipe holds.
 constexpr std::size_t kMostWaitingLines = 1000;
-/// How long the end of the process waits for a reader to take the last lines.
+/// How long the end of the process, or an abort, waits for a reader to take the last lines.
 constexpr std::chrono::milliseconds kLongestLastWrite(500);
 
 /// Lines come from the workers and the writer of the saves too, and reach the sink one at a time.
@@ -33,21 +35,74 @@ Output& TheOutput() {
     return output;
 }
 
-/// False when the stream takes no more: its reader has gone, or it is not there.
+/// A line, or what is left of it, and how many lines of the log it stands for: more for the one that counts lost ones.
+struct Waiting {
+    std::string text;
+    std::size_t lines = 1;
+};
+
+std::string LostLine(std::size_t lost) {
+    return fmt::format("[warning] {} lines of the log were lost, since nothing read them\n", lost);
+}
+
+bool WouldWait() {
+    return errno == EAGAIN || errno == EWOULDBLOCK;
+}
+
+/// Whether a write to the stream returns at once, whoever reads it: the stream was made not to block, or is a file.
+bool NeverWaits(int stream) {
+    const int flags = fcntl(stream, F_GETFL);
+    if (flags < 0 || (flags & O_NONBLOCK) != 0) return true;
+    struct stat about {};
+    return fstat(stream, &about) == 0 && (S_ISREG(about.st_mode) || S_ISBLK(about.st_mode));
+}
+
+/// Whether the stream takes a line now: a pipe with room for one never blocks a write of a line.
+bool HasRoom(int stream) {
+    pollfd polled{.fd = stream, .events = POLLOUT};
+    return poll(&polled, 1, 0) > 0;
+}
+
+/// Writes as much of the text as the stream takes now, and leaves the rest in it. False when the stream takes no more
+/// at all: its reader has gone, or it is not there.
+bool WriteAtOnce(int stream, std::string& text) {
+    std::size_t done = 0;
+    bool isTaking = true;
+    while (done < text.size()) {
+        const ssize_t written = write(stream, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && WouldWait()) break;
+        if (written <= 0) {
+            isTaking = false;
+            break;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    text.erase(0, done);
+    return isTaking;
+}
+
+/// Writes the whole text, waiting for the stream however it was opened. False when the stream takes no more at all.
 bool WriteWhole(int stream, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = write(stream, text.data(), text.size());
         if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && WouldWait()) {
+            pollfd polled{.fd = stream, .events = POLLOUT};
+            poll(&polled, 1, -1);
+            continue;
+        }
         if (written <= 0) return false;
         text.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
 }
 
-/// Writes the standard error stream from a thread of its own, so that a reader that is slow, paused or gone holds up
-/// no frame and no quit: past a bound, lines are dropped, and once the stream takes lines again, one line says how many
-/// were lost. Made on the first line and never destroyed, since its thread may be stuck in a write when the process
-/// ends, which it does not wait for beyond a short time.
+/// Writes the standard error stream from the thread that logs when the stream takes the line at once, and otherwise
+/// from a thread of its own, so that a reader that is slow, paused or gone holds up no frame and no quit: past a
+/// bound, lines are dropped, and once the stream takes lines again, one line says how many were lost. Made on the
+/// first line and never destroyed, since its thread may be stuck in a write when the process ends, which it does not
+/// wait for beyond a short time.
 class ErrorStream {
 public:
     static ErrorStream& Get() {
@@ -57,49 +112,26 @@ public:
 
     void Add(std::string text) {
         const std::scoped_lock lock(m_mutex);
-        if (m_waiting.size() >= kMostWaitingLines) {
-            ++m_lost;
-            return;
+        Waiting line{std::move(text)};
+        // Only while nothing waits, so that the lines keep their order.
+        if (m_waiting.empty() && !m_isWriting && IsTakenAtOnce()) {
+            if (m_lost > 0) {
+                Waiting told{LostLine(m_lost), std::exchange(m_lost, 0)};
+                if (!WriteNow(told)) {
+                    Wait(std::move(told));
+                    Wait(std::move(line));
+                    return;
+                }
+            }
+            if (WriteNow(line)) return;
         }
-        m_waiting.push_back(std::move(text));
-        m_changed.notify_all();
+        Wait(std::move(line));
     }
 
-    /// From the next line on, writes there rather than to the standard error stream.
+    /// From the next line on, writes what waits there rather than to the standard error stream.
     void WriteTo(int stream) {
         const std::scoped_lock lock(m_mutex);
         m_stream = stream;
-    }
-
-private:
-    ErrorStream() {
-        std::thread([this] { WriteForever(); }).detach();
-        std::atexit([] { Get().WaitUntilWritten(kLongestLastWrite); });
-    }
-
-    [[noreturn]] void WriteForever() {
-        std::vector<std::string> lines;
-        for (std::size_t lost = 0;;) {
-            int stream = STDERR_FILENO;
-            {
-                std::unique_lock lock(m_mutex);
-                m_isWriting = false;
-                m_changed.notify_all();
-                m_changed.wait(lock, [this] { return !m_waiting.empty() || m_lost > 0; });
-                lines.swap(m_waiting);
-                // Every line dropped came after those that were waiting.
-                lost += std::exchange(m_lost, 0);
-                m_isWriting = true;
-                stream = m_stream;
-            }
-            for (const std::string& line : lines) lost += WriteWhole(stream, line) ? 0 : 1;
-            lines.clear();
-            if (lost > 0 &&
-                WriteWhole(stream,
-                           fmt::format("[warning] {} lines of the log were lost, since nothing read them\n", lost))) {
-                lost = 0;
-            }
-        }
     }
 
     void WaitUntilWritten(std::chrono::milliseconds time) {
@@ -107,30 +139,75 @@ private:
         m_changed.wait_for(lock, time, [this] { return m_waiting.empty() && !m_isWriting; });
     }
 
+private:
+    ErrorStream() {
+        std::atexit([] { Get().WaitUntilWritten(kLongestLastWrite); });
+    }
+
+    /// Whether the line may be written from the thread that logs, which must not wait: the stream never keeps a writer
+    /// waiting, or there is no thread to wait in and the stream has room.
+    bool IsTakenAtOnce() { return NeverWaits(STDERR_FILENO) || (!HasWriter() && HasRoom(STDERR_FILENO)); }
+
+    /// True once the line needs nothing more: it is written whole, or lost and counted.
+    bool WriteNow(Waiting& line) {
+        if (WriteAtOnce(STDERR_FILENO, line.text)) return line.text.empty();
+        m_lost += line.lines;
+        return true;
+    }
+
+    void Wait(Waiting line) {
+        if (!HasWriter() || m_waiting.size() >= kMostWaitingLines) {
+            m_lost += line.lines;
+            return;
+        }
+        m_waiting.push_back(std::move(line));
+        m_changed.notify_all();
+    }
+
+    /// Starts the thread on the first line that waits, and again on a later one where none could be had.
+    bool HasWriter() {
+        if (m_hasWriter) return true;
+        try {
+            std::thread([this] { WriteForever(); }).detach();
+            m_hasWriter = true;
+        } catch (const std::system_error&) {
+        }
+        return m_hasWriter;
+    }
+
+    [[noreturn]] void WriteForever() {
+        std::vector<Waiting> lines;
+        for (;;) {
+            int stream = STDERR_FILENO;
+            {
+                std::unique_lock lock(m_mutex);
+                m_isWriting = false;
+                m_changed.notify_all();
+                m_changed.wait(lock, [this] { return !m_waiting.empty(); });
+                lines.swap(m_waiting);
+                // Every line dropped came after those that were waiting.
+                if (m_lost > 0) lines.push_back({LostLine(m_lost), std::exchange(m_lost, 0)});
+                m_isWriting = true;
+                stream = m_stream;
+            }
+            for (const Waiting& line : lines) {
+                if (WriteWhole(stream, line.text)) continue;
+                const std::scoped_lock lock(m_mutex);
+                m_lost += line.lines;
+            }
+            lines.clear();
+        }
+    }
+
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::vector<std::string> m_waiting;
+    std::vector<Waiting> m_waiting;
+    /// Lines lost that no line has told of yet.
     std::size_t m_lost = 0;
     bool m_isWriting = false;
+    bool m_hasWriter = false;
     int m_stream = STDERR_FILENO;
 };
-
-/// A way of its own into what the standard stream leads to, which never blocks; -1 when the stream is a file, which
-/// never keeps a writer waiting and where a way of its own would write over what the other one writes.
-int OpenWithoutBlocking(int stream) {
-    struct stat about {};
-    if (fstat(stream, &about) != 0 || !(S_ISFIFO(about.st_mode) || S_ISCHR(about.st_mode))) return -1;
-    const std::string path = fmt::format("/proc/self/fd/{}", stream);
-    return open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-}
-
-bool ReopenWithoutBlocking(int stream) {
-    const int own = OpenWithoutBlocking(stream);
-    if (own < 0) return false;
-    const bool isDone = dup2(own, stream) >= 0;
-    close(own);
-    return isDone;
-}
 
 }  // namespace
 
@@ -140,15 +217,12 @@ Sink SetSink(Sink sink) {
     return std::exchange(output.sink, std::move(sink));
 }
 
-void KeepOutputsFromBlocking() {
-    // The log goes on writing the stream as it was given, from its thread, which may wait.
-    const int given = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    if (given >= 0 && ReopenWithoutBlocking(STDERR_FILENO)) {
-        ErrorStream::Get().WriteTo(given);
-    } else if (given >= 0) {
-        close(given);
-    }
-    ReopenWithoutBlocking(STDOUT_FILENO);
+void WriteWaitingLinesTo(int stream) {
+    ErrorStream::Get().WriteTo(stream);
+}
+
+void Flush() {
+    ErrorStream::Get().WaitUntilWritten(kLongestLastWrite);
 }
 
 void Print(const Line& line) {

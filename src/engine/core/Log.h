@@ -18,20 +18,20 @@ struct Line {
 
 using Sink = std::function<void(const Line&)>;
 
-/// Lets what the libraries write to the standard output and error streams by themselves be lost when the reader is slow
-/// or gone, rather than hold up the thread that writes it: each stream that is a pipe or a terminal then stands for a
-/// way into it of its own, which never blocks, while the log keeps writing the one it was given, in its own thread. For
-/// the program's start, before any library writes.
-void KeepOutputsFromBlocking();
-
 /// Sends all lines to `sink` from now on and returns the sink it replaces. The first one is Print. Any thread may log:
 /// the sink hears one line at a time, and the one replaced hears none once this returns. A sink writes nothing to the
 /// log itself.
 Sink SetSink(Sink sink);
-/// Writes the line to the standard error stream, from a thread of the log's own, so that a reader that is slow or gone
-/// holds up nobody: such a reader loses lines, and one line counts them once it reads again. Lines written just before
-/// the process ends reach a reader that reads.
+/// Writes the line to the standard error stream before it returns, when the stream takes it at once. What would wait
+/// for a reader that is slow or paused waits in a thread of the log's own instead, so that such a reader holds up
+/// nobody: past a bound, and where no thread can be had, lines are lost, and one line counts them once the stream
+/// takes lines again. Lines written just before the process ends reach a reader that reads.
 void Print(const Line& line);
+/// From now on, the lines that wait are written to `stream`, which may block, rather than to the standard error stream:
+/// the one that the program was given, where the standard one was made not to block.
+void WriteWaitingLinesTo(int stream);
+/// Gives the lines that wait a short time at most to be written, as before the process aborts.
+void Flush();
 void Write(Level level, std::string_view filter, fmt::string_view format, fmt::format_args args);
 
 /// `filter` names the topic, such as "Sounds".

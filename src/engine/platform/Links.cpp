@@ -1,17 +1,18 @@
 #include "engine/platform/Links.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
+#include "engine/platform/Process.h"
 
 namespace engine::Links {
 namespace {
 
 constexpr std::string_view kAllowedSchemes[] = {"http", "https", "mailto", "market", "amzn"};
+/// The desktop's own way to open a link in the program that the person chose for it.
+constexpr const char* kOpener = "xdg-open";
 
 struct State {
     std::function<void(const std::string&)> receiver;
@@ -32,8 +33,11 @@ bool Open(const std::string& link) {
 
     if (const auto& receiver = Service<State>().receiver) {
         receiver(escaped);
-    } else if (Engine::Current().Options().usesDevices && SDL_OpenURL(escaped.c_str()) != 0) {
-        Log::Warning("Could not open the link \"{}\": {}", escaped, SDL_GetError());
+        return true;
+    }
+    if (!Engine::Current().Options().usesDevices) return true;
+    if (const std::error_code error = Process::Start({kOpener, escaped})) {
+        Log::Warning("Could not open the link \"{}\": {} could not start: {}", escaped, kOpener, error.message());
         return false;
     }
     return true;

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <regex>
@@ -15,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -93,12 +96,14 @@ TEST(Log, ASinkThatWasReplacedHearsNoMore) {
     EXPECT_EQ(heardLate, 0);
 }
 
-/// The standard error stream led into a pipe for as long as it lives, which the test reads when it chooses.
+/// The standard error stream led into a pipe for as long as it lives, which the test reads when it chooses. One that
+/// does not block stands for the way of its own that the game's start gives the stream.
 class ErrorStreamPipe {
 public:
-    ErrorStreamPipe() {
+    explicit ErrorStreamPipe(bool isBlocking = true) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) return;
+        if (!isBlocking) fcntl(ends[1], F_SETFL, O_NONBLOCK);
         m_reading = ends[0];
         m_given = dup(STDERR_FILENO);
         dup2(ends[1], STDERR_FILENO);
@@ -126,10 +131,55 @@ public:
         return m_read;
     }
 
+    /// What came and is there to read at once.
+    std::string ReadNow() {
+        std::string text;
+        char bytes[4096];
+        for (pollfd polled{.fd = m_reading, .events = POLLIN}; poll(&polled, 1, 0) > 0;) {
+            const ssize_t count = read(m_reading, bytes, sizeof bytes);
+            if (count <= 0) break;
+            text.append(bytes, static_cast<size_t>(count));
+        }
+        return text;
+    }
+
 private:
     int m_reading = -1;
     int m_given = -1;
     std::string m_read;
+};
+
+/// Every thread of the process on one processor for as long as it lives, so that another thread seldom runs between
+/// two steps of the test's own.
+class OnOneProcessor {
+public:
+    OnOneProcessor() {
+        CPU_ZERO(&m_one);
+        CPU_SET(sched_getcpu(), &m_one);
+        for (const pid_t thread : Threads()) {
+            cpu_set_t given;
+            if (sched_getaffinity(thread, sizeof given, &given) != 0) continue;
+            m_given.emplace_back(thread, given);
+            sched_setaffinity(thread, sizeof m_one, &m_one);
+        }
+    }
+    OnOneProcessor(const OnOneProcessor&) = delete;
+    OnOneProcessor& operator=(const OnOneProcessor&) = delete;
+    ~OnOneProcessor() {
+        for (const auto& [thread, given] : m_given) sched_setaffinity(thread, sizeof given, &given);
+    }
+
+private:
+    static std::vector<pid_t> Threads() {
+        std::vector<pid_t> threads;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+            threads.push_back(std::stoi(entry.path().filename().string()));
+        }
+        return threads;
+    }
+
+    cpu_set_t m_one;
+    std::vector<std::pair<pid_t, cpu_set_t>> m_given;
 };
 
 /// The numbered lines of the test that were written and those that the log says were lost, as long as each written
@@ -152,10 +202,9 @@ int Accounted(const std::string& read, int& lost) {
     return accounted;
 }
 
-// A launcher that keeps the stream open and never reads it, or a paused terminal, once froze the game for good.
-TEST(Log, AStreamThatIsNotReadHoldsUpNobodyAndLinesLostAreCountedOnceItIsRead) {
+void ExpectNoWaitAndEveryLineAccounted(bool isBlocking) {
     constexpr int kLines = 20000;  // Far more than a pipe holds.
-    ErrorStreamPipe stream;
+    ErrorStreamPipe stream(isBlocking);
     auto printing = std::async(std::launch::async, [] {
         for (int line = 0; line < kLines; ++line) Log::Print({Log::Level::Info, "Test", fmt::format("line {}", line)});
     });
@@ -171,6 +220,30 @@ TEST(Log, AStreamThatIsNotReadHoldsUpNobodyAndLinesLostAreCountedOnceItIsRead) {
     Log::Print({Log::Level::Warning, "", "back"});
     const auto isBack = [](const std::string& read) { return read.ends_with("[warning] back\n"); };
     EXPECT_TRUE(isBack(stream.ReadUntil(isBack, std::chrono::seconds(5))));
+}
+
+// A launcher that keeps the stream open and never reads it, or a paused terminal, once froze the game for good.
+TEST(Log, AStreamThatIsNotReadHoldsUpNobodyAndLinesLostAreCountedOnceItIsRead) {
+    for (const bool isBlocking : {true, false}) {
+        SCOPED_TRACE(isBlocking ? "blocking" : "not blocking");
+        ExpectNoWaitAndEveryLineAccounted(isBlocking);
+    }
+}
+
+// A line waited for the log's thread, and so was seldom written when the process aborted right after it.
+TEST(Log, ALineIsWrittenBeforeItReturnsWhenTheStreamTakesItAtOnce) {
+    ErrorStreamPipe stream(false);
+    const OnOneProcessor pinned;
+    for (int line = 0; line < 1000; ++line) {
+        const std::string text = fmt::format("line {}", line);
+        Log::Print({Log::Level::Info, "Test", text});
+        EXPECT_EQ(stream.ReadNow(), fmt::format("[Test] {}\n", text));
+    }
+}
+
+TEST(LogDeathTest, ALineLoggedJustBeforeAnAbortIsWritten) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Engine::Current(), R"(\[error\] A service was used while no engine runs)");
 }
 
 }  // namespace
