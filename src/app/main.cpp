@@ -19,7 +19,8 @@ using namespace engine;
 
 namespace {
 
-/// How long the devices may take to close once all is saved, which takes them milliseconds when all is well.
+/// How long the devices may take to close once all is saved, which takes them milliseconds when all is well, and a
+/// start that was asked to end may take, which has nothing to save.
 constexpr std::chrono::seconds kLongestTeardown(3);
 
 struct Options {
@@ -70,8 +71,8 @@ EngineOptions EngineOptionsFor(const Options& options, const app::DataFolder& da
 
 int main(int argc, char** argv) {
     Process::OpenClosedStandardStreams();
+    Process::CatchEndingSignals(kLongestTeardown);
     Log::KeepOutputsFromBlocking();
-    Process::CatchEndingSignals();
     Options options;
     CLI::App commandLine("Stonelay, a driving game for small children", app::kName);
     Declare(commandLine, options);
@@ -86,7 +87,9 @@ int main(int argc, char** argv) {
     const glm::ivec2 size = *app::ParseSize(options.size);
     const auto window = Window::Open({"Stonelay", size.x, size.y, options.isFullscreen});
     if (!window) return EXIT_FAILURE;
-    // A start that was asked to end, as while the display did not answer, goes no further, and has nothing to save.
+    // A start that was asked to end, as while the display did not answer, goes no further, and has nothing to save;
+    // from here on, the quit that an ask to end starts saves, however long the display holds it.
+    Process::BeginPlay();
     if (Process::IsAskedToEnd()) return EXIT_SUCCESS;
 
     Engine engine(EngineOptionsFor(options, data));
