@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/platform/Process.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
     if (Process::IsAskedToEnd()) return EXIT_SUCCESS;
 
     Engine engine(EngineOptionsFor(options, data));
+    const SaveOnDisplayLoss saving([&engine, &data] {
+        engine.EndWithoutDevices();
+        data.Leave();
+    });
     window->FitScreen();
     if (!app::Launch(options.scene)) return EXIT_FAILURE;
     window->Run([isFirst = true]() mutable {

@@ -391,7 +391,7 @@ TEST(Signals, AStartThatTheDisplayHoldsEndsAtASecondInterruptAtOnceAndOtherwiseI
     }
 }
 
-/// A display of the test's own, which it may hold still, as one that hangs, and let go; none when Xvfb is not
+/// A display of the test's own, which it may hold still, as one that hangs, let go, and end; none when Xvfb is not
 /// installed.
 class OwnDisplay {
 public:
@@ -421,17 +421,19 @@ public:
     }
     OwnDisplay(const OwnDisplay&) = delete;
     OwnDisplay& operator=(const OwnDisplay&) = delete;
-    ~OwnDisplay() {
-        if (m_server <= 0) return;
-        kill(m_server, SIGCONT);
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
-    }
+    ~OwnDisplay() { End(); }
 
     /// Empty when there is no display.
     const std::string& Name() const { return m_name; }
     void Hold() const { kill(m_server, SIGSTOP); }
     void LetGo() const { kill(m_server, SIGCONT); }
+    /// As the server ends at a logout.
+    void End() {
+        if (m_server <= 0) return;
+        kill(m_server, SIGCONT);
+        kill(m_server, SIGTERM);
+        waitpid(std::exchange(m_server, -1), nullptr, 0);
+    }
 
 private:
     pid_t m_server = -1;
@@ -480,6 +482,38 @@ TEST(Signals, AStartThatWasAskedToEndWhileTheDisplayHeldItGoesNoFurtherAndChange
     close(output[0]);
     EXPECT_THAT(written, testing::Not(testing::HasSubstr("The first picture is drawn")));
     EXPECT_EQ(Read(data.Path() / "preferences.json"), saved);
+}
+
+/// A game on the display that has played long enough to have counted the time in its first scene.
+struct PlayedOn {
+    explicit PlayedOn(const OwnDisplay& display)
+        : game(data.Path(), [this] { output.Take(); },
+               {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", display.Name().c_str()}}) {
+        output.LetGo();
+        if (!output.WaitFor(kFirstPicture)) return;
+        std::this_thread::sleep_for(kPlaySeconds);
+        hasPlayed = true;
+    }
+
+    TempFolder data;
+    Output output;
+    Started game;
+    bool hasPlayed = false;
+};
+
+// The display's library ended the game at once, with a line of its own, and what the quit saves was lost.
+TEST(Display, AConnectionThatBreaksHasTheGameSaveAsAQuitDoesAndEndWithAFailure) {
+    OwnDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    PlayedOn played(display);
+    ASSERT_TRUE(played.hasPlayed) << played.output.Text();
+    display.End();
+    EXPECT_EQ(played.game.WaitForEnd(), EXIT_FAILURE);
+    EXPECT_THAT(
+        played.output.Text(),
+        testing::HasSubstr(fmt::format(
+            "[warning] The connection to the display {} is broken, so the game saves all and ends", display.Name())));
+    EXPECT_THAT(Read(played.data.Path() / "preferences.json"), testing::HasSubstr(R"("scene_time")"));
 }
 
 }  // namespace
