@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(g++ cmake ninja-build ccache mold pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-sil-andika
-    libbox2d-dev libopenal-dev libsndfile1-dev libcurl4-openssl-dev ca-certificates
+    libx11-dev libbox2d-dev libopenal-dev libsndfile1-dev libcurl4-openssl-dev ca-certificates
     libyaml-cpp-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev)
 # What only the tests start: a clock that can be stepped, and an X server of their own without a window manager.

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/platform/Process.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -27,7 +28,8 @@ constexpr std::string_view kIcon = "Stonelay/Art/Vehicles/Pictures/app_icon.svg"
 /// As large as a desktop shows a window's icon, in its switcher, so that it need only shrink it.
 constexpr int kIconSide = 128;
 
-/// How long the devices may take to close once all is saved, which takes them milliseconds when all is well.
+/// How long the devices may take to close once all is saved, which takes them milliseconds when all is well, and a
+/// start that was asked to end may take, which has nothing to save.
 constexpr std::chrono::seconds kLongestTeardown(3);
 
 struct Options {
@@ -87,8 +89,9 @@ void ShowIcon(Window& window) {
 int main(int argc, char** argv) try {
     Process::EndOnUncaughtExceptions();
     Process::OpenClosedStandardStreams();
+    // Before anything logs, so that the end by an interrupt comes after the log's last lines.
+    Process::CatchEndingSignals(kLongestTeardown);
     Process::KeepOutputsFromBlocking();
-    Process::CatchEndingSignals();
     Options options;
     CLI::App commandLine("Stonelay, a driving game for small children", app::kName);
     Declare(commandLine, options);
@@ -101,10 +104,16 @@ int main(int argc, char** argv) try {
     const glm::ivec2 size = *app::ParseSize(options.size);
     const auto window = Window::Open({"Stonelay", size.x, size.y, options.isFullscreen});
     if (!window) return EXIT_FAILURE;
-    // A start that was asked to end, as while the display did not answer, goes no further, and has nothing to save.
+    // A start that was asked to end, as while the display did not answer, goes no further, and has nothing to save;
+    // from here on, the quit that an ask to end starts saves, however long the display holds it.
+    Process::BeginPlay();
     if (Process::IsAskedToEnd()) return EXIT_SUCCESS;
 
     Engine engine(EngineOptionsFor(options, data));
+    const SaveOnDisplayLoss saving([&engine, &data] {
+        engine.EndWithoutDevices();
+        data.Leave();
+    });
     ShowIcon(*window);
     window->FitScreenToWindow();
     if (!app::Launch(options.scene)) return EXIT_FAILURE;

@@ -123,6 +123,8 @@ public:
     void Signal(int signal) const { kill(m_child, signal); }
 
     bool IsRunning() { return !Reap(/*isWaiting=*/false); }
+    /// Once it has ended, whether the signal ended it.
+    bool WasEndedBy(int signal) const { return m_status && WIFSIGNALED(*m_status) && WTERMSIG(*m_status) == signal; }
 
     /// Reads until the game ends, and gives its exit status; -1 when it fell silent or did not end in time, or was
     /// ended by a signal.
@@ -384,7 +386,13 @@ TEST(Quitting, AHangUpOrAnInterruptEndsAGameAsATerminationDoes) {
         ASSERT_TRUE(game.WaitFor(kFirstPicture)) << game.Output();
         game.Read(hasDataFolder ? kLongPlaySeconds : kPlaySeconds);
         game.Signal(signal);
-        EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS) << game.Output();
+        const int status = game.WaitForEnd();
+        // Once all is saved, an interrupted game ends by the interrupt, as the shell expects of it.
+        if (signal == SIGINT) {
+            EXPECT_TRUE(game.WasEndedBy(SIGINT)) << game.Output();
+        } else {
+            EXPECT_EQ(status, EXIT_SUCCESS) << game.Output();
+        }
         EXPECT_THAT(LinesWith(game.Output(), "[error]"), testing::IsEmpty());
         if (hasDataFolder) {
             EXPECT_THAT(Read(data.Path() / "preferences.json"), testing::HasSubstr(R"("scene_time")"));

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -36,6 +38,8 @@ constexpr std::chrono::seconds kLongestStart(20);
 constexpr std::chrono::seconds kPlaySeconds(7);
 /// Far longer than a game that was asked to end takes, when nothing holds it.
 constexpr std::chrono::seconds kLongestEnd(5);
+/// The time that the game gives a start held by its display to end, with some to spare.
+constexpr std::chrono::milliseconds kLongestHeldStartEnd(4500);
 
 /// The game built beside the tests, started with its standard streams as `prepare` leaves them in the child.
 class Started {
@@ -72,19 +76,37 @@ public:
 
     /// The exit status, or nothing when it has not ended within the time, or a signal ended it.
     std::optional<int> WaitForEnd(std::chrono::milliseconds time = kLongestEnd) {
-        for (const Clock::time_point end = Clock::now() + time; !m_status && Clock::now() < end;) {
-            int status = 0;
-            if (waitpid(m_child, &status, WNOHANG) == m_child) {
-                m_status = status;
-            } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        }
+        Wait(time);
         if (!m_status || !WIFEXITED(*m_status)) return std::nullopt;
         return WEXITSTATUS(*m_status);
     }
 
+    /// The signal that ended it, or nothing when it has not ended within the time, or ended by itself.
+    std::optional<int> WaitForSignal(std::chrono::milliseconds time = kLongestEnd) {
+        Wait(time);
+        if (!m_status || !WIFSIGNALED(*m_status)) return std::nullopt;
+        return WTERMSIG(*m_status);
+    }
+
+    bool HasEnded() {
+        Wait(std::chrono::milliseconds(0));
+        return m_status.has_value();
+    }
+
 private:
+    void Wait(std::chrono::milliseconds time) {
+        for (const Clock::time_point end = Clock::now() + time; !m_status;) {
+            int status = 0;
+            if (waitpid(m_child, &status, WNOHANG) == m_child) {
+                m_status = status;
+            } else if (Clock::now() < end) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            } else {
+                return;
+            }
+        }
+    }
+
     pid_t m_child = -1;
     std::optional<int> m_status;
 };
@@ -95,6 +117,73 @@ std::string Read(const fs::path& file) {
     text << stream.rdbuf();
     return text.str();
 }
+
+/// The game counts its session as it starts.
+void WaitUntilCounted(const fs::path& data) {
+    for (const Clock::time_point end = Clock::now() + kLongestStart;
+         !fs::exists(data / "preferences.json") && Clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+/// What a game writes to its standard output and error streams, read as it comes, so that none of it is lost.
+class Output {
+public:
+    Output() {
+        if (pipe2(m_pipe, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category());
+        m_reader = std::thread([this] {
+            char bytes[4096];
+            for (ssize_t count = 0; (count = read(m_pipe[0], bytes, sizeof bytes)) > 0;) {
+                const std::scoped_lock lock(m_mutex);
+                m_text.append(bytes, static_cast<std::size_t>(count));
+            }
+        });
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    /// After the game's end, which the reading waits for.
+    ~Output() {
+        LetGo();
+        m_reader.join();
+        close(m_pipe[0]);
+    }
+
+    /// In the child.
+    void Take() const {
+        dup2(m_pipe[1], STDOUT_FILENO);
+        dup2(m_pipe[1], STDERR_FILENO);
+    }
+    /// Once the child has taken it, so that the reading ends with the game.
+    void LetGo() {
+        if (m_pipe[1] >= 0) close(std::exchange(m_pipe[1], -1));
+    }
+
+    std::string Text() const {
+        const std::scoped_lock lock(m_mutex);
+        return m_text;
+    }
+    bool WaitFor(std::string_view text, std::chrono::milliseconds time = kLongestStart) const {
+        for (const Clock::time_point end = Clock::now() + time; Clock::now() < end;) {
+            if (Text().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    int Count(std::string_view text) const {
+        const std::string all = Text();
+        int count = 0;
+        for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+        return count;
+    }
+
+private:
+    int m_pipe[2] = {-1, -1};
+    mutable std::mutex m_mutex;
+    std::string m_text;
+    std::thread m_reader;
+};
+
+constexpr std::string_view kFirstPicture = "The first picture is drawn";
 
 /// Fills the pipe until it takes no more, as a reader that never reads leaves it.
 void Fill(int writing) {
@@ -139,11 +228,7 @@ TEST(Outputs, AGameWhoseStreamsAreFullOrClosedPlaysAndEndsSavedWhenAsked) {
             close(STDERR_FILENO);
         });
         close(output[1]);
-        // The game counts its session as it starts.
-        for (const Clock::time_point end = Clock::now() + kLongestStart;
-             !fs::exists(data.Path() / "preferences.json") && Clock::now() < end;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        WaitUntilCounted(data.Path());
         std::this_thread::sleep_for(kPlaySeconds);
         if (streams != Streams::FullPipe) {
             const std::vector<std::string> given = StreamsOf(getpid());
@@ -155,6 +240,85 @@ TEST(Outputs, AGameWhoseStreamsAreFullOrClosedPlaysAndEndsSavedWhenAsked) {
         EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS);
         close(output[0]);
         EXPECT_THAT(Read(data.Path() / "preferences.json"), testing::HasSubstr(R"("scene_time")"));
+    }
+}
+
+/// Whether the folder holds what a write leaves when it is cut short.
+bool HasUnfinishedWrites(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().filename().string().ends_with(".stonelay-part")) return true;
+    }
+    return false;
+}
+
+// The system's signal for a write past the limit ended the game at its first save.
+TEST(Outputs, AGameThatMayNotWriteFilesAsLargeAsItsSavesPlaysOnAndSaysSoOnce) {
+    struct Run {
+        rlim_t limit;
+        TempFolder data;
+        Output output;
+        std::unique_ptr<Started> game;
+    };
+    const std::string saved = R"({"SM_MusicVolume": 0.25})";
+    std::vector<std::unique_ptr<Run>> runs;
+    // None at all, as `ulimit -f 0` sets, and one that a save outgrows as it is written.
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{16}}) {
+        auto& run = *runs.emplace_back(new Run{.limit = limit});
+        run.data.Write("preferences.json", saved);
+        run.game = std::make_unique<Started>(run.data.Path(), [&run] {
+            run.output.Take();
+            const rlimit most{.rlim_cur = run.limit, .rlim_max = run.limit};
+            setrlimit(RLIMIT_FSIZE, &most);
+        });
+        run.output.LetGo();
+    }
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run->limit);
+        EXPECT_TRUE(run->output.WaitFor(kFirstPicture));
+    }
+    // Past the first saves, which come within a second or two of the first picture.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run->limit);
+        EXPECT_FALSE(run->game->HasEnded()) << run->output.Text();
+        run->game->Signal(SIGTERM);
+        EXPECT_EQ(run->game->WaitForEnd(), EXIT_SUCCESS);
+        EXPECT_EQ(run->output.Count("[warning] The system limits the size of the files that the game writes"), 1);
+        EXPECT_EQ(Read(run->data.Path() / "preferences.json"), saved);
+        EXPECT_FALSE(HasUnfinishedWrites(run->data.Path()));
+    }
+}
+
+// The terminal's hang-up comes a millisecond after the shell's, and a logout's hang-up after its termination: each
+// ended the quit that the first had asked for at once, with nothing saved. An interrupt ended the game as one that had
+// done its work, so that a script's loop went on to start the next.
+TEST(Signals, TheQuitThatTheFirstAsksForSavesWhateverFollowsAndAnInterruptEndsTheGameByItself) {
+    struct Run {
+        int first;
+        int second;
+        TempFolder data;
+        std::unique_ptr<Started> game;
+    };
+    std::vector<std::unique_ptr<Run>> runs;
+    for (const auto& [first, second] : {std::pair{SIGTERM, SIGHUP}, std::pair{SIGHUP, SIGHUP}, std::pair{SIGINT, 0}}) {
+        auto& run = *runs.emplace_back(new Run{.first = first, .second = second});
+        run.game = std::make_unique<Started>(run.data.Path(), [] {});
+    }
+    for (const auto& run : runs) WaitUntilCounted(run->data.Path());
+    std::this_thread::sleep_for(kPlaySeconds);
+    for (const auto& run : runs) {
+        run->game->Signal(run->first);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (run->second != 0) run->game->Signal(run->second);
+    }
+    for (const auto& run : runs) {
+        SCOPED_TRACE(fmt::format("{} then {}", run->first, run->second));
+        if (run->first == SIGINT) {
+            EXPECT_EQ(run->game->WaitForSignal(), SIGINT);
+        } else {
+            EXPECT_EQ(run->game->WaitForEnd(), EXIT_SUCCESS);
+        }
+        EXPECT_THAT(Read(run->data.Path() / "preferences.json"), testing::HasSubstr(R"("scene_time")"));
     }
 }
 
@@ -190,33 +354,49 @@ private:
     int m_number = -1;
 };
 
-TEST(Signals, ASecondOneEndsAStartThatTheDisplayHoldsAtOnce) {
+// A start held by a display that did not answer waited for it however long, unless a second signal came, and a
+// hang-up that followed a termination, as at a logout, ended it as a stuck one.
+TEST(Signals, AStartThatTheDisplayHoldsEndsAtASecondInterruptAtOnceAndOtherwiseInTime) {
     struct Case {
-        int first;
-        int second;
+        std::vector<int> signals;
+        std::optional<int> status;
+        std::optional<int> signal;
+        std::chrono::milliseconds within;
     };
-    for (const auto& [first, second] : {Case{SIGINT, SIGINT}, Case{SIGTERM, SIGINT}, Case{SIGHUP, SIGTERM}}) {
-        SCOPED_TRACE(fmt::format("{} then {}", first, second));
+    const Case cases[] = {{{SIGINT, SIGINT}, std::nullopt, SIGINT, std::chrono::seconds(1)},
+                          {{SIGTERM, SIGHUP}, EXIT_SUCCESS, std::nullopt, kLongestHeldStartEnd},
+                          {{SIGHUP, SIGTERM}, EXIT_SUCCESS, std::nullopt, kLongestHeldStartEnd},
+                          {{SIGINT}, std::nullopt, SIGINT, kLongestHeldStartEnd}};
+    for (const auto& [signals, status, signal, within] : cases) {
+        std::string sent;
+        for (const int each : signals) sent += std::to_string(each) + " ";
+        SCOPED_TRACE(sent);
         const SilentDisplay display;
         ASSERT_FALSE(display.Name().empty());
         const TempFolder data;
         const std::string name = display.Name();
         Started game(data.Path(), [] {}, {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", name.c_str()}});
         ASSERT_TRUE(display.WaitForConnection(std::chrono::seconds(10)));
-        game.Signal(first);
-        EXPECT_EQ(game.WaitForEnd(std::chrono::milliseconds(500)), std::nullopt) << "the first only asks";
-        const Clock::time_point sent = Clock::now();
-        game.Signal(second);
-        EXPECT_EQ(game.WaitForEnd(), 128 + second);
-        EXPECT_LT(Clock::now() - sent, std::chrono::seconds(1));
+        const Clock::time_point first = Clock::now();
+        // As far apart as a person's two quickest presses of Ctrl-C.
+        for (const int each : signals) {
+            game.Signal(each);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (status) {
+            EXPECT_EQ(game.WaitForEnd(within), status);
+        } else {
+            EXPECT_EQ(game.WaitForSignal(within), signal);
+        }
+        EXPECT_LT(Clock::now() - first, within);
     }
 }
 
-/// A display of the test's own, which it may hold still, as one that hangs, and let go; none when Xvfb is not
+/// A display of the test's own, which it may hold still, as one that hangs, let go, and end; none when Xvfb is not
 /// installed.
-class HeldDisplay {
+class OwnDisplay {
 public:
-    HeldDisplay() {
+    OwnDisplay() {
         int told[2];
         if (pipe2(told, O_CLOEXEC) != 0) return;
         m_server = fork();
@@ -240,19 +420,21 @@ public:
         close(told[0]);
         if (!number.empty()) m_name = ":" + number;
     }
-    HeldDisplay(const HeldDisplay&) = delete;
-    HeldDisplay& operator=(const HeldDisplay&) = delete;
-    ~HeldDisplay() {
-        if (m_server <= 0) return;
-        kill(m_server, SIGCONT);
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
-    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    ~OwnDisplay() { End(); }
 
     /// Empty when there is no display.
     const std::string& Name() const { return m_name; }
     void Hold() const { kill(m_server, SIGSTOP); }
     void LetGo() const { kill(m_server, SIGCONT); }
+    /// As the server ends at a logout.
+    void End() {
+        if (m_server <= 0) return;
+        kill(m_server, SIGCONT);
+        kill(m_server, SIGTERM);
+        waitpid(std::exchange(m_server, -1), nullptr, 0);
+    }
 
 private:
     pid_t m_server = -1;
@@ -271,7 +453,7 @@ bool IsConnected(pid_t process) {
 // Once the display answered, a start that was asked to end went on all the way to its first picture, and only then
 // quit.
 TEST(Signals, AStartThatWasAskedToEndWhileTheDisplayHeldItGoesNoFurtherAndChangesNothing) {
-    const HeldDisplay display;
+    const OwnDisplay display;
     if (display.Name().empty()) GTEST_SKIP() << "Xvfb is not installed";
     const TempFolder data;
     const std::string saved = R"({"SM_MusicVolume": 0.25, "number_of_sessions": 41})";
@@ -367,7 +549,7 @@ TEST(Outputs, AGameThatCanHaveNoThreadPlaysOrEndsInOneLine) {
 
 // With few files allowed open, the listing of the content threw an exception that nothing caught.
 TEST(Outputs, AGameThatMayOpenFewFilesPlaysOrEndsInOneLine) {
-    const HeldDisplay display;
+    const OwnDisplay display;
     if (display.Name().empty()) GTEST_SKIP() << "Xvfb is not installed";
     for (const rlim_t files : {10, 11}) {
         SCOPED_TRACE(files);
@@ -386,6 +568,38 @@ TEST(Outputs, AGameThatMayOpenFewFilesPlaysOrEndsInOneLine) {
         Reader reader(output[0]);
         ExpectToPlayOrEndInOneLine(game, reader);
     }
+}
+
+/// A game on the display that has played long enough to have counted the time in its first scene.
+struct PlayedOn {
+    explicit PlayedOn(const OwnDisplay& display)
+        : game(data.Path(), [this] { output.Take(); },
+               {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", display.Name().c_str()}}) {
+        output.LetGo();
+        if (!output.WaitFor(kFirstPicture)) return;
+        std::this_thread::sleep_for(kPlaySeconds);
+        hasPlayed = true;
+    }
+
+    TempFolder data;
+    Output output;
+    Started game;
+    bool hasPlayed = false;
+};
+
+// The display's library ended the game at once, with a line of its own, and what the quit saves was lost.
+TEST(Display, AConnectionThatBreaksHasTheGameSaveAsAQuitDoesAndEndWithAFailure) {
+    OwnDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    PlayedOn played(display);
+    ASSERT_TRUE(played.hasPlayed) << played.output.Text();
+    display.End();
+    EXPECT_EQ(played.game.WaitForEnd(), EXIT_FAILURE);
+    EXPECT_THAT(
+        played.output.Text(),
+        testing::HasSubstr(fmt::format(
+            "[warning] The connection to the display {} is broken, so the game saves all and ends", display.Name())));
+    EXPECT_THAT(Read(played.data.Path() / "preferences.json"), testing::HasSubstr(R"("scene_time")"));
 }
 
 }  // namespace

@@ -64,6 +64,12 @@ void Engine::End() {
     RunSystems(&System::OnQuit);
 }
 
+void Engine::EndWithoutDevices() {
+    if (std::exchange(m_hasEnded, true)) return;
+    Service<World>().AnnounceQuit();
+    RunSystems(&System::OnQuit);
+}
+
 bool Engine::IsRunning() {
     return g_current != nullptr;
 }

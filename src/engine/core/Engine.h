@@ -48,6 +48,9 @@ public:
     /// their last writes. When it returns, all that the run keeps is on the disk and nothing more is written, so the
     /// data folder may be let go of before the devices close, which can take a driver long. Once only.
     void End();
+    /// What `End` saves, and no more, for a run that has lost a device such as its display and whose process ends next:
+    /// the scenes and assets stay as they are, since their teardown uses the devices. Nothing after `End`.
+    void EndWithoutDevices();
 
     void SetPaused(bool isPaused);
     bool IsPaused() const { return m_isPaused; }

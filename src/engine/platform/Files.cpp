@@ -295,7 +295,7 @@ bool Write(const std::string& path, std::string_view bytes, WriteError* error) {
         return true;
     }
 
-    if (error) *error = {failure.message(), IsNoRoom(failure)};
+    if (error) *error = {failure.message(), IsNoRoom(failure), failure == std::errc::file_too_large};
     if (!unfinished.empty()) fs::remove(unfinished, failure);
     return false;
 }

@@ -30,11 +30,13 @@ struct WriteError {
     std::string reason;
     /// The disk has no room left, or none of what this user may fill.
     bool isDiskFull = false;
+    /// The file would grow past the size that the system lets this run write.
+    bool isPastSizeLimit = false;
     /// The path lies where this run writes nothing: in a data folder that it only reads, or below none.
     bool isKept = false;
 
     /// A reason that all writes share, which `TellShared` says for them all; any other is its writer's own to report.
-    bool IsShared() const { return isDiskFull || isKept; }
+    bool IsShared() const { return isDiskFull || isPastSizeLimit || isKept; }
 };
 
 /// Replaces the file in one step, so that a crash leaves the old or the new one, and makes its folder when missing.

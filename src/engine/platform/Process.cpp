@@ -2,12 +2,14 @@
 
 #include <cxxabi.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -27,24 +29,21 @@ extern char** environ;
 namespace engine::Process {
 namespace {
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kAskingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 /// How long the line that the watchdog writes may take, when nothing reads the log.
 constexpr std::chrono::milliseconds kLongestLastLine(200);
 
-volatile std::sig_atomic_t g_isAskedToEnd = 0;
+// Lock-free, so that a handler may touch them, whatever thread it interrupts.
+std::atomic<bool> g_isAskedToEnd = false;
+std::atomic<bool> g_isInterrupted = false;
+std::atomic<bool> g_isPlaying = false;
+unsigned g_longestStartEnd = 0;
+/// Made before any signal is caught, since a handler may not build one.
+std::string g_startEndLine;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 /// The standard streams as they were given, by their numbers.
 std::array<int, 3> g_givenStreams = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
-
-/// The first signal asks, and the game ends as it chooses; a second one ends it at once, as someone who sees a game
-/// hold on after the first means it to, with the status that a shell gives a program the signal ended.
-void AskToEnd(int signal) {
-    if (g_isAskedToEnd != 0) _exit(128 + signal);
-    g_isAskedToEnd = 1;
-}
-
-/// A handler rather than ignoring the signal, since an ignored one stays ignored in the programs started from this one.
-void LoseTheWrite(int /*signal*/) {}
 
 void Handle(int signal, void (*handler)(int)) {
     struct sigaction action {};
@@ -53,6 +52,44 @@ void Handle(int signal, void (*handler)(int)) {
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
 }
+
+/// As the interrupt's own action ends a program, which tells the shell that Ctrl-C stopped it. Safe in a handler, the
+/// interrupt's own too, which holds back the signal that it handles.
+[[noreturn]] void EndByInterrupt() {
+    Handle(SIGINT, SIG_DFL);
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
+    raise(SIGINT);
+    _exit(128 + SIGINT);
+}
+
+/// As a program ends that was asked to: by the interrupt when one came, otherwise with `status`.
+[[noreturn]] void EndAsAsked(int status) {
+    if (g_isInterrupted) EndByInterrupt();
+    _exit(status);
+}
+
+/// The first signal asks, and the game ends as it chooses; a second interrupt ends it at once, as someone who sees a
+/// game hold on after the first Ctrl-C means it to. A termination or a hang-up after the first changes nothing: the
+/// terminal's hang-up follows the shell's, and a logout's follows its termination, while the quit that the first asked
+/// for saves.
+void AskToEnd(int signal) {
+    if (signal == SIGINT && g_isInterrupted.exchange(true)) EndByInterrupt();
+    if (!g_isAskedToEnd.exchange(true) && !g_isPlaying) alarm(g_longestStartEnd);
+}
+
+/// A start that has nothing to save yet need not wait for a display that holds it.
+void EndTheStart(int /*signal*/) {
+    // The start may have begun to play since it was asked: its quit then saves.
+    if (g_isPlaying) return;
+    [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, g_startEndLine.data(), g_startEndLine.size());
+    EndAsAsked(EXIT_SUCCESS);
+}
+
+/// A handler rather than ignoring the signal, since an ignored one stays ignored in the programs started from this one.
+void LoseTheWrite(int /*signal*/) {}
 
 bool IsOpen(int descriptor) {
     return fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF;
@@ -242,13 +279,26 @@ std::error_code Start(const std::vector<std::string>& command) {
     return {};
 }
 
-void CatchEndingSignals() {
-    for (const int signal : kEndingSignals) Handle(signal, AskToEnd);
+void CatchEndingSignals(std::chrono::seconds longestStartEnd) {
+    g_longestStartEnd = static_cast<unsigned>(longestStartEnd.count());
+    g_startEndLine = "[warning] The start was asked to end and has not ended within " +
+                     std::to_string(longestStartEnd.count()) + " s, so the game ends without waiting for the display\n";
+    // Registered before the log's own, so that it comes after the log's last lines.
+    std::atexit([] {
+        if (g_isInterrupted) EndByInterrupt();
+    });
+    Handle(SIGALRM, EndTheStart);
+    for (const int signal : kAskingSignals) Handle(signal, AskToEnd);
     Handle(SIGPIPE, LoseTheWrite);
+    Handle(SIGXFSZ, LoseTheWrite);
+}
+
+void BeginPlay() {
+    g_isPlaying = true;
 }
 
 bool IsAskedToEnd() {
-    return g_isAskedToEnd != 0;
+    return g_isAskedToEnd;
 }
 
 void EndWithin(std::chrono::milliseconds time, int status) {
@@ -257,9 +307,9 @@ void EndWithin(std::chrono::milliseconds time, int status) {
         const std::string line = "[warning] The devices have not closed " + std::to_string(time.count()) +
                                  " ms after the last save, so the game ends without them\n";
         [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, line.data(), line.size());
-        _exit(status);
+        EndAsAsked(status);
     });
-    After(time + kLongestLastLine, [status] { _exit(status); });
+    After(time + kLongestLastLine, [status] { EndAsAsked(status); });
 }
 
 }  // namespace engine::Process

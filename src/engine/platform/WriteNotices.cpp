@@ -8,8 +8,16 @@
 namespace engine::Files {
 
 void TellShared(const WriteError& error, std::string_view unsaved) {
-    if (!error.isDiskFull || std::exchange(Service<WriteNotices>().isDiskFullTold, true)) return;
-    Log::Warning("The disk is full, so {}, and nothing else is saved either until there is room on it", unsaved);
+    WriteNotices& told = Service<WriteNotices>();
+    if (error.isDiskFull && !std::exchange(told.isDiskFullTold, true)) {
+        Log::Warning("The disk is full, so {}, and nothing else is saved either until there is room on it", unsaved);
+    }
+    if (error.isPastSizeLimit && !std::exchange(told.isSizeLimitTold, true)) {
+        Log::Warning(
+            "The system limits the size of the files that the game writes, so {}, and nothing larger is saved "
+            "either",
+            unsaved);
+    }
 }
 
 }  // namespace engine::Files

@@ -236,7 +236,7 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_THAT(Entries(folder), testing::ElementsAre("save"));
 }
 
-TEST_F(StorageTest, ADiskWithoutRoomIsToldOnceARunWhateverFailsAfter) {
+TEST_F(StorageTest, ADiskWithoutRoomOrALimitOnTheSizeOfFilesIsToldOnceARunWhateverFailsAfter) {
     const std::string path = DataFolder() / "save";
     const auto fail = [&](int failure, std::string_view unsaved) {
         g_diskFailure = failure;
@@ -250,9 +250,13 @@ TEST_F(StorageTest, ADiskWithoutRoomIsToldOnceARunWhateverFailsAfter) {
     EXPECT_TRUE(fail(ENOSPC, "the settings are not saved"));
     EXPECT_TRUE(fail(EDQUOT, "the news are not kept"));
     EXPECT_TRUE(fail(ENOSPC, "the settings are not saved"));
+    EXPECT_TRUE(fail(EFBIG, "the news are not kept"));
+    EXPECT_TRUE(fail(EFBIG, "the settings are not saved"));
     EXPECT_THAT(log.Warnings(),
                 testing::ElementsAre("The disk is full, so the settings are not saved, and nothing else "
-                                     "is saved either until there is room on it"));
+                                     "is saved either until there is room on it",
+                                     "The system limits the size of the files that the game writes, so the news are "
+                                     "not kept, and nothing larger is saved either"));
 
     Restart();
     EXPECT_TRUE(fail(EDQUOT, "the news are not kept"));
