@@ -318,6 +318,18 @@ TEST(DataFolder, WhereNoneCanBeHadTheGameSaysSoInOneLineAndPlaysWithoutWritingAn
     }
 }
 
+// A run without a data folder reads nothing at a relative path, which once kept it from the settings file that a
+// person named from where the game was started.
+TEST(DataFolder, WithoutOneTheSettingsFileNamedFromWhereTheGameWasStartedIsRead) {
+    const TempFolder started;
+    const fs::path file = started.Write("notes.txt", "mine");
+    started.Write("mine.yaml", "bogus:\n  key: 1\n");
+    const Ending game = RunGame({"--data-dir", file, "--settings", "mine.yaml", "--size", "320x200"},
+                                {.workingFolder = started.Path(), .isPlayed = true});
+    EXPECT_EQ(game.status, EXIT_SUCCESS) << game.output;
+    EXPECT_THAT(LinesWith(game.output, "mine.yaml:2: bogus.key: no such setting"), testing::SizeIs(1)) << game.output;
+}
+
 /// Each file that the folder holds, at any depth, with its bytes, and each folder with none.
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;

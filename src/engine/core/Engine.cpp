@@ -21,6 +21,12 @@ using Phase = detail::Wait::Phase;
 
 Engine* g_current = nullptr;
 
+/// The path as named from the folder that the program was started in; an empty one stays empty.
+std::filesystem::path FromTheRoot(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return path.empty() ? path : std::filesystem::absolute(path, ignored);
+}
+
 }  // namespace
 
 void detail::AdoptService(System* system, void (*destroy)()) {
@@ -31,6 +37,9 @@ void detail::AdoptService(System* system, void (*destroy)()) {
 
 Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
     g_current = this;
+    // From the root, since `Files` reads nothing at a relative path in a run without a data folder.
+    m_options.contentFolder = FromTheRoot(m_options.contentFolder);
+    m_options.settingsFile = FromTheRoot(m_options.settingsFile);
     Service<Clock>().wallClockAtLaunch = m_options.wallClockAtLaunch;
     Random::Stream() = RandomStream(m_options.seed);
     if (!m_options.contentFolder.empty()) {
