@@ -143,8 +143,7 @@ public:
     Output& operator=(const Output&) = delete;
     /// After the game's end, which the reading waits for.
     ~Output() {
-        LetGo();
-        m_reader.join();
+        All();
         close(m_pipe[0]);
     }
 
@@ -158,6 +157,12 @@ public:
         if (m_pipe[1] >= 0) close(std::exchange(m_pipe[1], -1));
     }
 
+    /// All that the game wrote, once it has ended.
+    std::string All() {
+        LetGo();
+        if (m_reader.joinable()) m_reader.join();
+        return Text();
+    }
     std::string Text() const {
         const std::scoped_lock lock(m_mutex);
         return m_text;
@@ -485,66 +490,46 @@ TEST(Signals, AStartThatWasAskedToEndWhileTheDisplayHeldItGoesNoFurtherAndChange
     EXPECT_EQ(Read(data.Path() / "preferences.json"), saved);
 }
 
-/// All that comes through the pipe until every writer has closed it, read as it comes, so that nothing that writes
-/// there waits or loses what it writes.
-class Reader {
-public:
-    explicit Reader(int reading)
-        : m_thread([this, reading] {
-              char bytes[4096];
-              for (ssize_t count = 0; (count = read(reading, bytes, sizeof bytes)) > 0;) m_read.append(bytes, count);
-              close(reading);
-          }) {}
-
-    const std::string& ReadAll() {
-        if (m_thread.joinable()) m_thread.join();
-        return m_read;
-    }
-
-private:
-    std::string m_read;
-    std::thread m_thread;
-};
-
 /// Where the system leaves the game too little to start: it may play, and then ends when asked, or it ends at once
 /// with status 1 and one line of its own that says why, after what it logged before.
-void ExpectToPlayOrEndInOneLine(Started& game, Reader& output) {
+void ExpectToPlayOrEndInOneLine(Started& game, Output& output) {
     std::optional<int> status = game.WaitForEnd(kLongestStart);
     const bool isEnded = status.has_value();
     if (!isEnded) {
         game.Signal(SIGTERM);
         status = game.WaitForEnd();
     }
-    const std::string& written = output.ReadAll();
+    const std::string written = output.All();
     EXPECT_EQ(status, isEnded ? EXIT_FAILURE : EXIT_SUCCESS) << written;
     if (isEnded) {
         const std::size_t lastLine = written.rfind('\n', written.size() - 2) + 1;
         EXPECT_THAT(written.substr(lastLine), testing::StartsWith("[error] The game stops: ")) << written;
         EXPECT_TRUE(written.ends_with('\n'));
     } else {
-        EXPECT_THAT(written, testing::HasSubstr("The first picture is drawn"));
+        EXPECT_THAT(written, testing::HasSubstr(kFirstPicture));
     }
 }
 
-// Where no thread could be made, the start aborted in the log's first line, which was lost.
-TEST(Outputs, AGameThatCanHaveNoThreadPlaysOrEndsInOneLine) {
+// Where no thread could be made, the start aborted in the log's first line, which was lost; then the workers, the
+// writes of the saves and the system's software GL each ended or held it for want of threads of their own.
+TEST(Outputs, AGameThatCanHaveNoThreadPlaysAndEndsSaved) {
     // The system lets the superuser make any number of processes.
     constexpr uid_t kNobody = 65534;
     if (getuid() == 0) fs::permissions(TempFolder::Suite(), fs::perms::others_exec, fs::perm_options::add);
     const TempFolder data;
     fs::permissions(data.Path(), fs::perms::all);
-    int output[2];
-    ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+    Output output;
     Started game(data.Path(), [&] {
-        dup2(output[1], STDOUT_FILENO);
-        dup2(output[1], STDERR_FILENO);
+        output.Take();
         if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(77);
         const rlimit one{1, 1};
         setrlimit(RLIMIT_NPROC, &one);
     });
-    close(output[1]);
-    Reader reader(output[0]);
-    ExpectToPlayOrEndInOneLine(game, reader);
+    output.LetGo();
+    ASSERT_TRUE(output.WaitFor(kFirstPicture)) << output.Text();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitForEnd(), EXIT_SUCCESS) << output.Text();
+    EXPECT_TRUE(fs::exists(data.Path() / "preferences.json")) << output.Text();
 }
 
 // With few files allowed open, the listing of the content threw an exception that nothing caught.
@@ -554,19 +539,16 @@ TEST(Outputs, AGameThatMayOpenFewFilesPlaysOrEndsInOneLine) {
     for (const rlim_t files : {10, 11}) {
         SCOPED_TRACE(files);
         const TempFolder data;
-        int output[2];
-        ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+        Output output;
         Started game(data.Path(),
                      [&] {
-                         dup2(output[1], STDOUT_FILENO);
-                         dup2(output[1], STDERR_FILENO);
+                         output.Take();
                          const rlimit few{files, files};
                          setrlimit(RLIMIT_NOFILE, &few);
                      },
                      {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", display.Name().c_str()}});
-        close(output[1]);
-        Reader reader(output[0]);
-        ExpectToPlayOrEndInOneLine(game, reader);
+        output.LetGo();
+        ExpectToPlayOrEndInOneLine(game, output);
     }
 }
 

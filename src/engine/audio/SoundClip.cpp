@@ -6,6 +6,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 namespace {
@@ -85,7 +86,7 @@ SoundClip::~SoundClip() {
 
 void SoundClip::BeginDecoding() {
     if (std::exchange(m_hasBegunDecoding, true)) return;
-    m_decoder = std::async(std::launch::async, &DecodeToBuffer, m_path, std::cref(m_isAbandoned));
+    m_decoder = RunAside([path = m_path, &isAbandoned = m_isAbandoned] { return DecodeToBuffer(path, isAbandoned); });
 }
 
 bool SoundClip::IsDecoding() const {

@@ -1,9 +1,18 @@
 #include "engine/core/Workers.h"
 
+#include <system_error>
+
 namespace engine {
 
 Workers::Workers(int threadCount) {
-    for (int i = 0; i < threadCount; ++i) m_threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    try {
+        for (int i = 0; i < threadCount; ++i) {
+            m_threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        }
+    } catch (const std::system_error&) {
+        // The system lets the program have no more threads: those it has do the jobs, or else whoever gives one.
+    }
+    m_isWithoutThreads = threadCount > 0 && m_threads.empty();
 }
 
 void Workers::Stop() {

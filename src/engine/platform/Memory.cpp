@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stop_token>
+#include <system_error>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -23,10 +24,15 @@ void ReturnFreePages() {
 #endif
 }
 
-PageReturner::PageReturner(std::chrono::milliseconds interval)
-    : m_thread([this, interval](std::stop_token stop) {
-          std::unique_lock lock(m_mutex);
-          while (!m_wake.wait_for(lock, stop, interval, [&stop] { return stop.stop_requested(); })) ReturnFreePages();
-      }) {}
+PageReturner::PageReturner(std::chrono::milliseconds interval) {
+    try {
+        m_thread = std::jthread([this, interval](std::stop_token stop) {
+            std::unique_lock lock(m_mutex);
+            while (!m_wake.wait_for(lock, stop, interval, [&stop] { return stop.stop_requested(); })) ReturnFreePages();
+        });
+    } catch (const std::system_error&) {
+        // Where the system lets the program have no more threads, the pages go back between scenes alone.
+    }
+}
 
 }  // namespace engine::Memory

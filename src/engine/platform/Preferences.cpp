@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/net/Json.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -69,7 +70,7 @@ private:
             Files::WriteError error;
             return Files::Write(path, text, &error) ? std::optional<Files::WriteError>() : error;
         };
-        m_writing = std::async(std::launch::async, std::move(write));
+        m_writing = RunAside(write);
     }
 
     void FinishSaving() {

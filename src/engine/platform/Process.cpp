@@ -95,13 +95,16 @@ bool IsOpen(int descriptor) {
     return fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF;
 }
 
-/// After `time`, in a thread that nothing waits for.
+/// After `time`, in a thread that nothing waits for; never, where the system lets the program have no more threads.
 template <class Action>
 void After(std::chrono::milliseconds time, Action action) {
-    std::thread([time, action] {
-        std::this_thread::sleep_for(time);
-        action();
-    }).detach();
+    try {
+        std::thread([time, action] {
+            std::this_thread::sleep_for(time);
+            action();
+        }).detach();
+    } catch (const std::system_error&) {
+    }
 }
 
 /// A way of its own into what the standard stream leads to, which never blocks; -1 when the stream is a file, which

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <future>
+#include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,7 +28,32 @@ constexpr int kSmallestSide = 240;
 /// Often enough that a scene is not held at the size of its busiest moment; trimming takes about a millisecond.
 constexpr std::chrono::seconds kPageReturnInterval(2);
 
+/// About as many threads as the game makes of its own: the log's, the workers', the writes' and the sounds'.
+constexpr unsigned kOwnThreads = 8;
+
+/// Whether the system lets the program have that many more threads at once.
+bool CanHaveThreads(unsigned count) {
+    std::promise<void> release;
+    const std::shared_future<void> isReleased = release.get_future().share();
+    std::vector<std::jthread> threads;
+    try {
+        while (threads.size() < count) threads.emplace_back([isReleased] { isReleased.wait(); });
+    } catch (const std::system_error&) {
+    }
+    release.set_value();
+    return threads.size() == count;
+}
+
+/// The system's software GL draws with a thread for each processor, which it makes with the context, and waits for
+/// them for ever when it cannot have them: where the system lets the program have fewer threads than that, it draws on
+/// the game's own thread instead. Before the video starts, which may make the GL's threads.
+void DrawWithoutThreadsWhereNoneCanBeHad() {
+    const unsigned drawing = std::max(std::thread::hardware_concurrency(), 1U);
+    if (!SDL_getenv("LP_NUM_THREADS") && !CanHaveThreads(drawing + kOwnThreads)) SDL_setenv("LP_NUM_THREADS", "0", 1);
+}
+
 bool StartVideo(bool isOffscreen) {
+    DrawWithoutThreadsWhereNoneCanBeHad();
     if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Left to itself, SDL falls back to its offscreen driver, and the game would run unseen.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
