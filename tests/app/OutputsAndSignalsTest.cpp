@@ -534,6 +534,10 @@ TEST(Outputs, AGameThatCanHaveNoThreadPlaysAndEndsSaved) {
 
 // With few files allowed open, the listing of the content threw an exception that nothing caught.
 TEST(Outputs, AGameThatMayOpenFewFilesPlaysOrEndsInOneLine) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own to check what it reads, and without them "
+                    "reports faults that are not there";
+#endif
     const OwnDisplay display;
     if (display.Name().empty()) GTEST_SKIP() << "Xvfb is not installed";
     for (const rlim_t files : {10, 11}) {
