@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Workers.h"
 
 namespace engine::Log {
 namespace {
@@ -166,12 +166,7 @@ private:
 
     /// Starts the thread on the first line that waits, and again on a later one where none could be had.
     bool HasWriter() {
-        if (m_hasWriter) return true;
-        try {
-            std::thread([this] { WriteForever(); }).detach();
-            m_hasWriter = true;
-        } catch (const std::system_error&) {
-        }
+        if (!m_hasWriter) m_hasWriter = Detach([this] { WriteForever(); });
         return m_hasWriter;
     }
 

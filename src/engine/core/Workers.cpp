@@ -15,6 +15,15 @@ Workers::Workers(int threadCount) {
     m_isWithoutThreads = threadCount > 0 && m_threads.empty();
 }
 
+bool Detach(std::function<void()> job) {
+    try {
+        std::thread(std::move(job)).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 void Workers::Stop() {
     {
         // Declared before the lock, so that what the dropped jobs hold goes once the lock is free.

@@ -41,6 +41,10 @@ private:
     bool m_isWithoutThreads = false;
 };
 
+/// Starts the job on a thread of its own that nothing waits for. False, and the job is dropped, where the system lets
+/// the program have no more threads.
+bool Detach(std::function<void()> job);
+
 /// Does a copy of the job on a thread of its own, as `std::async` does, or on the spot, before it returns, where the
 /// system lets the program have no more threads.
 template <class Job>

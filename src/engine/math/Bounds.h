@@ -17,6 +17,7 @@ struct Extent {
     V HalfSize() const { return Size() * 0.5f; }
     V ClosestPoint(V point) const { return glm::clamp(point, min, max); }
     bool Contains(V point) const { return ClosestPoint(point) == point; }
+    bool Contains(const Extent& other) const { return Contains(other.min) && Contains(other.max); }
     bool Overlaps(const Extent& other) const {
         return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
     }

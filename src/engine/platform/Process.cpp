@@ -10,11 +10,11 @@
 #include <exception>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 namespace engine::Process {
 namespace {
@@ -31,6 +31,12 @@ unsigned g_longestStartEnd = 0;
 /// Made before any signal is caught, since a handler may not build one.
 std::string g_startEndLine;
 static_assert(std::atomic<bool>::is_always_lock_free);
+
+/// Straight to the stream, for what the log may be unable to write: from a signal's handler, from what holds the log,
+/// or as the process ends. A write that fails is lost, since nothing could say so.
+void WriteStraight(std::string_view line) {
+    [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, line.data(), line.size());
+}
 
 void Handle(int signal, void (*handler)(int)) {
     struct sigaction action {};
@@ -71,7 +77,7 @@ void AskToEnd(int signal) {
 void EndTheStart(int /*signal*/) {
     // The start may have begun to play since it was asked: its quit then saves.
     if (g_isPlaying) return;
-    [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, g_startEndLine.data(), g_startEndLine.size());
+    WriteStraight(g_startEndLine);
     EndAsAsked(EXIT_SUCCESS);
 }
 
@@ -81,13 +87,10 @@ void LoseTheWrite(int /*signal*/) {}
 /// After `time`, in a thread that nothing waits for; never, where the system lets the program have no more threads.
 template <class Action>
 void After(std::chrono::milliseconds time, Action action) {
-    try {
-        std::thread([time, action] {
-            std::this_thread::sleep_for(time);
-            action();
-        }).detach();
-    } catch (const std::system_error&) {
-    }
+    Detach([time, action] {
+        std::this_thread::sleep_for(time);
+        action();
+    });
 }
 
 /// The type of the exception being handled, as the code names it.
@@ -127,8 +130,7 @@ void EndOnUncaughtExceptions() {
 void SayWhyItStops() {
     // What the log was given before comes first.
     Log::Flush();
-    const std::string line = "[error] The game stops: " + DescribeHandled() + "\n";
-    [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, line.data(), line.size());
+    WriteStraight("[error] The game stops: " + DescribeHandled() + "\n");
 }
 
 void CatchEndingSignals(std::chrono::seconds longestStartEnd) {
@@ -156,9 +158,8 @@ bool IsAskedToEnd() {
 void EndWithin(std::chrono::milliseconds time, int status) {
     // Straight to the stream, since the log may be held by what never returns, and the write itself may block.
     After(time, [time, status] {
-        const std::string line = "[warning] The devices have not closed " + std::to_string(time.count()) +
-                                 " ms after the last save, so the game ends without them\n";
-        [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, line.data(), line.size());
+        WriteStraight("[warning] The devices have not closed " + std::to_string(time.count()) +
+                      " ms after the last save, so the game ends without them\n");
         EndAsAsked(status);
     });
     After(time + kLongestLastLine, [status] { EndAsAsked(status); });

@@ -12,10 +12,10 @@
 #include <mutex>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 // The environment of the program, which those it starts get as theirs.
 extern char** environ;
@@ -61,13 +61,10 @@ Unwaited& TheUnwaited() {
 }
 
 void WaitFor(pid_t program) {
-    try {
-        std::thread([program] { waitpid(program, nullptr, 0); }).detach();
-    } catch (const std::system_error&) {
-        Unwaited& unwaited = TheUnwaited();
-        const std::scoped_lock lock(unwaited.mutex);
-        unwaited.programs.push_back(program);
-    }
+    if (Detach([program] { waitpid(program, nullptr, 0); })) return;
+    Unwaited& unwaited = TheUnwaited();
+    const std::scoped_lock lock(unwaited.mutex);
+    unwaited.programs.push_back(program);
 }
 
 void WaitForThoseThatEnded() {

@@ -22,10 +22,6 @@ constexpr float kClearance = 0.05f;
 /// The most items that one is moved past or lifted over.
 constexpr int kMostMoves = 16;
 
-bool LiesWithin(const Area& bounds, const Area& room) {
-    return room.Contains(bounds.min) && room.Contains(bounds.max);
-}
-
 bool Overlap(const Area& a, const Area& b) {
     return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
 }
@@ -115,7 +111,7 @@ void ItemsController::BringItemsWithin(const Area& view) {
     const std::vector<PhysicItem*> items = FindAll<PhysicItem>();
     std::vector<PhysicItem*> strays;
     std::ranges::copy_if(items, std::back_inserter(strays),
-                         [&](const PhysicItem* item) { return !item->IsHeld() && !LiesWithin(item->Bounds(), view); });
+                         [&](const PhysicItem* item) { return !item->IsHeld() && !view.Contains(item->Bounds()); });
     // Those that lay farther out come to lie beside those that lay nearer.
     const auto outwards = [&](const PhysicItem* item) { return std::abs(item->Bounds().Center().x - view.Center().x); };
     std::ranges::sort(strays, std::less<>(), outwards);
