@@ -55,7 +55,7 @@ void UIScrollLooperSL::OnWake() {
 }
 
 float UIScrollLooperSL::ShownWidth() const {
-    return scrollRect ? scrollRect->ViewRect().Width() : 0.0f;
+    return scrollRect ? ViewSize(&scrollRect->ViewRect()) : 0.0f;
 }
 
 bool UIScrollLooperSL::IsLooping() const {

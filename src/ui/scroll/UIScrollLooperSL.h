@@ -29,7 +29,7 @@ private:
     void OnScreenResized();
     engine::Routine RefitCR();
 
-    /// The width of the scroll view's own viewport.
+    /// The length of the scroll view's own viewport along the row.
     float ShownWidth() const;
     bool LoopsIn(float viewWidth) const { return viewWidth <= m_margin; }
     bool IsLooping() const;
